@@ -1,0 +1,33 @@
+// Program entry: the application, its one window, and the event loop.
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QScreen>
+
+#include "app/app_style.h"
+#include "app/main_window.h"
+#include "app/window_placement.h"
+
+namespace {
+// The program file's name without its path, cut at its first full stop, its
+// first character kept and the rest in lower case.
+QString TaskBarName(const char* argv0) {
+  const QString base = QFileInfo(QString::fromLocal8Bit(argv0)).fileName().section(QLatin1Char('.'), 0, 0);
+  return base.left(1) + base.mid(1).toLower();
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(TaskBarName(argv[0]));
+  QApplication::setStyle(new AppStyle);
+  QIcon icon(QStringLiteral(":/pictures/icon32.png"));
+  icon.addFile(QStringLiteral(":/pictures/icon48.png"));
+  QApplication::setWindowIcon(icon);
+
+  MainWindow window;
+  window.move(914, 120);  // the designed place, not centred
+  window.show();
+  if (const QScreen* screen = window.screen()) window.move(PlaceOnScreen(window.frameGeometry(), screen->availableGeometry()));
+  return QApplication::exec();
+}

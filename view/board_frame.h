@@ -1,0 +1,9 @@
+// The double black frame drawn on the window around the board.
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+// Two one-pixel outlines directly around box: the outer one two pixels
+// outside it, the inner one a pixel outside it.
+void DrawBoardFrame(QPainter& painter, const QRect& box);

@@ -1,0 +1,42 @@
+#include "view/board_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+BoardView::BoardView(const Puzzle& puzzle, QImage queenSprite, QWidget* parent)
+    : QWidget(parent), puzzle_(puzzle), canvas_(std::move(queenSprite)) {
+  setFixedSize(BoardCanvas::BoardSize, BoardCanvas::BoardSize);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the buffer covers every pixel
+}
+
+void BoardView::PaintCell(uint8_t col, uint8_t row) {
+  canvas_.PaintCell(puzzle_, col, row);
+  // The screen follows at the next event processing; ask once per square.
+  const uint64_t bit = uint64_t{1} << ((row - 1) * 8 + (col - 1));
+  if ((pendingSquares_ & bit) == 0) {
+    pendingSquares_ |= bit;
+    update(BoardCanvas::CellArea(col, row));
+  }
+}
+
+void BoardView::PaintBoard() {
+  canvas_.PaintBoard(puzzle_);
+  pendingSquares_ = ~uint64_t{0};
+  update();
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  pendingSquares_ = 0;
+  QPainter painter(this);
+  painter.drawImage(event->rect(), canvas_.image(), event->rect());
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit mouseDown(event->button(), event->buttons(), event->modifiers(), false, p.x(), p.y());
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit mouseDown(event->button(), event->buttons(), event->modifiers(), true, p.x(), p.y());
+}

@@ -1,0 +1,35 @@
+// The paint box: shows the back buffer, redraws the squares the model
+// changes, and reports mouse presses on the board.
+#pragma once
+
+#include <QWidget>
+
+#include "core/puzzle.h"
+#include "view/board_canvas.h"
+
+class BoardView : public QWidget, public CellPainter {
+  Q_OBJECT
+
+ public:
+  BoardView(const Puzzle& puzzle, QImage queenSprite, QWidget* parent = nullptr);
+
+  void PaintCell(uint8_t col, uint8_t row) override;
+  void PaintBoard();
+
+  const QImage& backBuffer() const { return canvas_.image(); }
+
+ signals:
+  // A press on the board at pixel (x, y); doubleClick marks the second press of a double click.
+  void mouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                 bool doubleClick, int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;  // PaintBox1Paint
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  const Puzzle& puzzle_;
+  BoardCanvas canvas_;
+  uint64_t pendingSquares_ = 0;  // squares already queued for the next repaint
+};

@@ -1,0 +1,27 @@
+#include "view/queen_picture.h"
+
+#include <cstdint>
+
+namespace {
+// The colour as the 0x00BBGGRR value the preparation rule is stated in.
+int32_t BgrValue(QRgb c) { return (qBlue(c) << 16) | (qGreen(c) << 8) | qRed(c); }
+}  // namespace
+
+void PrepareQueenPicture(QImage& picture) {
+  picture = picture.convertToFormat(QImage::Format_RGB32);
+  for (int x = 0; x < picture.width(); ++x)
+    for (int y = 0; y < picture.height(); ++y)
+      if (BgrValue(picture.pixel(x, y)) > 250) picture.setPixel(x, y, qRgb(255, 0, 0));
+}
+
+QImage TransparentByBottomLeft(const QImage& picture) {
+  QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+  if (out.isNull()) return out;
+  const QRgb key = out.pixel(0, out.height() - 1);
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x)
+      if (line[x] == key) line[x] = 0;
+  }
+  return out;
+}

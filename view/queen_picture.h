@@ -1,0 +1,13 @@
+// The queen picture: loading it, the one-time colour preparation, and the
+// transparent copy that the board is drawn with.
+#pragma once
+
+#include <QImage>
+
+// Every pixel whose colour value 0x00BBGGRR, read as a signed number, is above
+// 250 turns pure red; black and the darkest reds keep their colour. Works in
+// place on a 32-bit copy of the picture.
+void PrepareQueenPicture(QImage& picture);
+
+// The picture with every pixel of its bottom-left pixel's colour made fully transparent.
+QImage TransparentByBottomLeft(const QImage& picture);
