@@ -1,0 +1,41 @@
+# Sourced by scripts/run and scripts/test: installs what the build needs on
+# Debian or Ubuntu, then configures and builds in Release.
+# shellcheck shell=bash
+
+cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit 1
+ROOT=$PWD
+BUILD_DIR=${QUEENS_BUILD_DIR:-$ROOT/build}
+
+queens_packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation "$@")
+
+queens_install_missing() {
+  if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "queens: not a Debian or Ubuntu system; make sure these are installed: ${queens_packages[*]}" >&2
+    return 0
+  fi
+  local missing=() p
+  for p in "${queens_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+      sudo=(sudo)
+    else
+      echo "queens: missing packages; install them with:" >&2
+      echo "  sudo apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+  fi
+  echo "queens: installing ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+    { echo "queens: apt-get could not install ${missing[*]}" >&2; exit 1; }
+}
+
+queens_build() {
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null &&
+    cmake --build "$BUILD_DIR" ||
+    { echo "queens: the build failed" >&2; exit 1; }
+}
