@@ -1,0 +1,36 @@
+// The search alone, with no painter: every solution up to exhaustion.
+#include <benchmark/benchmark.h>
+
+#include "core/solver.h"
+
+namespace {
+
+// Runs a whole enumeration; returns the steps taken.
+long Enumerate(int queens) {
+  Puzzle p;
+  p.ClearBoard(static_cast<uint8_t>(queens));
+  long steps = 0;
+  do steps += SearchSlice(p);
+  while (p.searchState != stExhausted);
+  return steps;
+}
+
+void BM_EnumerateAll(benchmark::State& state) {
+  const int queens = static_cast<int>(state.range(0));
+  long steps = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(steps = Enumerate(queens));
+  state.counters["steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_EnumerateAll)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+
+// All of targetQueens 1 to 8 in one go: 892,694 steps.
+void BM_EnumerateOneToEight(benchmark::State& state) {
+  for (auto _ : state) {
+    long steps = 0;
+    for (int queens = 1; queens <= 8; ++queens) steps += Enumerate(queens);
+    benchmark::DoNotOptimize(steps);
+  }
+}
+BENCHMARK(BM_EnumerateOneToEight)->Unit(benchmark::kMillisecond);
+
+}  // namespace
