@@ -29,3 +29,6 @@ struct Cell {
 };
 
 constexpr bool OnBoard(int col, int row) { return col >= 1 && col <= 8 && row >= 1 && row <= 8; }
+
+// The line tables flip coverBits as the second byte of each two-byte Cell.
+static_assert(sizeof(Cell) == 2 && alignof(Cell) == 1);

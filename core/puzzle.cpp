@@ -3,18 +3,23 @@
 
 #include <algorithm>
 
+#include "core/square_lines.h"
+
 void Puzzle::ClearBoard(uint8_t spinnerPosition) {
   queenCount_ = 0;
   targetQueens_ = std::clamp<uint8_t>(spinnerPosition, 1, MaxQueens);
   searchState = stFresh;
   placedQueens_.fill(CellPos{});
   board_.fill(Cell{});
+  queens_ = 0;
+  directions_.fill(0);
 }
 
 void Puzzle::PlaceQueen(uint8_t col, uint8_t row) {
   if (queenCount_ >= MaxQueens || !OnBoard(col, row)) return;
   ++queenCount_;
   board_[Index(col, row)].hasQueen = 1;
+  queens_ |= SquareBit(col, row);
   Paint(col, row);
   ToggleLines(col, row);
   placedQueens_[queenCount_ - 1] = CellPos{col, row};
@@ -23,6 +28,7 @@ void Puzzle::PlaceQueen(uint8_t col, uint8_t row) {
 void Puzzle::RemoveQueen(uint8_t col, uint8_t row) {
   if (queenCount_ == 0 || !OnBoard(col, row)) return;
   board_[Index(col, row)].hasQueen = 0;
+  queens_ &= ~SquareBit(col, row);
   Paint(col, row);
   ToggleLines(col, row);
   placedQueens_[queenCount_ - 1] = CellPos{};
@@ -31,30 +37,19 @@ void Puzzle::RemoveQueen(uint8_t col, uint8_t row) {
 
 void Puzzle::ToggleLines(uint8_t col, uint8_t row) {
   if (!OnBoard(col, row)) return;
-  // Each line is a walk of 8 positions; those off the board are skipped. The
-  // walks fix the order in which the squares are redrawn.
-  struct Walk {
-    uint8_t bit;
-    int startCol, startRow, stepCol, stepRow;
-  };
-  const Walk walks[] = {
-      {CoverRow, 1, row, 1, 0},
-      {CoverColumn, col, 1, 0, 1},
-      {CoverRising, col + row - 8, 8, 1, -1},
-      {CoverFalling, col - row + 1, 1, 1, 1},
-  };
-  for (const Walk& w : walks) {
-    for (int i = 0; i < 8; ++i) {
-      const int c = w.startCol + i * w.stepCol;
-      const int r = w.startRow + i * w.stepRow;
-      if (!OnBoard(c, r) || (c == col && r == row)) continue;
-      board_[Index(c, r)].coverBits ^= w.bit;
-      Paint(static_cast<uint8_t>(c), static_cast<uint8_t>(r));
-    }
+  const SquareLines& lines = LinesThrough(col, row);
+  for (int d = 0; d < 4; ++d) directions_[d] ^= lines.directionMasks[d];
+  if (painter_ == nullptr) {
+    // Nobody watches: flip all 128 bytes at once (the compiler vectorises this).
+    unsigned char* __restrict bytes = reinterpret_cast<unsigned char*>(board_.data());
+    const uint8_t* __restrict flips = lines.cellXor.data();
+    for (size_t i = 0; i < lines.cellXor.size(); ++i) bytes[i] ^= flips[i];
+    return;
   }
-}
-
-bool Puzzle::BoardCovered() const {
-  const auto covered = std::count_if(board_.begin(), board_.end(), [](Cell c) { return c.covered(); });
-  return covered == 64;
+  // Watched: each square is redrawn right after its own bit flips, in walk order.
+  for (uint8_t i = 0; i < lines.count; ++i) {
+    const LineSquare& sq = lines.squares[i];
+    board_[sq.index].coverBits ^= sq.bit;
+    painter_->PaintCell(sq.col, sq.row);
+  }
 }

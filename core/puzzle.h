@@ -1,5 +1,10 @@
 // The board model: 64 squares, the stack of placed queens, and the few
 // operations that put a queen down, take it up and test the cover.
+//
+// The cells are the truth that painters read. Beside them the model keeps
+// 64-bit masks of the queens and of each cover direction, derived from the
+// cells and updated with them, so that the search can find a free square and
+// test the cover without walking the board.
 #pragma once
 
 #include <array>
@@ -32,7 +37,10 @@ class Puzzle {
   void ToggleLines(uint8_t col, uint8_t row);
 
   // True when all 64 squares hold a queen or are covered.
-  bool BoardCovered() const;
+  bool BoardCovered() const { return coveredSquares() == ~uint64_t{0}; }
+
+  // The squares that hold a queen or are covered, one bit each (SquareBit).
+  uint64_t coveredSquares() const { return queens_ | directions_[0] | directions_[1] | directions_[2] | directions_[3]; }
 
   // 1 <= col, row <= 8.
   const Cell& cell(uint8_t col, uint8_t row) const { return board_[Index(col, row)]; }
@@ -51,7 +59,9 @@ class Puzzle {
     if (painter_ != nullptr) painter_->PaintCell(col, row);
   }
 
-  std::array<Cell, 64> board_{};
+  alignas(16) std::array<Cell, 64> board_{};
+  uint64_t queens_ = 0;                  // squares with hasQueen
+  std::array<uint64_t, 4> directions_{};  // squares with CoverRow, CoverColumn, CoverRising, CoverFalling
   std::array<CellPos, MaxQueens> placedQueens_{};
   uint8_t queenCount_ = 0;
   uint8_t targetQueens_ = 1;

@@ -3,21 +3,20 @@
 // every placement.
 #include "core/solver.h"
 
+#include <bit>
+
 bool FindFreeCell(const Puzzle& puzzle, CellPos& pos) {
   int start = 0;  // reading-order index of the first square to look at
   if (pos.col != 0) {
     if (!OnBoard(pos.col, pos.row)) return false;
     start = (pos.row - 1) * 8 + pos.col;  // the square after pos
+    if (start == 64) return false;
   }
-  for (int i = start; i < 64; ++i) {
-    const auto col = static_cast<uint8_t>(i % 8 + 1);
-    const auto row = static_cast<uint8_t>(i / 8 + 1);
-    if (puzzle.cell(col, row).free()) {
-      pos = CellPos{col, row};
-      return true;
-    }
-  }
-  return false;
+  const uint64_t candidates = ~puzzle.coveredSquares() & (~uint64_t{0} << start);
+  if (candidates == 0) return false;
+  const int i = std::countr_zero(candidates);
+  pos = CellPos{static_cast<uint8_t>(i % 8 + 1), static_cast<uint8_t>(i / 8 + 1)};
+  return true;
 }
 
 int SearchSlice(Puzzle& puzzle) {
