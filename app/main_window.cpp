@@ -12,6 +12,7 @@
 #include "app/messages.h"
 #include "app/picture_link.h"
 #include "app/up_down.h"
+#include "core/hand_play.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 #include "view/queen_picture.h"
@@ -163,18 +164,10 @@ void MainWindow::PaintBox1MouseDown(Qt::MouseButton, Qt::MouseButtons buttons, Q
   if (!tryMode_ || !plainLeftPress) return;
   const int col = x / BoardCanvas::SquareSize + 1;
   const int row = y / BoardCanvas::SquareSize + 1;
-  if (!OnBoard(col, row)) return;
-  const Cell cell = puzzle_.cell(col, row);
-  if (cell.coverBits != 0) {
+  if (PlayByHand(puzzle_, static_cast<uint8_t>(col), static_cast<uint8_t>(row)) == HandPlay::Refused) {
     ShowMsg(6);
     return;
   }
-  if (cell.hasQueen)
-    puzzle_.RemoveQueen(col, row);
-  else
-    puzzle_.PlaceQueen(col, row);
-  // A hand edit ends a search in progress: its stack no longer matches the board.
-  if (puzzle_.searchState == stPaused || puzzle_.searchState == stSolved) puzzle_.searchState = stFresh;
   ShowMsg(puzzle_.BoardCovered() ? 8 : 7);
 }
 
