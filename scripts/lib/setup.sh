@@ -4,7 +4,6 @@
 
 cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit 1
 ROOT=$PWD
-BUILD_DIR=${QUEENS_BUILD_DIR:-$ROOT/build}
 
 queens_packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation "$@")
 
@@ -34,8 +33,8 @@ queens_install_missing() {
     { echo "queens: apt-get could not install ${missing[*]}" >&2; exit 1; }
 }
 
+# queens_build PRESET: configures and builds with a preset of CMakePresets.json.
 queens_build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null &&
-    cmake --build "$BUILD_DIR" ||
-    { echo "queens: the build failed" >&2; exit 1; }
+  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" ||
+    { echo "queens: the $1 build failed" >&2; exit 1; }
 }
