@@ -1,0 +1,38 @@
+// Starts the window as the program does, solves with five queens through
+// simulated clicks, and quits: a whole session for valgrind to watch.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "app/app_style.h"
+#include "app/main_window.h"
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  char runtime[] = "/tmp/queens-session-XXXXXX";  // Qt wants a private runtime directory
+  const bool ownRuntime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && mkdtemp(runtime) != nullptr;
+  if (ownRuntime) qputenv("XDG_RUNTIME_DIR", runtime);
+  QApplication app(argc, argv);
+  QApplication::setStyle(new AppStyle);
+  MainWindow window;
+  bool solved = false;
+  window.show();
+  QTimer::singleShot(0, [&] {
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("solveBtn")), Qt::LeftButton);
+    auto* spinner = window.findChild<QWidget*>(QStringLiteral("UpDown1"));
+    spinner->setFocus();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(spinner, Qt::Key_Up);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("GoBtn")), Qt::LeftButton);
+    solved = window.puzzle().searchState == stSolved && window.puzzle().queenCount() == 5;
+    std::printf("%d queens, %s\n", window.puzzle().queenCount(), solved ? "solved" : "not solved");
+    window.close();
+  });
+  const int status = QApplication::exec();
+  if (ownRuntime) rmdir(runtime);
+  return status == 0 && solved ? 0 : 3;
+}
