@@ -20,6 +20,7 @@ QString TaskBarName(const char* argv0) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(TaskBarName(argv[0]));
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.example.queens"));  // the window icon on Wayland
   QApplication::setStyle(new AppStyle);
   QIcon icon(QStringLiteral(":/pictures/icon32.png"));
   icon.addFile(QStringLiteral(":/pictures/icon48.png"));
