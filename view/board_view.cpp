@@ -1,16 +1,28 @@
 #include "view/board_view.h"
 
+#include "view/board_accessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 BoardView::BoardView(const Puzzle& puzzle, QImage queenSprite, QWidget* parent)
     : QWidget(parent), puzzle_(puzzle), canvas_(std::move(queenSprite)) {
+  static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessibleFactory), true);
+  Q_UNUSED(factoryInstalled);
+  setAccessibleName(QStringLiteral("board"));
   setFixedSize(BoardCanvas::BoardSize, BoardCanvas::BoardSize);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the buffer covers every pixel
 }
 
 void BoardView::PaintCell(uint8_t col, uint8_t row) {
   canvas_.PaintCell(puzzle_, col, row);
+  if (accessibilityWatched_ || QAccessible::isActive()) {
+    if (QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(this)->child((row - 1) * 8 + (col - 1))) {
+      QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
   // The screen follows at the next event processing; ask once per square.
   const uint64_t bit = uint64_t{1} << ((row - 1) * 8 + (col - 1));
   if ((pendingSquares_ & bit) == 0) {

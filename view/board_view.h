@@ -17,6 +17,11 @@ class BoardView : public QWidget, public CellPainter {
   void PaintBoard();
 
   const QImage& backBuffer() const { return canvas_.image(); }
+  const Puzzle& puzzle() const { return puzzle_; }
+
+  // Set once a screen reader has asked for the board: from then on every
+  // changed square is announced.
+  void setAccessibilityWatched(bool watched) { accessibilityWatched_ = watched; }
 
  signals:
   // A press on the board at pixel (x, y); doubleClick marks the second press of a double click.
@@ -32,4 +37,5 @@ class BoardView : public QWidget, public CellPainter {
   const Puzzle& puzzle_;
   BoardCanvas canvas_;
   uint64_t pendingSquares_ = 0;  // squares already queued for the next repaint
+  bool accessibilityWatched_ = false;
 };

@@ -5,7 +5,7 @@
 cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit 1
 ROOT=$PWD
 
-queens_packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
+queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-liberation
   desktop-file-utils appstream)
 
 queens_install_missing() {

@@ -1,0 +1,58 @@
+// What a screen reader sees of the board: a table of 8 x 8 cells, each named
+// like a chess square ("a8" is the top-left) and saying whether a queen
+// stands there or the square is covered.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QString>
+
+#include "core/cell.h"
+
+class BoardView;
+
+// "a8" for (1,1), "h1" for (8,8): files left to right, ranks bottom to top.
+QString SquareName(int col, int row);
+// "queen", "covered" or "not covered".
+QString SquareDescription(const Cell& cell);
+
+class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit BoardAccessible(BoardView* view);
+  ~BoardAccessible() override;
+
+  void* interface_cast(QAccessible::InterfaceType t) override;
+  int childCount() const override { return 64; }
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+
+  // QAccessibleTableInterface
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override;
+  int columnCount() const override { return 8; }
+  int rowCount() const override { return 8; }
+  QString columnDescription(int column) const override;
+  QString rowDescription(int row) const override;
+  int selectedCellCount() const override { return 0; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  BoardView* view() const;
+
+ private:
+  mutable QAccessible::Id cells_[64] = {};  // created on first use, index (row - 1) * 8 + (col - 1)
+};
+
+// Creates BoardAccessible for every BoardView; install once with QAccessible::installFactory.
+QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object);
