@@ -15,7 +15,6 @@
 #include "core/hand_play.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
-#include "view/queen_picture.h"
 
 namespace {
 
@@ -87,9 +86,9 @@ void MainWindow::CreateControls() {
   SetCaption(Label3, QStringLiteral("Queens"));
   msglabel = MakeLabel(this, "msglabel", {24, 624});
 
-  QImage queenPicture(QStringLiteral(":/pictures/queen.png"));
-  PrepareQueenPicture(queenPicture);
-  PaintBox1 = new BoardView(puzzle_, TransparentByBottomLeft(queenPicture), this);
+  // The queen picture is prepared by the board for each screen's pixel ratio.
+  PaintBox1 = new BoardView(puzzle_, QImage(QStringLiteral(":/pictures/queen.png")),
+                            QImage(QStringLiteral(":/pictures/queen@2x.png")), this);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->move(BoardOrigin);
   connect(PaintBox1, &BoardView::mouseDown, this, &MainWindow::PaintBox1MouseDown);

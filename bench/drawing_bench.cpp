@@ -10,17 +10,14 @@
 
 namespace {
 
-QImage QueenSprite() {
-  QImage picture(QStringLiteral(":/pictures/queen.png"));
-  PrepareQueenPicture(picture);
-  return TransparentByBottomLeft(picture);
-}
+QImage Picture() { return QImage(QStringLiteral(":/pictures/queen.png")); }
+QImage LargePicture() { return QImage(QStringLiteral(":/pictures/queen@2x.png")); }
 
 // One slice of the 4-queen search and its drawing; with repaint, also the
 // event processing that brings it to the screen.
 void SliceBench(benchmark::State& state, bool repaint) {
   Puzzle p;
-  BoardView view(p, QueenSprite());
+  BoardView view(p, Picture(), LargePicture());
   p.SetPainter(&view);
   view.show();
   p.ClearBoard(4);
@@ -47,7 +44,7 @@ BENCHMARK(BM_SliceDrawnAndRepainted)->Unit(benchmark::kMillisecond);
 // The whole visible 4-queen search: 585 slices, each drawn and repainted.
 void BM_FourQueenSearchDrawn(benchmark::State& state) {
   Puzzle p;
-  BoardView view(p, QueenSprite());
+  BoardView view(p, Picture(), LargePicture());
   p.SetPainter(&view);
   view.show();
   for (auto _ : state) {

@@ -1,4 +1,5 @@
-// The board's back buffer: 480 x 480 pixels, one 60 x 60 square at a time.
+// The board's back buffer: 480 x 480 logical pixels, one 60 x 60 square at a
+// time, kept at the screen's device pixel ratio so that it stays sharp.
 #pragma once
 
 #include <QImage>
@@ -11,8 +12,9 @@ class BoardCanvas {
   static constexpr int SquareSize = 60;
   static constexpr int BoardSize = 8 * SquareSize;
 
-  // queenSprite: the prepared queen picture, transparent where it is not drawn.
-  explicit BoardCanvas(QImage queenSprite);
+  // queenSprite: the prepared queen picture at device resolution, transparent
+  // where it is not drawn. ratio: device pixels per logical pixel.
+  explicit BoardCanvas(QImage queenSprite, qreal ratio = 1.0);
 
   // Draws square (col, row) from its Cell: fill, queen at (+5, +5), then one
   // line per cover bit. Lines leave out their end point; the rising line
@@ -21,13 +23,20 @@ class BoardCanvas {
   // All 64 squares, row by row.
   void PaintBoard(const Puzzle& puzzle);
 
+  // Device pixels, with the device pixel ratio set.
   const QImage& image() const { return image_; }
+  qreal ratio() const { return ratio_; }
   // The pixels PaintCell(col, row) may change.
   static QRect CellArea(uint8_t col, uint8_t row);
 
  private:
-  void Plot(int x, int y, QRgb color);
+  // The first device pixel of logical coordinate v.
+  int Device(int v) const { return static_cast<int>(v * ratio_); }
+  // Fills logical rectangle [x0, x1) x [y0, y1), clipped to the buffer.
+  void Fill(int x0, int y0, int x1, int y1, QRgb color);
+  void Plot(int x, int y, QRgb color) { Fill(x, y, x + 1, y + 1, color); }
 
+  qreal ratio_;
   QImage image_;
   QImage queenSprite_;
 };

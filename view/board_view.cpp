@@ -1,13 +1,18 @@
 #include "view/board_view.h"
 
 #include "view/board_accessible.h"
+#include "view/queen_picture.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
-BoardView::BoardView(const Puzzle& puzzle, QImage queenSprite, QWidget* parent)
-    : QWidget(parent), puzzle_(puzzle), canvas_(std::move(queenSprite)) {
+BoardView::BoardView(const Puzzle& puzzle, QImage picture, QImage largePicture, QWidget* parent)
+    : QWidget(parent),
+      puzzle_(puzzle),
+      picture_(std::move(picture)),
+      largePicture_(std::move(largePicture)),
+      canvas_(QueenSprite(picture_, largePicture_, devicePixelRatioF()), devicePixelRatioF()) {
   static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessibleFactory), true);
   Q_UNUSED(factoryInstalled);
   setAccessibleName(QStringLiteral("board"));
@@ -37,10 +42,18 @@ void BoardView::PaintBoard() {
   update();
 }
 
-void BoardView::paintEvent(QPaintEvent* event) {
+void BoardView::FollowPixelRatio() {
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == canvas_.ratio()) return;
+  canvas_ = BoardCanvas(QueenSprite(picture_, largePicture_, ratio), ratio);
+  canvas_.PaintBoard(puzzle_);
+}
+
+void BoardView::paintEvent(QPaintEvent*) {
+  FollowPixelRatio();
   pendingSquares_ = 0;
   QPainter painter(this);
-  painter.drawImage(event->rect(), canvas_.image(), event->rect());
+  painter.drawImage(QPoint(0, 0), canvas_.image());  // clipped to the region that needs it
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

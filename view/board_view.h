@@ -11,7 +11,9 @@ class BoardView : public QWidget, public CellPainter {
   Q_OBJECT
 
  public:
-  BoardView(const Puzzle& puzzle, QImage queenSprite, QWidget* parent = nullptr);
+  // picture: the queen, 50 x 50; largePicture: the same drawn at 100 x 100,
+  // for screens with more than one device pixel per logical pixel.
+  BoardView(const Puzzle& puzzle, QImage picture, QImage largePicture, QWidget* parent = nullptr);
 
   void PaintCell(uint8_t col, uint8_t row) override;
   void PaintBoard();
@@ -34,7 +36,11 @@ class BoardView : public QWidget, public CellPainter {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // A new back buffer when the screen's pixel ratio is not the buffer's.
+  void FollowPixelRatio();
+
   const Puzzle& puzzle_;
+  QImage picture_, largePicture_;
   BoardCanvas canvas_;
   uint64_t pendingSquares_ = 0;  // squares already queued for the next repaint
   bool accessibilityWatched_ = false;

@@ -25,3 +25,15 @@ QImage TransparentByBottomLeft(const QImage& picture) {
   }
   return out;
 }
+
+QImage QueenSprite(const QImage& picture, const QImage& largePicture, qreal ratio) {
+  QImage source = picture;
+  if (ratio > 1.0 && !largePicture.isNull()) {
+    const int side = qRound(picture.width() * ratio);
+    source = largePicture.width() == side
+                 ? largePicture
+                 : largePicture.convertToFormat(QImage::Format_RGB32).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  PrepareQueenPicture(source);
+  return TransparentByBottomLeft(source);
+}

@@ -11,3 +11,8 @@ void PrepareQueenPicture(QImage& picture);
 
 // The picture with every pixel of its bottom-left pixel's colour made fully transparent.
 QImage TransparentByBottomLeft(const QImage& picture);
+
+// The queen as the board draws it on a screen of the given device pixel
+// ratio: picture itself at ratio 1, otherwise largePicture (drawn at twice
+// the size) brought to the device size; prepared, then made transparent.
+QImage QueenSprite(const QImage& picture, const QImage& largePicture, qreal ratio);

@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef QUEENS_TEST_SCALE_FACTOR
+  qputenv("QT_SCALE_FACTOR", QUEENS_TEST_SCALE_FACTOR);  // a high-density screen
+#endif
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     // Qt wants a private runtime directory; make one rather than warn.
     char dir[] = "/tmp/queens-tests-XXXXXX";
