@@ -12,12 +12,16 @@ struct PaintedCell {
   friend bool operator==(const PaintedCell&, const PaintedCell&) = default;
 };
 
-class RecordingPainter : public CellPainter {
+// Board: any model with cell(col, row), the core's or the test's reference.
+template <class Board>
+class RecordingPainterOf : public CellPainter {
  public:
-  explicit RecordingPainter(const Puzzle& p) : puzzle_(p) {}
-  void PaintCell(uint8_t col, uint8_t row) override { calls.push_back({col, row, puzzle_.cell(col, row)}); }
+  explicit RecordingPainterOf(const Board& b) : board_(b) {}
+  void PaintCell(uint8_t col, uint8_t row) override { calls.push_back({col, row, board_.cell(col, row)}); }
   std::vector<PaintedCell> calls;
 
  private:
-  const Puzzle& puzzle_;
+  const Board& board_;
 };
+
+using RecordingPainter = RecordingPainterOf<Puzzle>;

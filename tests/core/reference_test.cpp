@@ -13,15 +13,7 @@
 
 namespace {
 
-class ReferencePainter : public CellPainter {
- public:
-  explicit ReferencePainter(const ReferencePuzzle& p) : puzzle_(p) {}
-  void PaintCell(uint8_t col, uint8_t row) override { calls.push_back({col, row, puzzle_.cell(col, row)}); }
-  std::vector<PaintedCell> calls;
-
- private:
-  const ReferencePuzzle& puzzle_;
-};
+using ReferencePainter = RecordingPainterOf<ReferencePuzzle>;
 
 void ExpectSame(const Puzzle& fast, const ReferencePuzzle& ref, const std::string& history) {
   uint64_t covered = 0;
