@@ -22,17 +22,20 @@ BoardView::BoardView(const Puzzle& puzzle, QImage picture, QImage largePicture, 
 
 void BoardView::PaintCell(uint8_t col, uint8_t row) {
   canvas_.PaintCell(puzzle_, col, row);
-  if (accessibilityWatched_ || QAccessible::isActive()) {
-    if (QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(this)->child((row - 1) * 8 + (col - 1))) {
-      QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&event);
-    }
-  }
+  if (accessibilityWatched_ || QAccessible::isActive()) AnnounceSquare(col, row);
   // The screen follows at the next event processing; ask once per square.
   const uint64_t bit = uint64_t{1} << ((row - 1) * 8 + (col - 1));
   if ((pendingSquares_ & bit) == 0) {
     pendingSquares_ |= bit;
     update(BoardCanvas::CellArea(col, row));
+  }
+}
+
+void BoardView::AnnounceSquare(uint8_t col, uint8_t row) {
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(this);
+  if (QAccessibleInterface* cell = board ? board->child((row - 1) * 8 + (col - 1)) : nullptr) {
+    QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
   }
 }
 

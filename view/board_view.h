@@ -36,6 +36,8 @@ class BoardView : public QWidget, public CellPainter {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Tells a screen reader that the square's description changed.
+  void AnnounceSquare(uint8_t col, uint8_t row);
   // A new back buffer when the screen's pixel ratio is not the buffer's.
   void FollowPixelRatio();
 
