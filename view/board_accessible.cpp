@@ -63,9 +63,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 
 }  // namespace
 
-BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Table) {
-  view->setAccessibilityWatched(true);
-}
+BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Table) {}
 
 BoardAccessible::~BoardAccessible() {
   for (QAccessible::Id id : cells_)

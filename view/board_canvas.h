@@ -32,11 +32,12 @@ class BoardCanvas {
  private:
   // The first device pixel of logical coordinate v.
   int Device(int v) const { return static_cast<int>(v * ratio_); }
-  // Fills logical rectangle [x0, x1) x [y0, y1), clipped to the buffer.
-  void Fill(int x0, int y0, int x1, int y1, QRgb color);
-  void Plot(int x, int y, QRgb color) { Fill(x, y, x + 1, y + 1, color); }
+  // Fills logical rectangle [x0, x1) x [y0, y1) of pixels, clipped to the buffer.
+  void Fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color) const;
 
   qreal ratio_;
+  int side_;    // the buffer's width and height in device pixels
+  int stride_;  // pixels from one line of the buffer to the next
   QImage image_;
   QImage queenSprite_;
 };

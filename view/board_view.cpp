@@ -22,7 +22,7 @@ BoardView::BoardView(const Puzzle& puzzle, QImage picture, QImage largePicture, 
 
 void BoardView::PaintCell(uint8_t col, uint8_t row) {
   canvas_.PaintCell(puzzle_, col, row);
-  if (accessibilityWatched_ || QAccessible::isActive()) AnnounceSquare(col, row);
+  if (QAccessible::isActive()) AnnounceSquare(col, row);  // a screen reader is listening
   // The screen follows at the next event processing; ask once per square.
   const uint64_t bit = uint64_t{1} << ((row - 1) * 8 + (col - 1));
   if ((pendingSquares_ & bit) == 0) {

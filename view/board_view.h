@@ -21,10 +21,6 @@ class BoardView : public QWidget, public CellPainter {
   const QImage& backBuffer() const { return canvas_.image(); }
   const Puzzle& puzzle() const { return puzzle_; }
 
-  // Set once a screen reader has asked for the board: from then on every
-  // changed square is announced.
-  void setAccessibilityWatched(bool watched) { accessibilityWatched_ = watched; }
-
  signals:
   // A press on the board at pixel (x, y); doubleClick marks the second press of a double click.
   void mouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
@@ -45,5 +41,4 @@ class BoardView : public QWidget, public CellPainter {
   QImage picture_, largePicture_;
   BoardCanvas canvas_;
   uint64_t pendingSquares_ = 0;  // squares already queued for the next repaint
-  bool accessibilityWatched_ = false;
 };
