@@ -106,6 +106,26 @@ TEST(BoardCanvas, AQueensSquareShowsTheQueenAndNoLine) {
       if (sprite.pixel(x, y) == 0xff000000u) ASSERT_EQ(Pixel(canvas.image(), 185 + x, 185 + y), kBlack);
 }
 
+TEST(BoardCanvas, AtFractionalPixelRatiosEveryPixelIsStillOneOfTheBoardsColours) {
+  const QImage picture(QStringLiteral(":/pictures/queen.png")), large(QStringLiteral(":/pictures/queen@2x.png"));
+  const Puzzle p = WithQueens({{1, 1}, {3, 2}, {5, 3}, {2, 4}, {4, 5}});
+  for (qreal ratio : {1.25, 1.5, 1.75}) {
+    BoardCanvas canvas(QueenSprite(picture, large, ratio), ratio);
+    canvas.PaintBoard(p);
+    const QImage& image = canvas.image();
+    const int side = static_cast<int>(480 * ratio);
+    ASSERT_EQ(image.size(), QSize(side, side)) << ratio;
+    int black = 0;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const QRgb c = Pixel(image, x, y);
+        ASSERT_TRUE(c == kLight || c == kDark || c == kGrey || c == kBlack) << ratio << ": " << x << "," << y;
+        black += c == kBlack;
+      }
+    EXPECT_GT(black, 5 * 500 * ratio * ratio) << "five queens at the device size";
+  }
+}
+
 TEST(QueenPicture, ValuesAbove250TurnRedOthersStay) {
   struct Row {
     QRgb in, out;
