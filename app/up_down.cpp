@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QToolButton>
+#include <algorithm>
 
 UpDown::UpDown(int min, int max, QLabel* buddy, QWidget* parent)
     : QWidget(parent), min_(min), max_(max), buddy_(buddy), up_(new QToolButton(this)), down_(new QToolButton(this)) {
