@@ -128,7 +128,7 @@ TEST_F(SearchTest, AHandEditDuringASearchEndsItAfterTheSlice) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     Solve(4);
-    int stepsLeft = -1;
+    int stateAfterClick = -1;
     AfterSlice(2, [&] {
       Click("tryBtn");
       CellPos target{};
@@ -138,10 +138,10 @@ TEST_F(SearchTest, AHandEditDuringASearchEndsItAfterTheSlice) {
         ASSERT_TRUE(FindFreeCell(puzzle(), target)) << Board();
       }
       ClickSquare(target.col, target.row);
-      stepsLeft = puzzle().searchState;
+      stateAfterClick = puzzle().searchState;
     });
     Go();
-    EXPECT_EQ(stepsLeft, stFresh);
+    EXPECT_EQ(stateAfterClick, stFresh);
     EXPECT_EQ(puzzle().searchState, stFresh);
     EXPECT_FALSE(window->busy());
     EXPECT_EQ(Status(), puzzle().BoardCovered() ? "all fields covered" : "") << "the click's own message stays";
