@@ -1,18 +1,18 @@
-// The window's layout, start-up, and the handlers of try mode.
+// The window's layout, its modes, play by hand, and GO's search, which the
+// event loop drives one slice a turn so that the window answers throughout.
 #include "app/main_window.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
 
-#include "app/messages.h"
 #include "app/picture_link.h"
-#include "app/up_down.h"
-#include "core/hand_play.h"
+#include "app/queen_count_spin_box.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 
@@ -45,11 +45,11 @@ void SetCaption(QLabel* label, const QString& text) {
 }
 
 template <class Button>
-Button* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry, const QColor& color) {
+Button* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, const QColor& color) {
   auto* b = new Button(parent);
   b->setObjectName(QString::fromLatin1(name));
-  b->setText(QString::fromLatin1(caption));
-  b->setAccessibleName(b->text());
+  b->setText(caption);
+  b->setAccessibleName(caption);
   b->setGeometry(geometry);
   b->setFont(ArialPx(19, true));
   SetCaptionColor(b, color);
@@ -66,13 +66,36 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-  CreateControls();
-  FormCreate();
+  createControls();
+  searchTimer_.setInterval(0);
+  connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
+  SetCaption(questionLabel_, text(Message::Question));
+  showMessage(Message::Welcome);
+  board_.setPainter(boardView_);
+  resetBoard();
 }
 
-void MainWindow::CreateControls() {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("queens puzzle"));
+QString MainWindow::text(Message message) {
+  switch (message) {
+    case Message::Blank: return {};
+    case Message::Question: return tr("how many queens are needed to cover a chessboard?");
+    case Message::Welcome: return tr("welcome at the queens puzzle");
+    case Message::TryMode: return tr("solve puzzle by yourself");
+    case Message::SolveMode: return tr("click GO to solve");
+    case Message::AlreadyCovered: return tr("field already covered");
+    case Message::AllCovered: return tr("all fields covered");
+    case Message::Solved: return tr("puzzle solved. Press GO for more solutions.");
+    case Message::Solving: return tr("solving puzzle...");
+    case Message::ResetFirst: return tr("click RESET first");
+    case Message::NoSolution: return tr("no solution");
+    case Message::Interrupted: return tr("search interrupted");
+  }
+  return {};
+}
+
+void MainWindow::createControls() {
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(tr("queens puzzle"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(524, 660);
@@ -81,121 +104,134 @@ void MainWindow::CreateControls() {
   pal.setColor(QPalette::WindowText, Qt::black);
   setPalette(pal);
 
-  Label1 = MakeLabel(this, "Label1", {24, 16});
-  Label3 = MakeLabel(this, "Label3", {384, 88});
-  SetCaption(Label3, QStringLiteral("Queens"));
-  msglabel = MakeLabel(this, "msglabel", {24, 624});
+  questionLabel_ = MakeLabel(this, "questionLabel", {24, 16});
+  titleLabel_ = MakeLabel(this, "titleLabel", {384, 88});
+  SetCaption(titleLabel_, tr("Queens"));
+  statusLabel_ = MakeLabel(this, "statusLabel", {24, 624});
 
   // The queen picture is prepared by the board for each screen's pixel ratio.
-  PaintBox1 = new BoardView(puzzle_, QImage(QStringLiteral(":/pictures/queen.png")),
-                            QImage(QStringLiteral(":/pictures/queen@2x.png")), this);
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->move(BoardOrigin);
-  connect(PaintBox1, &BoardView::mouseDown, this, &MainWindow::PaintBox1MouseDown);
+  boardView_ = new BoardView(board_, QImage(QStringLiteral(":/pictures/queen.png")),
+                             QImage(QStringLiteral(":/pictures/queen@2x.png")), this);
+  boardView_->setObjectName(QStringLiteral("boardView"));
+  boardView_->move(BoardOrigin);
+  connect(boardView_, &BoardView::squarePressed, this, &MainWindow::playSquare);
 
-  clearBtn = MakeButton<QPushButton>(this, "clearBtn", "reset", {24, 80, 75, 33}, kRed);
-  GoBtn = MakeButton<QPushButton>(this, "GoBtn", "GO", {120, 80, 75, 33}, kNavy);
-  GoBtn->setEnabled(false);
-  solveBtn = MakeButton<QToolButton>(this, "solveBtn", "solve", {216, 80, 65, 33}, Qt::black);
-  tryBtn = MakeButton<QToolButton>(this, "tryBtn", "try", {280, 80, 73, 33}, Qt::black);
+  resetButton_ = MakeButton<QPushButton>(this, "resetButton", tr("reset"), {24, 80, 75, 33}, kRed);
+  goButton_ = MakeButton<QPushButton>(this, "goButton", tr("GO"), {120, 80, 75, 33}, kNavy);
+  goButton_->setEnabled(false);
+  solveModeButton_ = MakeButton<QToolButton>(this, "solveModeButton", tr("solve"), {216, 80, 65, 33}, Qt::black);
+  tryModeButton_ = MakeButton<QToolButton>(this, "tryModeButton", tr("try"), {280, 80, 73, 33}, Qt::black);
   auto* modes = new QButtonGroup(this);  // exactly one mode button is down
-  for (QToolButton* b : {tryBtn, solveBtn}) {
+  for (QToolButton* b : {tryModeButton_, solveModeButton_}) {
     b->setCheckable(true);
     b->setFocusPolicy(Qt::NoFocus);
     modes->addButton(b);
-    connect(b, &QToolButton::clicked, this, &MainWindow::tryBtnClick);
+    // Also a click on the button already down, which shows its mode's message again.
+    connect(b, &QToolButton::clicked, this, &MainWindow::chooseMode);
   }
-  tryBtn->setChecked(true);
-  connect(clearBtn, &QPushButton::clicked, this, &MainWindow::clearBtnClick);
-  connect(GoBtn, &QPushButton::clicked, this, &MainWindow::GoBtnClick);
-  setTabOrder(GoBtn, clearBtn);
+  tryModeButton_->setChecked(true);
+  connect(resetButton_, &QPushButton::clicked, this, &MainWindow::reset);
+  connect(goButton_, &QPushButton::clicked, this, &MainWindow::go);
+  setTabOrder(goButton_, resetButton_);
 
-  StaticText1 = MakeLabel(this, "StaticText1", {448, 80});
-  StaticText1->setFixedSize(41, 30);
-  StaticText1->setAlignment(Qt::AlignCenter);
-  StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  StaticText1->setFont(ArialPx(19, true));
-  UpDown1 = new UpDown(1, 8, StaticText1, this);
-  UpDown1->setObjectName(QStringLiteral("UpDown1"));
-  UpDown1->setGeometry(489, 80, 16, 30);
-  UpDown1->setAccessibleName(QStringLiteral("Queens"));
+  queenCountSpinBox_ = new QueenCountSpinBox(this);
+  queenCountSpinBox_->setObjectName(QStringLiteral("queenCountSpinBox"));
+  queenCountSpinBox_->setGeometry(448, 80, 57, 30);
+  queenCountSpinBox_->setFont(ArialPx(19, true));
+  queenCountSpinBox_->setAccessibleName(tr("Queens"));
+  queenCountSpinBox_->setFocusPolicy(Qt::ClickFocus);  // no tab stop, but a click lets the arrow keys step it
 
-  siteImage = new PictureLink(QImage(QStringLiteral(":/pictures/site.png")), QStringLiteral("visit wbsite"), this);
-  siteImage->setObjectName(QStringLiteral("siteImage"));
-  siteImage->move(432, 8);
-  connect(siteImage, &PictureLink::clicked, this, &MainWindow::siteImageClick);
-  helpImage = new PictureLink(QImage(QStringLiteral(":/pictures/help.png")), QStringLiteral("on line help"), this);
-  helpImage->setObjectName(QStringLiteral("helpImage"));
-  helpImage->move(432, 32);
-  connect(helpImage, &PictureLink::clicked, this, &MainWindow::helpImageClick);
+  siteLink_ = new PictureLink(QImage(QStringLiteral(":/pictures/site.png")), tr("visit wbsite"), this);
+  siteLink_->setObjectName(QStringLiteral("siteLink"));
+  siteLink_->move(432, 8);
+  connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
+  helpLink_ = new PictureLink(QImage(QStringLiteral(":/pictures/help.png")), tr("on line help"), this);
+  helpLink_->setObjectName(QStringLiteral("helpLink"));
+  helpLink_->move(432, 32);
+  connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
 }
 
-void MainWindow::FormCreate() {
-  interruptRequested_ = false;
-  busy_ = false;
-  tryMode_ = true;
-  SetCaption(Label1, QString::fromLatin1(messageTable[0]));
-  ShowMsg(3);
-  puzzle_.SetPainter(PaintBox1);
-  puzzle_.ClearBoard(static_cast<uint8_t>(UpDown1->position()));
-  PaintBox1->PaintBoard();
-}
+void MainWindow::showMessage(Message message) { SetCaption(statusLabel_, text(message)); }
 
-void MainWindow::ShowMsg(int k) { SetCaption(msglabel, QString::fromLatin1(messageTable[k - 1])); }
-
-void MainWindow::ResetPuzzle() {
-  puzzle_.ClearBoard(static_cast<uint8_t>(UpDown1->position()));
-  PaintBox1->PaintBoard();
-  ShowMsg(7);
-  interruptRequested_ = false;
-  busy_ = false;
+void MainWindow::resetBoard() {
+  search_.restart(queenCountSpinBox_->value());
+  boardView_->repaintBoard();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawBoardFrame(painter, PaintBox1->geometry());
+  DrawBoardFrame(painter, boardView_->geometry());
 }
 
-void MainWindow::PaintBox1MouseDown(Qt::MouseButton, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                                    bool doubleClick, int x, int y) {
-  const bool plainLeftPress = buttons == Qt::LeftButton && !doubleClick &&
-                              (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-  if (!tryMode_ || !plainLeftPress) return;
-  const int col = x / BoardCanvas::SquareSize + 1;
-  const int row = y / BoardCanvas::SquareSize + 1;
-  if (PlayByHand(puzzle_, static_cast<uint8_t>(col), static_cast<uint8_t>(row)) == HandPlay::Refused) {
-    ShowMsg(6);
+void MainWindow::playSquare(Square square) {
+  if (!tryMode_) return;
+  const HandMove move = search_.playByHand(square);
+  // A change ends a search in progress (its order of queens no longer
+  // matches the board); the click's own message stays.
+  if (search_.state() != CoverSearch::State::Paused) searchTimer_.stop();
+  if (move == HandMove::Refused) {
+    showMessage(Message::AlreadyCovered);
     return;
   }
-  ShowMsg(puzzle_.BoardCovered() ? 8 : 7);
+  showMessage(board_.isCovered() ? Message::AllCovered : Message::Blank);
 }
 
-void MainWindow::tryBtnClick() {
-  tryMode_ = tryBtn->isChecked();
-  GoBtn->setEnabled(!tryMode_);
-  ShowMsg(tryMode_ ? 4 : 5);
-  SetCaptionColor(tryBtn, tryMode_ ? QColor(Qt::black) : kSilver);
-  SetCaptionColor(solveBtn, tryMode_ ? kSilver : QColor(Qt::black));
+void MainWindow::chooseMode() {
+  tryMode_ = tryModeButton_->isChecked();
+  goButton_->setEnabled(!tryMode_);
+  showMessage(tryMode_ ? Message::TryMode : Message::SolveMode);
+  SetCaptionColor(tryModeButton_, tryMode_ ? QColor(Qt::black) : kSilver);
+  SetCaptionColor(solveModeButton_, tryMode_ ? kSilver : QColor(Qt::black));
 }
 
-void MainWindow::clearBtnClick() {
-  if (busy_) {
-    interruptRequested_ = true;  // the search loop acts on it after its slice
-    return;
+void MainWindow::reset() {
+  const bool interrupted = isSearching();
+  searchTimer_.stop();
+  resetBoard();
+  showMessage(interrupted ? Message::Interrupted : Message::Blank);
+}
+
+void MainWindow::go() {
+  if (isSearching()) return;
+  switch (search_.state()) {
+    case CoverSearch::State::Fresh:
+      resetBoard();  // takes any queens put down by hand off, and reads the number of queens
+      break;
+    case CoverSearch::State::Solved:
+    case CoverSearch::State::Paused:
+      break;  // goes on with the same number of queens
+    case CoverSearch::State::Exhausted:
+      showMessage(Message::ResetFirst);
+      return;
   }
-  ResetPuzzle();
+  showMessage(Message::Solving);
+  searchTimer_.start();
 }
 
-void MainWindow::helpImageClick() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math/queens-eng.html"))); }
+void MainWindow::runNextSlice() {
+  showMessage(Message::Solving);
+  search_.runSlice();
+  switch (search_.state()) {
+    case CoverSearch::State::Solved:
+      searchTimer_.stop();
+      showMessage(Message::Solved);
+      break;
+    case CoverSearch::State::Exhausted:
+      searchTimer_.stop();
+      showMessage(Message::NoSolution);
+      break;
+    case CoverSearch::State::Fresh:
+    case CoverSearch::State::Paused:
+      break;
+  }
+  emit sliceFinished();
+}
 
-void MainWindow::siteImageClick() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math"))); }
+void MainWindow::openHelp() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math/queens-eng.html"))); }
+
+void MainWindow::openSite() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math"))); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (busy_) {
-    // Stop the search after its current slice; GoBtnClick closes the window then.
-    closeRequested_ = true;
-    event->ignore();
-    return;
-  }
+  searchTimer_.stop();  // closing ends a running search at once
   event->accept();
 }

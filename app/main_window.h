@@ -1,17 +1,19 @@
-// The one window: its controls, the puzzle state it owns, and the handlers
-// through which the user plays by hand and runs the search.
+// The one window: the board, the mode buttons, GO and reset, the number of
+// queens, the status line, and the search that GO runs on the board.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
-#include "core/puzzle.h"
+#include "app/message.h"
+#include "core/cover_search.h"
 
 class BoardView;
 class PictureLink;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class UpDown;
+class QueenCountSpinBox;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -20,51 +22,53 @@ class MainWindow : public QWidget {
   explicit MainWindow(QWidget* parent = nullptr);
 
   // Read-only views for whoever drives the window from outside (tests).
-  const Puzzle& puzzle() const { return puzzle_; }
-  bool tryMode() const { return tryMode_; }
-  bool busy() const { return busy_; }
+  const Board& board() const { return board_; }
+  const CoverSearch& search() const { return search_; }
+  bool isTryMode() const { return tryMode_; }
+  bool isSearching() const { return searchTimer_.isActive(); }
 
-  // Where the paint box sits in the window; the frame is drawn around it.
+  // Where the board sits in the window; the frame is drawn around it.
   static constexpr QPoint BoardOrigin{24, 128};
 
+  // The status line's text for message.
+  static QString text(Message message);
+
+ signals:
+  // A slice of the running search has been played on the board.
+  void sliceFinished();
+
  protected:
-  void paintEvent(QPaintEvent* event) override;  // FormPaint
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void CreateControls();
-  void FormCreate();
+  void createControls();
+  void showMessage(Message message);
+  // Empties the board and readies a fresh search with the chosen number of queens.
+  void resetBoard();
 
-  void ShowMsg(int k);
-  void ResetPuzzle();
+  void playSquare(Square square);
+  void chooseMode();
+  void reset();
+  void go();
+  void runNextSlice();
+  void openHelp();
+  void openSite();
 
-  void PaintBox1MouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                          bool doubleClick, int x, int y);
-  void tryBtnClick();
-  void clearBtnClick();
-  void helpImageClick();
-  void siteImageClick();
+  Board board_;
+  CoverSearch search_{board_};
+  QTimer searchTimer_;  // one slice a turn of the event loop while it runs
+  bool tryMode_ = true;
 
-  // The search (search_control.cpp).
-  void GoBtnClick();
-  void RunSearch();
-
-  Puzzle puzzle_;
-  bool tryMode_ = false;
-  bool busy_ = false;
-  bool interruptRequested_ = false;
-  bool closeRequested_ = false;  // the window was closed while a search ran
-
-  QLabel* Label1 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* msglabel = nullptr;
-  BoardView* PaintBox1 = nullptr;
-  QToolButton* tryBtn = nullptr;
-  QToolButton* solveBtn = nullptr;
-  QPushButton* GoBtn = nullptr;
-  QPushButton* clearBtn = nullptr;
-  QLabel* StaticText1 = nullptr;
-  UpDown* UpDown1 = nullptr;
-  PictureLink* siteImage = nullptr;
-  PictureLink* helpImage = nullptr;
+  QLabel* questionLabel_ = nullptr;
+  QLabel* titleLabel_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  BoardView* boardView_ = nullptr;
+  QToolButton* tryModeButton_ = nullptr;
+  QToolButton* solveModeButton_ = nullptr;
+  QPushButton* goButton_ = nullptr;
+  QPushButton* resetButton_ = nullptr;
+  QueenCountSpinBox* queenCountSpinBox_ = nullptr;
+  PictureLink* siteLink_ = nullptr;
+  PictureLink* helpLink_ = nullptr;
 };

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "core/solver.h"
+#include "core/cover_search.h"
 #include "view/board_view.h"
 #include "view/queen_picture.h"
 
@@ -16,21 +16,22 @@ QImage LargePicture() { return QImage(QStringLiteral(":/pictures/queen@2x.png"))
 // One slice of the 4-queen search and its drawing; with repaint, also the
 // event processing that brings it to the screen.
 void SliceBench(benchmark::State& state, bool repaint) {
-  Puzzle p;
-  BoardView view(p, Picture(), LargePicture());
-  p.SetPainter(&view);
+  Board board;
+  CoverSearch search(board);
+  BoardView view(board, Picture(), LargePicture());
+  board.setPainter(&view);
   view.show();
-  p.ClearBoard(4);
-  view.PaintBoard();
+  search.restart(4);
+  view.repaintBoard();
   QApplication::processEvents();
   long slices = 0;
   for (auto _ : state) {
-    SearchSlice(p);
+    search.runSlice();
     if (repaint) QApplication::processEvents();
     ++slices;
-    if (p.searchState == stExhausted) {
+    if (search.state() == CoverSearch::State::Exhausted) {
       state.PauseTiming();
-      p.ClearBoard(4);
+      search.restart(4);
       state.ResumeTiming();
     }
   }
@@ -43,17 +44,18 @@ BENCHMARK(BM_SliceDrawnAndRepainted)->Unit(benchmark::kMillisecond);
 
 // The whole visible 4-queen search: 585 slices, each drawn and repainted.
 void BM_FourQueenSearchDrawn(benchmark::State& state) {
-  Puzzle p;
-  BoardView view(p, Picture(), LargePicture());
-  p.SetPainter(&view);
+  Board board;
+  CoverSearch search(board);
+  BoardView view(board, Picture(), LargePicture());
+  board.setPainter(&view);
   view.show();
   for (auto _ : state) {
-    p.ClearBoard(4);
-    view.PaintBoard();
+    search.restart(4);
+    view.repaintBoard();
     do {
-      SearchSlice(p);
+      search.runSlice();
       QApplication::processEvents();
-    } while (p.searchState == stPaused);
+    } while (search.state() == CoverSearch::State::Paused);
   }
 }
 BENCHMARK(BM_FourQueenSearchDrawn)->Unit(benchmark::kMillisecond);

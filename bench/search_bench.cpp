@@ -1,17 +1,18 @@
 // The search alone, with no painter: every solution up to exhaustion.
 #include <benchmark/benchmark.h>
 
-#include "core/solver.h"
+#include "core/cover_search.h"
 
 namespace {
 
 // Runs a whole enumeration; returns the steps taken.
 long Enumerate(int queens) {
-  Puzzle p;
-  p.ClearBoard(static_cast<uint8_t>(queens));
+  Board board;
+  CoverSearch search(board);
+  search.restart(queens);
   long steps = 0;
-  do steps += SearchSlice(p);
-  while (p.searchState != stExhausted);
+  do steps += search.runSlice();
+  while (search.state() != CoverSearch::State::Exhausted);
   return steps;
 }
 
@@ -23,7 +24,7 @@ void BM_EnumerateAll(benchmark::State& state) {
 }
 BENCHMARK(BM_EnumerateAll)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 
-// All of targetQueens 1 to 8 in one go: 892,694 steps.
+// All of 1 to 8 queens in one go: 892,704 steps.
 void BM_EnumerateOneToEight(benchmark::State& state) {
   for (auto _ : state) {
     long steps = 0;

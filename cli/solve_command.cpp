@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "core/solver.h"
+#include "core/cover_search.h"
 
 namespace {
 
@@ -82,27 +82,29 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     return 0;
   }
 
-  Puzzle puzzle;
-  puzzle.ClearBoard(static_cast<uint8_t>(o.queens));
-  std::array<long, 9> bySize{};
+  Board board;
+  CoverSearch search(board);
+  search.restart(o.queens);
+  std::array<long, Board::MaxQueens + 1> bySize{};
   long steps = 0, slices = 0, total = 0;
   while (true) {
-    steps += SearchSlice(puzzle);
+    steps += search.runSlice();
     ++slices;
-    if (puzzle.searchState == stExhausted) break;
-    if (puzzle.searchState != stSolved) continue;
+    if (search.state() == CoverSearch::State::Exhausted) break;
+    if (search.state() != CoverSearch::State::Solved) continue;
     ++total;
-    ++bySize[puzzle.queenCount()];
+    ++bySize[static_cast<size_t>(board.queenCount())];
     if (!o.count) {
-      for (uint8_t k = 1; k <= puzzle.queenCount(); ++k) {
-        const CellPos q = puzzle.placedQueen(k);
-        out << (k > 1 ? " (" : "(") << int(q.col) << ',' << int(q.row) << ')';
+      const char* separator = "";
+      for (Square q : board.placedQueens()) {
+        out << separator << '(' << q.column() + 1 << ',' << q.row() + 1 << ')';
+        separator = " ";
       }
       out << '\n';
     }
   }
   if (o.count) {
-    for (int n = 1; n <= o.queens; ++n) out << n << (n == 1 ? " queen: " : " queens: ") << bySize[n] << '\n';
+    for (int n = 1; n <= o.queens; ++n) out << n << (n == 1 ? " queen: " : " queens: ") << bySize[static_cast<size_t>(n)] << '\n';
     out << "total: " << total << '\n';
   }
   if (o.steps) out << "steps: " << steps << '\n' << "slices: " << slices << '\n';

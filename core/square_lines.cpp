@@ -1,48 +1,50 @@
 // The line tables, built at compile time from the walks that define the lines.
 #include "core/square_lines.h"
 
-#include "core/cell.h"
+#include <cstddef>
 
 namespace {
 
-constexpr SquareLines Build(int col, int row) {
-  // Each direction is a walk of 8 positions from a start by a fixed step;
-  // positions off the board count but are skipped.
+constexpr SquareLines Build(Square through) {
+  const int column = through.column(), row = through.row();
+  // Each line is a walk of 8 positions from a start by a fixed step, in the
+  // order the squares are redrawn; positions off the board are skipped.
   struct Walk {
-    uint8_t bit;
-    int direction, startCol, startRow, stepCol, stepRow;
+    Line line;
+    int startColumn, startRow, stepColumn, stepRow;
   };
   const Walk walks[] = {
-      {CoverRow, 0, 1, row, 1, 0},
-      {CoverColumn, 1, col, 1, 0, 1},
-      {CoverRising, 2, col + row - 8, 8, 1, -1},
-      {CoverFalling, 3, col - row + 1, 1, 1, 1},
+      {Line::Row, 0, row, 1, 0},
+      {Line::Column, column, 0, 0, 1},
+      {Line::Rising, column + row - (BoardSide - 1), BoardSide - 1, 1, -1},
+      {Line::Falling, column - row, 0, 1, 1},
   };
   SquareLines lines;
-  for (const Walk& w : walks) {
-    for (int i = 0; i < 8; ++i) {
-      const int c = w.startCol + i * w.stepCol;
-      const int r = w.startRow + i * w.stepRow;
-      if (!OnBoard(c, r) || (c == col && r == row)) continue;
-      const int index = (c - 1) * 8 + (r - 1);
-      lines.squares[lines.count++] = {uint8_t(c), uint8_t(r), w.bit, uint8_t(index)};
-      lines.directionMasks[w.direction] |= SquareBit(c, r);
-      lines.cellXor[2 * index + 1] ^= w.bit;  // a Cell is {hasQueen, coverBits}
+  for (std::size_t direction = 0; direction < 4; ++direction) {
+    const Walk& walk = walks[direction];
+    for (int i = 0; i < BoardSide; ++i) {
+      const auto square = Square::tryAt(walk.startColumn + i * walk.stepColumn, walk.startRow + i * walk.stepRow);
+      if (!square || *square == through) continue;
+      lines.squares[lines.count++] = {*square, walk.line};
+      lines.lineMasks[direction] |= square->bit();
+      // A SquareState is {hasQueen, lines}: the second byte of each pair.
+      lines.stateXor[2 * static_cast<std::size_t>(square->index()) + 1] ^= static_cast<uint8_t>(walk.line);
     }
   }
   return lines;
 }
 
-constexpr std::array<SquareLines, 64> BuildAll() {
-  std::array<SquareLines, 64> all{};
-  for (int col = 1; col <= 8; ++col)
-    for (int row = 1; row <= 8; ++row) all[(col - 1) * 8 + (row - 1)] = Build(col, row);
+constexpr std::array<SquareLines, SquareCount> BuildAll() {
+  std::array<SquareLines, SquareCount> all{};
+  for (int i = 0; i < SquareCount; ++i) all[static_cast<std::size_t>(i)] = Build(Square::fromIndex(i));
   return all;
 }
 
-}  // namespace
-
-constexpr std::array<SquareLines, 64> kSquareLines = BuildAll();
+constexpr std::array<SquareLines, SquareCount> kSquareLines = BuildAll();
 
 static_assert(kSquareLines[0].count == 21, "a corner queen reaches 21 squares");
-static_assert(kSquareLines[3 * 8 + 3].count == 27, "(4,4) reaches 27 squares");
+static_assert(kSquareLines[3 * 8 + 3].count == 27, "a central queen reaches 27 squares");
+
+}  // namespace
+
+const SquareLines& LinesThrough(Square square) { return kSquareLines[static_cast<std::size_t>(square.index())]; }

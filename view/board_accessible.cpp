@@ -3,18 +3,20 @@
 #include "view/board_canvas.h"
 #include "view/board_view.h"
 
-QString SquareName(int col, int row) { return QChar(u'a' + (col - 1)) + QString::number(9 - row); }
+QString SquareName(Square square) {
+  return QChar(u'a' + square.column()) + QString::number(BoardSide - square.row());
+}
 
-QString SquareDescription(const Cell& cell) {
-  return cell.hasQueen ? QStringLiteral("queen") : cell.coverBits ? QStringLiteral("covered") : QStringLiteral("not covered");
+QString SquareDescription(const SquareState& state) {
+  return state.hasQueen ? QStringLiteral("queen") : state.lines != 0 ? QStringLiteral("covered") : QStringLiteral("not covered");
 }
 
 namespace {
 
 // One square of the board, as a table cell.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class SquareAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  CellAccessible(BoardAccessible* board, int col, int row) : board_(board), col_(col), row_(row) {}
+  SquareAccessible(BoardAccessible* board, Square square) : board_(board), square_(square) {}
 
   bool isValid() const override { return board_->isValid(); }
   QObject* object() const override { return nullptr; }
@@ -32,14 +34,14 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   }
   QString text(QAccessible::Text t) const override {
     switch (t) {
-      case QAccessible::Name: return SquareName(col_, row_);
-      case QAccessible::Description: return SquareDescription(board_->view()->puzzle().cell(col_, row_));
+      case QAccessible::Name: return SquareName(square_);
+      case QAccessible::Description: return SquareDescription(board_->view()->board().state(square_));
       default: return {};
     }
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    const QRect local = BoardCanvas::CellArea(col_, row_).adjusted(0, 0, 0, -1);
+    const QRect local = BoardCanvas::squareArea(square_).adjusted(0, 0, 0, -1);
     return QRect(board_->view()->mapToGlobal(local.topLeft()), local.size());
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -50,15 +52,15 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   bool isSelected() const override { return false; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return col_ - 1; }
-  int rowIndex() const override { return row_ - 1; }
+  int columnIndex() const override { return square_.column(); }
+  int rowIndex() const override { return square_.row(); }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return board_; }
 
  private:
   BoardAccessible* board_;
-  int col_, row_;
+  Square square_;
 };
 
 }  // namespace
@@ -66,7 +68,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Table) {}
 
 BoardAccessible::~BoardAccessible() {
-  for (QAccessible::Id id : cells_)
+  for (QAccessible::Id id : squares_)
     if (id != 0) QAccessible::deleteAccessibleInterface(id);
 }
 
@@ -78,34 +80,33 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType t) {
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-  if (index < 0 || index >= 64) return nullptr;
-  if (cells_[index] == 0) {
+  if (index < 0 || index >= SquareCount) return nullptr;
+  if (squares_[index] == 0) {
     auto* self = const_cast<BoardAccessible*>(this);
-    cells_[index] = QAccessible::registerAccessibleInterface(new CellAccessible(self, index % 8 + 1, index / 8 + 1));
+    squares_[index] = QAccessible::registerAccessibleInterface(new SquareAccessible(self, Square::fromIndex(index)));
   }
-  return QAccessible::accessibleInterface(cells_[index]);
+  return QAccessible::accessibleInterface(squares_[index]);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  for (int i = 0; i < 64; ++i)
-    if (cells_[i] != 0 && QAccessible::accessibleInterface(cells_[i]) == child) return i;
+  for (int i = 0; i < SquareCount; ++i)
+    if (squares_[i] != 0 && QAccessible::accessibleInterface(squares_[i]) == child) return i;
   return -1;
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-  const QPoint local = view()->mapFromGlobal(QPoint(x, y));
-  if (!view()->rect().contains(local)) return nullptr;
-  return cellAt(local.y() / BoardCanvas::SquareSize, local.x() / BoardCanvas::SquareSize);
+  const auto square = BoardCanvas::squareAt(view()->mapFromGlobal(QPoint(x, y)));
+  return square ? child(square->index()) : nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
-  if (row < 0 || row >= 8 || column < 0 || column >= 8) return nullptr;
-  return child(row * 8 + column);
+  const auto square = Square::tryAt(column, row);
+  return square ? child(square->index()) : nullptr;
 }
 
 QString BoardAccessible::columnDescription(int column) const { return QString(QChar(u'a' + column)); }
 
-QString BoardAccessible::rowDescription(int row) const { return QString::number(8 - row); }
+QString BoardAccessible::rowDescription(int row) const { return QString::number(BoardSide - row); }
 
 QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("BoardView") && object && object->isWidgetType())

@@ -6,14 +6,16 @@
 #include <QAccessibleWidget>
 #include <QString>
 
-#include "core/cell.h"
+#include "core/square.h"
+#include "core/square_state.h"
 
 class BoardView;
 
-// "a8" for (1,1), "h1" for (8,8): files left to right, ranks bottom to top.
-QString SquareName(int col, int row);
+// "a8" for the top-left square, "h1" for the bottom-right: files left to
+// right, ranks bottom to top, as a chess player names them.
+QString SquareName(Square square);
 // "queen", "covered" or "not covered".
-QString SquareDescription(const Cell& cell);
+QString SquareDescription(const SquareState& state);
 
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
@@ -51,7 +53,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   BoardView* view() const;
 
  private:
-  mutable QAccessible::Id cells_[64] = {};  // created on first use, index (row - 1) * 8 + (col - 1)
+  mutable QAccessible::Id squares_[SquareCount] = {};  // created on first use, by square index
 };
 
 // Creates BoardAccessible for every BoardView; install once with QAccessible::installFactory.

@@ -4,8 +4,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <optional>
 
-#include "core/puzzle.h"
+#include "core/board.h"
 
 class BoardCanvas {
  public:
@@ -16,24 +17,27 @@ class BoardCanvas {
   // where it is not drawn. ratio: device pixels per logical pixel.
   explicit BoardCanvas(QImage queenSprite, qreal ratio = 1.0);
 
-  // Draws square (col, row) from its Cell: fill, queen at (+5, +5), then one
-  // line per cover bit. Lines leave out their end point; the rising line
-  // starts on the top-left pixel of the square below.
-  void PaintCell(const Puzzle& puzzle, uint8_t col, uint8_t row);
+  // Draws square from its state: fill, queen at (+5, +5), then one line per
+  // covering line. Lines leave out their end point; the rising line starts on
+  // the top-left pixel of the square below.
+  void paintSquare(const Board& board, Square square);
   // All 64 squares, row by row.
-  void PaintBoard(const Puzzle& puzzle);
+  void paintBoard(const Board& board);
 
   // Device pixels, with the device pixel ratio set.
   const QImage& image() const { return image_; }
   qreal ratio() const { return ratio_; }
-  // The pixels PaintCell(col, row) may change.
-  static QRect CellArea(uint8_t col, uint8_t row);
+  // The logical pixels of square: its own, and the one row below that its
+  // rising line reaches into.
+  static QRect squareArea(Square square);
+  // The square under logical pixel point, if any.
+  static std::optional<Square> squareAt(QPoint point);
 
  private:
   // The first device pixel of logical coordinate v.
-  int Device(int v) const { return static_cast<int>(v * ratio_); }
+  int device(int v) const { return static_cast<int>(v * ratio_); }
   // Fills logical rectangle [x0, x1) x [y0, y1) of pixels, clipped to the buffer.
-  void Fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color) const;
+  void fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color) const;
 
   qreal ratio_;
   int side_;    // the buffer's width and height in device pixels

@@ -1,43 +1,46 @@
-// The paint box: shows the back buffer, redraws the squares the model
-// changes, and reports mouse presses on the board.
+// The board widget: shows the back buffer, redraws the squares the board
+// changes, and reports a plain left press on a square.
 #pragma once
 
 #include <QWidget>
 
-#include "core/puzzle.h"
+#include "core/board.h"
 #include "view/board_canvas.h"
 
-class BoardView : public QWidget, public CellPainter {
+class BoardView : public QWidget, public SquarePainter {
   Q_OBJECT
 
  public:
   // picture: the queen, 50 x 50; largePicture: the same drawn at 100 x 100,
   // for screens with more than one device pixel per logical pixel.
-  BoardView(const Puzzle& puzzle, QImage picture, QImage largePicture, QWidget* parent = nullptr);
+  BoardView(const Board& board, QImage picture, QImage largePicture, QWidget* parent = nullptr);
 
-  void PaintCell(uint8_t col, uint8_t row) override;
-  void PaintBoard();
+  // Draws square into the back buffer now; the screen follows at the next
+  // event processing.
+  void paintSquare(Square square) override;
+  // Draws every square again (after the board was emptied).
+  void repaintBoard();
 
   const QImage& backBuffer() const { return canvas_.image(); }
-  const Puzzle& puzzle() const { return puzzle_; }
+  const Board& board() const { return board_; }
 
  signals:
-  // A press on the board at pixel (x, y); doubleClick marks the second press of a double click.
-  void mouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                 bool doubleClick, int x, int y);
+  // A press of the left button alone, with no modifier key, on square. The
+  // second press of a double click is not one.
+  void squarePressed(Square square);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;  // PaintBox1Paint
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   // Tells a screen reader that the square's description changed.
-  void AnnounceSquare(uint8_t col, uint8_t row);
+  void announceSquare(Square square);
   // A new back buffer when the screen's pixel ratio is not the buffer's.
-  void FollowPixelRatio();
+  void followPixelRatio();
 
-  const Puzzle& puzzle_;
+  const Board& board_;
   QImage picture_, largePicture_;
   BoardCanvas canvas_;
   uint64_t pendingSquares_ = 0;  // squares already queued for the next repaint

@@ -1,38 +1,56 @@
-// Boards as small ASCII pictures, so that a failing test shows the board.
+// Boards as small ASCII pictures, so that a failing test shows the board, and
+// squares written as people read them: (column, row), both from 1, row 1 the top.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "core/puzzle.h"
+#include "core/board.h"
 
-// Eight lines, row 1 first: 'Q' a queen, '+' a covered square, '.' a free one.
-inline std::string BoardPicture(const Puzzle& p) {
+// (column, row) counted from 1, as queens-solve prints a square.
+struct Pos {
+  int col, row;
+  Square square() const { return Square::at(col - 1, row - 1); }
+  friend bool operator==(Pos, Pos) = default;
+};
+
+inline Square At(int col, int row) { return Pos{col, row}.square(); }
+inline Pos PosOf(Square s) { return {s.column() + 1, s.row() + 1}; }
+
+// Eight lines, the top row first: 'Q' a queen, '+' a covered square, '.' a free one.
+template <class AnyBoard>
+std::string BoardPicture(const AnyBoard& board) {
   std::string s;
-  for (uint8_t row = 1; row <= 8; ++row) {
-    for (uint8_t col = 1; col <= 8; ++col) {
-      const Cell c = p.cell(col, row);
-      s += c.hasQueen ? 'Q' : c.coverBits ? '+' : '.';
+  for (int row = 0; row < BoardSide; ++row) {
+    for (int col = 0; col < BoardSide; ++col) {
+      const SquareState state = board.state(Square::at(col, row));
+      s += state.hasQueen ? 'Q' : state.lines != 0 ? '+' : '.';
     }
     s += '\n';
   }
   return s;
 }
 
-// Puts queens down in the given order on a cleared board.
-inline void PlaceAll(Puzzle& p, const std::vector<CellPos>& queens) {
-  for (CellPos q : queens) p.PlaceQueen(q.col, q.row);
+// Puts queens down in the given order.
+inline void PlaceAll(Board& board, const std::vector<Pos>& queens) {
+  for (Pos q : queens) board.placeQueen(q.square());
 }
 
-// The squares of the placement stack, bottom first.
-inline std::vector<CellPos> Stack(const Puzzle& p) {
-  std::vector<CellPos> v;
-  for (uint8_t k = 1; k <= p.queenCount(); ++k) v.push_back(p.placedQueen(k));
+// The squares of the queens in the order they were put down.
+inline std::vector<Pos> Placed(const Board& board) {
+  std::vector<Pos> v;
+  for (Square s : board.placedQueens()) v.push_back(PosOf(s));
   return v;
 }
 
-inline std::string ToString(const std::vector<CellPos>& squares) {
+inline std::string ToString(const std::vector<Pos>& squares) {
   std::string s;
-  for (CellPos q : squares) s += "(" + std::to_string(q.col) + "," + std::to_string(q.row) + ")";
+  for (Pos q : squares) {
+    s += '(';
+    s += std::to_string(q.col);
+    s += ',';
+    s += std::to_string(q.row);
+    s += ')';
+  }
   return s;
 }

@@ -1,58 +1,55 @@
-// What must hold of the puzzle state whatever the user does, checked after
-// every action by the random-play test and the fuzzer.
+// What must hold of the board and the search whatever the user does, checked
+// after every action by the random-play test and the fuzzer.
 #pragma once
 
 #include <string>
 
-#include "core/square_lines.h"
-#include "core/puzzle.h"
+#include "core/cover_search.h"
 
-// What holds however the core is called, even against its contract: values
-// in range, the count within 0..8, the stack clear above it, and the masks in
-// step with the cells. An empty string when it all holds.
-inline std::string CheckStructure(const Puzzle& p) {
+// What holds however the core is called, even against its contract: the
+// count within 0..8 and the masks in step with the squares. An empty string
+// when it all holds.
+inline std::string CheckStructure(const Board& board) {
   uint64_t covered = 0;
-  for (uint8_t r = 1; r <= 8; ++r)
-    for (uint8_t c = 1; c <= 8; ++c) {
-      const Cell cell = p.cell(c, r);
-      if (cell.hasQueen > 1 || cell.coverBits > 15) return "a cell holds a value it cannot have";
-      if (cell.covered()) covered |= SquareBit(c, r);
-    }
-  if (p.queenCount() > 8) return "queenCount above 8";
-  if (p.coveredSquares() != covered) return "the covered-squares mask does not match the cells";
-  for (uint8_t k = p.queenCount() + 1; k <= 8; ++k)
-    if (!(p.placedQueen(k) == CellPos{})) return "a stack entry above queenCount is not (0,0)";
+  for (int i = 0; i < SquareCount; ++i) {
+    const Square square = Square::fromIndex(i);
+    const SquareState state = board.state(square);
+    if (state.lines > 15) return "a square holds a line that does not exist";
+    if (state.isCovered()) covered |= square.bit();
+  }
+  if (board.queenCount() < 0 || board.queenCount() > Board::MaxQueens) return "queen count out of 0..8";
+  if (board.coveredSquares() != covered) return "the covered-squares mask does not match the squares";
   return {};
 }
 
-// An empty string when everything holds, else what broke. searching: a search
-// is in progress (paused or solved), so its stack must list the queens on the
-// board in the order it placed them, which is reading order.
-inline std::string CheckInvariants(const Puzzle& p, bool searching) {
-  if (std::string broken = CheckStructure(p); !broken.empty()) return broken;
-  Puzzle rebuilt;
-  rebuilt.ClearBoard(8);
+// An empty string when everything holds, else what broke. While a search is
+// solved or paused, the board's order of queens must list the queens on the
+// board in the order the search put them down, which is reading order.
+inline std::string CheckInvariants(const CoverSearch& search) {
+  const Board& board = search.board();
+  if (std::string broken = CheckStructure(board); !broken.empty()) return broken;
+  Board rebuilt;
   int queens = 0;
-  for (uint8_t r = 1; r <= 8; ++r)
-    for (uint8_t c = 1; c <= 8; ++c)
-      if (p.cell(c, r).hasQueen) {
-        ++queens;
-        if (p.cell(c, r).coverBits != 0) return "a queen stands on a covered square";
-        rebuilt.PlaceQueen(c, r);
-      }
-  if (p.queenCount() != queens) return "queenCount " + std::to_string(p.queenCount()) + " but " + std::to_string(queens) + " queens on the board";
-  for (uint8_t r = 1; r <= 8; ++r)
-    for (uint8_t c = 1; c <= 8; ++c)
-      if (p.cell(c, r).coverBits != rebuilt.cell(c, r).coverBits)
-        return "coverBits of (" + std::to_string(c) + "," + std::to_string(r) + ") do not match the queens";
-  if (searching) {
+  for (int i = 0; i < SquareCount; ++i) {
+    const Square square = Square::fromIndex(i);
+    if (board.state(square).hasQueen) {
+      ++queens;
+      if (board.state(square).lines != 0) return "a queen stands on a covered square";
+      rebuilt.placeQueen(square);
+    }
+  }
+  if (board.queenCount() != queens)
+    return "queen count " + std::to_string(board.queenCount()) + " but " + std::to_string(queens) + " queens on the board";
+  for (int i = 0; i < SquareCount; ++i)
+    if (board.state(Square::fromIndex(i)) != rebuilt.state(Square::fromIndex(i)))
+      return "the lines of square " + std::to_string(i) + " do not match the queens";
+  const auto state = search.state();
+  if (state == CoverSearch::State::Solved || state == CoverSearch::State::Paused) {
     int last = -1;
-    for (uint8_t k = 1; k <= p.queenCount(); ++k) {
-      const CellPos q = p.placedQueen(k);
-      if (!OnBoard(q.col, q.row) || !p.cell(q.col, q.row).hasQueen) return "the stack names a square without a queen";
-      const int index = (q.row - 1) * 8 + (q.col - 1);
-      if (index <= last) return "the stack is not in the order the search places queens";
-      last = index;
+    for (Square q : board.placedQueens()) {
+      if (!board.state(q).hasQueen) return "the order of queens names a square without a queen";
+      if (q.index() <= last) return "the queens are not in the order the search puts them down";
+      last = q.index();
     }
   }
   return {};

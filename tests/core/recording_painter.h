@@ -4,24 +4,24 @@
 
 #include <vector>
 
-#include "core/puzzle.h"
+#include "core/board.h"
 
-struct PaintedCell {
-  uint8_t col, row;
-  Cell state;
-  friend bool operator==(const PaintedCell&, const PaintedCell&) = default;
+struct PaintedSquare {
+  Square square;
+  SquareState state;
+  friend bool operator==(const PaintedSquare&, const PaintedSquare&) = default;
 };
 
-// Board: any model with cell(col, row), the core's or the test's reference.
-template <class Board>
-class RecordingPainterOf : public CellPainter {
+// AnyBoard: a model with state(Square), the core's or the test's reference.
+template <class AnyBoard>
+class RecordingPainterOf : public SquarePainter {
  public:
-  explicit RecordingPainterOf(const Board& b) : board_(b) {}
-  void PaintCell(uint8_t col, uint8_t row) override { calls.push_back({col, row, board_.cell(col, row)}); }
-  std::vector<PaintedCell> calls;
+  explicit RecordingPainterOf(const AnyBoard& board) : board_(board) {}
+  void paintSquare(Square square) override { calls.push_back({square, board_.state(square)}); }
+  std::vector<PaintedSquare> calls;
 
  private:
-  const Board& board_;
+  const AnyBoard& board_;
 };
 
-using RecordingPainter = RecordingPainterOf<Puzzle>;
+using RecordingPainter = RecordingPainterOf<Board>;

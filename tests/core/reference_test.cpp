@@ -1,31 +1,29 @@
-// The fast core against the plain reference model: same cells, same stack,
-// same squares redrawn in the same order, same search, and derived masks
-// that always agree with the cells.
+// The fast core against the plain reference: same squares, same order of
+// queens, same squares redrawn in the same order, same search, and masks that
+// always agree with the squares.
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "core/solver.h"
-#include "core/square_lines.h"
+#include "core/cover_search.h"
 #include "tests/core/board_picture.h"
 #include "tests/core/recording_painter.h"
-#include "tests/core/reference_puzzle.h"
+#include "tests/core/reference_search.h"
 
 namespace {
 
-using ReferencePainter = RecordingPainterOf<ReferencePuzzle>;
+using ReferencePainter = RecordingPainterOf<ReferenceSearch>;
 
-void ExpectSame(const Puzzle& fast, const ReferencePuzzle& ref, const std::string& history) {
+void ExpectSame(const Board& fast, const ReferenceSearch& ref, const std::string& history) {
   uint64_t covered = 0;
-  for (uint8_t c = 1; c <= 8; ++c)
-    for (uint8_t r = 1; r <= 8; ++r) {
-      ASSERT_EQ(fast.cell(c, r), ref.cell(c, r)) << "(" << int(c) << "," << int(r) << ") after " << history;
-      if (fast.cell(c, r).covered()) covered |= SquareBit(c, r);
-    }
-  ASSERT_EQ(fast.coveredSquares(), covered) << "the masks drifted from the cells after " << history;
-  ASSERT_EQ(fast.BoardCovered(), ref.BoardCovered()) << history;
-  ASSERT_EQ(fast.queenCount(), ref.queenCount) << history;
-  for (uint8_t k = 1; k <= 8; ++k) ASSERT_EQ(fast.placedQueen(k), ref.placedQueens[k - 1]) << history;
+  for (int i = 0; i < SquareCount; ++i) {
+    const Square s = Square::fromIndex(i);
+    ASSERT_EQ(fast.state(s), ref.state(s)) << ToString({PosOf(s)}) << " after " << history;
+    if (fast.state(s).isCovered()) covered |= s.bit();
+  }
+  ASSERT_EQ(fast.coveredSquares(), covered) << "the masks drifted from the squares after " << history;
+  ASSERT_EQ(fast.isCovered(), ref.covered()) << history;
+  ASSERT_EQ(std::vector<Square>(fast.placedQueens().begin(), fast.placedQueens().end()), ref.placed) << history;
 }
 
 // Random hand play, including taking up queens that were not placed last and
@@ -34,26 +32,25 @@ TEST(FastCore, RandomPlayMatchesTheReference) {
   for (bool painted : {false, true}) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
       std::mt19937 rng(seed);
-      Puzzle fast;
-      ReferencePuzzle ref;
+      Board fast;
+      ReferenceSearch ref;
       RecordingPainter fastPainter(fast);
       ReferencePainter refPainter(ref);
-      if (painted) fast.SetPainter(&fastPainter), ref.SetPainter(&refPainter);
-      fast.ClearBoard(8);
-      ref.ClearBoard(8);
+      if (painted) fast.setPainter(&fastPainter), ref.setPainter(&refPainter);
       std::string history = "seed " + std::to_string(seed) + (painted ? " painted:" : ":");
       for (int op = 0; op < 60; ++op) {
-        const auto col = static_cast<uint8_t>(rng() % 8 + 1), row = static_cast<uint8_t>(rng() % 8 + 1);
-        const Cell cell = ref.cell(col, row);
-        const bool place = cell.free() || (rng() % 16 == 0 && ref.queenCount == 8);  // now and then a refused ninth
+        const int col = static_cast<int>(rng() % 8), row = static_cast<int>(rng() % 8);
+        const Square square = Square::at(col, row);
+        const SquareState state = ref.state(square);
+        const bool place = state.isFree() || (rng() % 16 == 0 && ref.placed.size() == 8);  // now and then a refused ninth
         if (place) {
-          fast.PlaceQueen(col, row), ref.PlaceQueen(col, row);
-        } else if (cell.hasQueen || ref.queenCount == 0) {
-          fast.RemoveQueen(col, row), ref.RemoveQueen(col, row);
+          fast.placeQueen(square), ref.placeQueen(col, row);
+        } else if (state.hasQueen || ref.placed.empty()) {
+          fast.removeQueen(square), ref.removeQueen(col, row);
         } else {
           continue;
         }
-        history += (place ? " +" : " -") + ToString({{col, row}});
+        history += (place ? " +" : " -") + ToString({PosOf(square)});
         ExpectSame(fast, ref, history);
         if (HasFatalFailure()) return;
       }
@@ -65,22 +62,24 @@ TEST(FastCore, RandomPlayMatchesTheReference) {
 // Whole searches, every redraw compared: to exhaustion for 1 to 4 queens, and
 // through the first solutions for 5 to 8.
 TEST(FastCore, SearchRedrawsTheSameSquaresInTheSameOrderAsTheReference) {
-  for (uint8_t target = 1; target <= 8; ++target) {
-    Puzzle fast;
-    ReferencePuzzle ref;
-    RecordingPainter fastPainter(fast);
+  for (int limit = 1; limit <= 8; ++limit) {
+    Board board;
+    CoverSearch fast(board);
+    ReferenceSearch ref;
+    RecordingPainter fastPainter(board);
     ReferencePainter refPainter(ref);
-    fast.SetPainter(&fastPainter);
-    ref.SetPainter(&refPainter);
-    fast.ClearBoard(target);
-    ref.ClearBoard(target);
+    board.setPainter(&fastPainter);
+    ref.setPainter(&refPainter);
+    fast.restart(limit);
+    ref.restart(limit);
     int solutions = 0;
-    for (int slice = 0; fast.searchState != stExhausted && solutions < 40; ++slice) {
-      ASSERT_EQ(SearchSlice(fast), ref.SearchSlice()) << "targetQueens " << int(target) << ", slice " << slice;
-      ASSERT_EQ(fast.searchState, ref.searchState);
-      ASSERT_EQ(fastPainter.calls, refPainter.calls) << "targetQueens " << int(target) << ", slice " << slice;
-      ExpectSame(fast, ref, "targetQueens " + std::to_string(target) + ", slice " + std::to_string(slice));
-      solutions += fast.searchState == stSolved;
+    for (int slice = 0; fast.state() != CoverSearch::State::Exhausted && solutions < 40; ++slice) {
+      const std::string where = "at most " + std::to_string(limit) + " queens, slice " + std::to_string(slice);
+      ASSERT_EQ(fast.runSlice(), ref.runSlice()) << where;
+      ASSERT_EQ(fast.state(), ref.searchState) << where;
+      ASSERT_EQ(fastPainter.calls, refPainter.calls) << where;
+      ExpectSame(board, ref, where);
+      solutions += fast.state() == CoverSearch::State::Solved;
       fastPainter.calls.clear();
       refPainter.calls.clear();
     }
@@ -88,17 +87,18 @@ TEST(FastCore, SearchRedrawsTheSameSquaresInTheSameOrderAsTheReference) {
 }
 
 TEST(FastCore, UnpaintedSearchEndsLikeThePaintedOne) {
-  for (uint8_t target = 1; target <= 8; ++target) {
-    Puzzle plain, painted;
-    RecordingPainter painter(painted);
-    painted.SetPainter(&painter);
-    plain.ClearBoard(target);
-    painted.ClearBoard(target);
+  for (int limit = 1; limit <= 8; ++limit) {
+    Board plainBoard, paintedBoard;
+    CoverSearch plain(plainBoard), painted(paintedBoard);
+    RecordingPainter painter(paintedBoard);
+    paintedBoard.setPainter(&painter);
+    plain.restart(limit);
+    painted.restart(limit);
     long steps = 0;
-    while (plain.searchState != stExhausted) {
-      const int a = SearchSlice(plain), b = SearchSlice(painted);
-      ASSERT_EQ(a, b) << int(target);
-      ASSERT_EQ(BoardPicture(plain), BoardPicture(painted)) << int(target) << " after " << steps;
+    while (plain.state() != CoverSearch::State::Exhausted) {
+      const int a = plain.runSlice(), b = painted.runSlice();
+      ASSERT_EQ(a, b) << limit;
+      ASSERT_EQ(BoardPicture(plainBoard), BoardPicture(paintedBoard)) << limit << " after " << steps;
       steps += a;
       painter.calls.clear();
     }

@@ -22,15 +22,19 @@ int main(int argc, char* argv[]) {
   MainWindow window;
   bool solved = false;
   window.show();
+  // When the search stops, look at the board and close the window.
+  QObject::connect(&window, &MainWindow::sliceFinished, &window, [&] {
+    if (window.isSearching()) return;
+    solved = window.search().state() == CoverSearch::State::Solved && window.board().queenCount() == 5;
+    std::printf("%d queens, %s\n", window.board().queenCount(), solved ? "solved" : "not solved");
+    window.close();
+  }, Qt::QueuedConnection);
   QTimer::singleShot(0, [&] {
-    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("solveBtn")), Qt::LeftButton);
-    auto* spinner = window.findChild<QWidget*>(QStringLiteral("UpDown1"));
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("solveModeButton")), Qt::LeftButton);
+    auto* spinner = window.findChild<QWidget*>(QStringLiteral("queenCountSpinBox"));
     spinner->setFocus();
     for (int i = 0; i < 4; ++i) QTest::keyClick(spinner, Qt::Key_Up);
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("GoBtn")), Qt::LeftButton);
-    solved = window.puzzle().searchState == stSolved && window.puzzle().queenCount() == 5;
-    std::printf("%d queens, %s\n", window.puzzle().queenCount(), solved ? "solved" : "not solved");
-    window.close();
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("goButton")), Qt::LeftButton);
   });
   const int status = QApplication::exec();
   if (ownRuntime) rmdir(runtime);

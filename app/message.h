@@ -1,0 +1,17 @@
+// The texts the window shows in its status line (and, once, its question).
+#pragma once
+
+enum class Message {
+  Blank,           // clears the status line
+  Question,        // the question above the board
+  Welcome,         // at start
+  TryMode,         // try mode chosen
+  SolveMode,       // solve mode chosen
+  AlreadyCovered,  // a click on a square another queen covers
+  AllCovered,      // a hand move left the board covered
+  Solved,          // the search stopped on a covered board
+  Solving,         // while the search runs
+  ResetFirst,      // GO after the search ran out
+  NoSolution,      // the search ran out
+  Interrupted,     // reset stopped the search
+};

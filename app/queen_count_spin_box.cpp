@@ -1,0 +1,87 @@
+// The spin box's look: a sunken panel for the number and two arrow buttons,
+// laid out and drawn by a style of its own over the application's style.
+#include "app/queen_count_spin_box.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionSpinBox>
+#include <qdrawutil.h>
+
+namespace {
+
+class SpinBoxStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    if (control != CC_SpinBox) return QProxyStyle::subControlRect(control, option, sub, widget);
+    const QRect r = option->rect;
+    const int arrowsLeft = r.right() + 1 - QueenCountSpinBox::ArrowWidth;
+    switch (sub) {
+      case SC_SpinBoxFrame: return r;
+      case SC_SpinBoxEditField: return QRect(r.left() + 1, r.top() + 1, arrowsLeft - r.left() - 2, r.height() - 2);
+      case SC_SpinBoxUp: return QRect(arrowsLeft, r.top(), QueenCountSpinBox::ArrowWidth, r.height() / 2);
+      case SC_SpinBoxDown:
+        return QRect(arrowsLeft, r.top() + r.height() / 2, QueenCountSpinBox::ArrowWidth, r.height() - r.height() / 2);
+      default: return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+    if (control != CC_SpinBox || spin == nullptr) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    // The number's panel: one pixel sunken, as a label with a sunken frame.
+    const QRect edit = subControlRect(CC_SpinBox, spin, SC_SpinBoxEditField, widget).adjusted(-1, -1, 1, 1);
+    qDrawShadePanel(painter, edit, spin->palette, true, 1, &spin->palette.brush(QPalette::Window));
+    // The arrows, each drawn as a tool button of its own; at 1 and 8 they stay
+    // as they are and simply do nothing.
+    const struct {
+      SubControl part;
+      Qt::ArrowType arrow;
+    } halves[] = {{SC_SpinBoxUp, Qt::UpArrow}, {SC_SpinBoxDown, Qt::DownArrow}};
+    for (const auto& half : halves) {
+      QStyleOptionToolButton button;
+      button.QStyleOption::operator=(*spin);
+      button.rect = subControlRect(CC_SpinBox, spin, half.part, widget);
+      button.subControls = SC_ToolButton;
+      button.features = QStyleOptionToolButton::Arrow;
+      button.arrowType = half.arrow;
+      button.toolButtonStyle = Qt::ToolButtonIconOnly;
+      button.iconSize = QSize(16, 16);
+      button.state &= ~(State_Sunken | State_MouseOver | State_HasFocus);
+      if (spin->activeSubControls == half.part) {
+        if (spin->state & State_Sunken) button.state |= State_Sunken;
+        if (spin->state & State_MouseOver) button.state |= State_MouseOver;
+      }
+      button.state |= State_Raised;
+      button.activeSubControls = (button.state & State_Sunken) ? SC_ToolButton : SC_None;
+      QProxyStyle::drawComplexControl(CC_ToolButton, &button, painter, nullptr);
+    }
+  }
+};
+
+}  // namespace
+
+QueenCountSpinBox::QueenCountSpinBox(QWidget* parent) : QSpinBox(parent) {
+  auto* own = new SpinBoxStyle(QStringLiteral("Fusion"));
+  own->setParent(this);
+  setStyle(own);
+  setRange(1, 8);
+  setWrapping(false);
+  setAlignment(Qt::AlignCenter);
+  setFrame(false);
+  setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  setAccelerated(false);
+  // The number sits on the window's own colour, as the sunken label did.
+  QPalette pal = lineEdit()->palette();
+  pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+  lineEdit()->setPalette(pal);
+  // A line edit keeps a margin a label does not; this puts the number where the label had it.
+  lineEdit()->setTextMargins(2, 0, 0, 0);
+}

@@ -1,0 +1,15 @@
+// The number of queens the search may use: a spin box from 1 to 8, drawn as
+// a sunken number with a pair of arrow buttons to its right.
+#pragma once
+
+#include <QSpinBox>
+
+class QueenCountSpinBox : public QSpinBox {
+  Q_OBJECT
+
+ public:
+  explicit QueenCountSpinBox(QWidget* parent = nullptr);
+
+  // Width of the arrow buttons at the right edge.
+  static constexpr int ArrowWidth = 16;
+};

@@ -1,0 +1,74 @@
+// The search: queens go down on free squares in reading order, the last one
+// put down is taken up to try the next square, and the board is tested after
+// every placement.
+#include "core/cover_search.h"
+
+#include <algorithm>
+#include <bit>
+
+std::optional<Square> FindFreeSquare(const Board& board, std::optional<Square> after) {
+  const int start = after ? after->index() + 1 : 0;
+  if (start >= SquareCount) return std::nullopt;
+  const uint64_t candidates = ~board.coveredSquares() & (~uint64_t{0} << start);
+  if (candidates == 0) return std::nullopt;
+  return Square::fromIndex(std::countr_zero(candidates));
+}
+
+void CoverSearch::restart(int maxQueens) {
+  board_.clear();
+  maxQueens_ = std::clamp(maxQueens, 1, Board::MaxQueens);
+  state_ = State::Fresh;
+  resumeAfter_.reset();
+}
+
+int CoverSearch::runSlice() {
+  // `at` is the square most recently placed or taken up; the scan for the
+  // next free square starts after it.
+  std::optional<Square> at;
+  switch (state_) {
+    case State::Fresh:
+      break;
+    case State::Solved:
+      // Go on after the queen put down last.
+      if (board_.queenCount() > 0) at = board_.placedQueens().back();
+      break;
+    case State::Exhausted:
+      return 0;
+    case State::Paused:
+      at = resumeAfter_;
+      break;
+  }
+  for (int step = 1; step <= StepsPerSlice; ++step) {
+    // A full board of queens: take the last one up to try the squares after it.
+    if (board_.queenCount() == maxQueens_ && at) board_.removeQueen(*at);
+    if (const auto next = FindFreeSquare(board_, at)) {
+      at = next;
+      board_.placeQueen(*at);
+      if (board_.isCovered()) {
+        state_ = State::Solved;
+        return step;
+      }
+    } else if (board_.queenCount() == 0) {
+      state_ = State::Exhausted;
+      return step;
+    } else {
+      // Nothing left after `at`: backtrack to the queen put down last.
+      at = board_.placedQueens().back();
+      board_.removeQueen(*at);
+    }
+  }
+  resumeAfter_ = at;
+  state_ = State::Paused;
+  return StepsPerSlice;
+}
+
+HandMove CoverSearch::playByHand(Square square) {
+  const SquareState before = board_.state(square);
+  if (before.lines != 0) return HandMove::Refused;
+  if (before.hasQueen)
+    board_.removeQueen(square);
+  else
+    board_.placeQueen(square);
+  if (state_ == State::Paused || state_ == State::Solved) state_ = State::Fresh;
+  return before.hasQueen ? HandMove::Removed : HandMove::Placed;
+}

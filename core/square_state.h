@@ -1,0 +1,34 @@
+// What stands on a square: a queen or not, and the lines along which other
+// queens cover it.
+#pragma once
+
+#include <cstdint>
+
+// The four lines through a square, as bits of SquareState::lines.
+enum class Line : uint8_t {
+  Row = 1,      // drawn horizontal
+  Column = 2,   // drawn vertical
+  Rising = 4,   // the diagonal on which column + row is constant, lower left to upper right
+  Falling = 8,  // the diagonal on which column - row is constant, upper left to lower right
+};
+
+// The bits of the given lines together: LineBits(Line::Row, Line::Column) == 3.
+template <class... Lines>
+constexpr uint8_t LineBits(Lines... lines) {
+  return static_cast<uint8_t>((0 | ... | static_cast<uint8_t>(lines)));
+}
+
+struct SquareState {
+  bool hasQueen = false;
+  uint8_t lines = 0;  // LineBits of the lines along which another queen covers it; 0 under a queen
+
+  constexpr bool coveredAlong(Line line) const { return (lines & static_cast<uint8_t>(line)) != 0; }
+  // Holds a queen or lies on another queen's line.
+  constexpr bool isCovered() const { return hasQueen || lines != 0; }
+  constexpr bool isFree() const { return !isCovered(); }
+  friend constexpr bool operator==(SquareState, SquareState) = default;
+};
+
+// The board flips the lines byte of every square of a line at once, treating
+// its 64 states as 128 bytes.
+static_assert(sizeof(SquareState) == 2 && alignof(SquareState) == 1);
