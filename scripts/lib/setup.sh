@@ -34,8 +34,17 @@ queens_install_missing() {
     { echo "queens: apt-get could not install ${missing[*]}" >&2; exit 1; }
 }
 
-# queens_build PRESET: configures and builds with a preset of CMakePresets.json.
+# queens_build PRESET [CMAKE ARGS...]: configures and builds with a preset of
+# CMakePresets.json. In CI (CI=true) every compiler warning fails the build.
 queens_build() {
-  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" ||
-    { echo "queens: the $1 build failed" >&2; exit 1; }
+  local preset=$1
+  shift
+  cmake --preset "$preset" -DQUEENS_WARNINGS_AS_ERRORS="${CI:+ON}" "$@" >/dev/null && cmake --build --preset "$preset" ||
+    { echo "queens: the $preset build failed" >&2; exit 1; }
+}
+
+# queens_build_fuzzer: the core's libFuzzer target, a project of its own built with clang, in build-fuzz/.
+queens_build_fuzzer() {
+  CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+    cmake --build build-fuzz
 }

@@ -30,12 +30,12 @@ void CollectNames(QAccessibleInterface* iface, QStringList& names, int depth = 0
 }
 
 TEST(SquareNames, FollowChessNotationFromTheTopLeft) {
-  EXPECT_EQ(SquareName(1, 1), "a8");
-  EXPECT_EQ(SquareName(8, 8), "h1");
-  EXPECT_EQ(SquareName(3, 4), "c5");
-  EXPECT_EQ(SquareDescription(Cell{1, 0}), "queen");
-  EXPECT_EQ(SquareDescription(Cell{0, CoverRising}), "covered");
-  EXPECT_EQ(SquareDescription(Cell{}), "not covered");
+  EXPECT_EQ(SquareName(At(1, 1)), "a8");
+  EXPECT_EQ(SquareName(At(8, 8)), "h1");
+  EXPECT_EQ(SquareName(At(3, 4)), "c5");
+  EXPECT_EQ(SquareDescription(SquareState{true, 0}), "queen");
+  EXPECT_EQ(SquareDescription(SquareState{false, LineBits(Line::Rising)}), "covered");
+  EXPECT_EQ(SquareDescription(SquareState{}), "not covered");
 }
 
 TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
@@ -43,11 +43,11 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
     const char* control;
     QString name;
   } rows[] = {
-      {"GoBtn", "GO"},          {"clearBtn", "reset"},          {"tryBtn", "try"},
-      {"solveBtn", "solve"},    {"helpImage", "on line help"},  {"siteImage", "visit wbsite"},
-      {"UpDown1", "Queens"},    {"StaticText1", "1"},           {"PaintBox1", "board"},
-      {"Label3", "Queens"},     {"msglabel", "welcome at the queens puzzle"},
-      {"Label1", "how many queens are needed to cover a chessboard?"},
+      {"goButton", "GO"},          {"resetButton", "reset"},          {"tryModeButton", "try"},
+      {"solveModeButton", "solve"},    {"helpLink", "on line help"},  {"siteLink", "visit wbsite"},
+      {"queenCountSpinBox", "Queens"},  {"boardView", "board"},
+      {"titleLabel", "Queens"},     {"statusLabel", "welcome at the queens puzzle"},
+      {"questionLabel", "how many queens are needed to cover a chessboard?"},
   };
   QStringList names;
   CollectNames(QAccessible::queryAccessibleInterface(window.get()), names);
@@ -60,7 +60,7 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
 }
 
 TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Control("PaintBox1"));
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Control("boardView"));
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->role(), QAccessible::Table);
   QAccessibleTableInterface* table = board->tableInterface();

@@ -15,7 +15,7 @@ QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xff0
 TEST_F(WindowTest, TheBackBufferHoldsEveryDevicePixel) {
   ASSERT_EQ(window->devicePixelRatioF(), 2.0);
   EXPECT_EQ(window->size(), QSize(524, 660)) << "the same layout in logical pixels";
-  const QImage& buffer = Control<BoardView>("PaintBox1")->backBuffer();
+  const QImage& buffer = Control<BoardView>("boardView")->backBuffer();
   EXPECT_EQ(buffer.size(), QSize(960, 960));
   EXPECT_EQ(buffer.devicePixelRatio(), 2.0);
   EXPECT_EQ(Pixel(buffer, 119, 0), kLight);
@@ -24,7 +24,7 @@ TEST_F(WindowTest, TheBackBufferHoldsEveryDevicePixel) {
 
 TEST_F(WindowTest, CoverLinesAreTwoDevicePixelsWideAndCrisp) {
   ClickSquare(1, 1);
-  const QImage& buffer = Control<BoardView>("PaintBox1")->backBuffer();
+  const QImage& buffer = Control<BoardView>("boardView")->backBuffer();
   // (2,1) is covered along its row: device rows 60 and 61 of its square.
   for (int x = 120; x < 240; ++x) {
     ASSERT_EQ(Pixel(buffer, x, 59), kDark) << x;
@@ -48,7 +48,7 @@ TEST_F(WindowTest, CoverLinesAreTwoDevicePixelsWideAndCrisp) {
 
 TEST_F(WindowTest, TheQueenIsDrawnFromThePictureMadeForTwiceTheSize) {
   ClickSquare(1, 1);
-  const QImage& buffer = Control<BoardView>("PaintBox1")->backBuffer();
+  const QImage& buffer = Control<BoardView>("boardView")->backBuffer();
   const QImage sprite = QueenSprite(QImage(QStringLiteral(":/pictures/queen.png")),
                                     QImage(QStringLiteral(":/pictures/queen@2x.png")), 2.0);
   ASSERT_EQ(sprite.size(), QSize(100, 100));
@@ -72,7 +72,7 @@ TEST_F(WindowTest, TheFrameIsTwoLogicalPixelsOfCrispBlack) {
   ASSERT_EQ(shot.size(), QSize(1048, 1320));
   for (int y : {252, 253, 254, 255}) EXPECT_EQ(Pixel(shot, 600, y), kBlack) << y;  // logical rows 126 and 127
   EXPECT_NE(Pixel(shot, 600, 251), kBlack);
-  EXPECT_EQ(Pixel(shot, 600, 256), Pixel(Control<BoardView>("PaintBox1")->backBuffer(), 600 - 48, 0));
+  EXPECT_EQ(Pixel(shot, 600, 256), Pixel(Control<BoardView>("boardView")->backBuffer(), 600 - 48, 0));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <random>
 #include <sstream>
 
-#include "app/messages.h"
 #include "tests/core/invariants.h"
 #include "tests/gui/window_fixture.h"
 
@@ -86,8 +85,16 @@ class Player : public WindowTest {
     actions_ = &actions;
     next_ = 0;
     failure_.reset();
-    while (next_ < actions.size() && !failure_) PerformNext();
-    if (window->busy()) Click("clearBtn");  // out of actions: stop a search still running
+    // A running search plays one action after each of its slices (from sliceFinished).
+    QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [this] { BetweenSlices(); },
+                     Qt::QueuedConnection);
+    while (next_ < actions.size() && !failure_) {
+      if (window->isSearching())
+        QCoreApplication::processEvents();
+      else
+        PerformNext();
+    }
+    if (window->isSearching()) Click("resetButton");  // out of actions: stop a search still running
     window.reset();
     return failure_;
   }
@@ -97,14 +104,16 @@ class Player : public WindowTest {
     const size_t index = next_++;
     Perform((*actions_)[index]);
     if (failure_) return;
-    const bool searching = puzzle().searchState == stPaused || puzzle().searchState == stSolved;
-    std::string broken = CheckInvariants(puzzle(), searching);
+    std::string broken = CheckInvariants(window->search());
     const QString status = Status();
-    if (broken.empty() && std::none_of(messageTable.begin(), messageTable.end(), [&](const char* m) { return status == m; }))
+    const Message all[] = {Message::Blank,      Message::Welcome,        Message::TryMode, Message::SolveMode,
+                           Message::AlreadyCovered, Message::AllCovered, Message::Solved,  Message::Solving,
+                           Message::ResetFirst, Message::NoSolution,     Message::Interrupted};
+    if (broken.empty() && std::none_of(std::begin(all), std::end(all), [&](Message m) { return status == MainWindow::text(m); }))
       broken = "the status line shows '" + status.toStdString() + "'";
-    if (broken.empty() && !searching && puzzle().searchState == stPaused && !window->busy())
+    if (broken.empty() && SearchState() == CoverSearch::State::Paused && !window->isSearching())
       broken = "a paused search with no search running";
-    if (!broken.empty()) failure_ = Failure{index, broken + "\n" + Board()};
+    if (!broken.empty()) failure_ = Failure{index, broken + "\n" + Picture()};
   }
 
   void Perform(const Action& a) {
@@ -118,30 +127,25 @@ class Player : public WindowTest {
           QTest::mouseClick(window.get(), a.button, a.mods, at);
         break;
       }
-      case Kind::Try: Click("tryBtn"); break;
-      case Kind::Solve: Click("solveBtn"); break;
-      case Kind::SpinUp: QTest::mouseClick(SpinnerArrow(Qt::UpArrow), Qt::LeftButton); break;
-      case Kind::SpinDown: QTest::mouseClick(SpinnerArrow(Qt::DownArrow), Qt::LeftButton); break;
-      case Kind::KeyUp: QTest::keyClick(Control("UpDown1"), Qt::Key_Up); break;
-      case Kind::KeyDown: QTest::keyClick(Control("UpDown1"), Qt::Key_Down); break;
-      case Kind::Go:
-        if (!window->busy()) QTimer::singleShot(0, [this, gen = ++generation_] { BetweenSlices(gen); });
-        Click("GoBtn");
-        break;
-      case Kind::Reset: Click("clearBtn"); break;
+      case Kind::Try: Click("tryModeButton"); break;
+      case Kind::Solve: Click("solveModeButton"); break;
+      case Kind::SpinUp: ClickSpinnerArrow(Qt::UpArrow); break;
+      case Kind::SpinDown: ClickSpinnerArrow(Qt::DownArrow); break;
+      case Kind::KeyUp: QTest::keyClick(Spinner(), Qt::Key_Up); break;
+      case Kind::KeyDown: QTest::keyClick(Spinner(), Qt::Key_Down); break;
+      case Kind::Go: Click("goButton"); break;
+      case Kind::Reset: Click("resetButton"); break;
       case Kind::Idle: break;
     }
   }
 
-  void BetweenSlices(int gen) {
-    if (gen != generation_ || !window || !window->busy() || failure_ || next_ >= actions_->size()) return;
+  void BetweenSlices() {
+    if (!window || !window->isSearching() || failure_ || next_ >= actions_->size()) return;
     PerformNext();
-    if (window->busy()) QTimer::singleShot(0, [this, gen] { BetweenSlices(gen); });
   }
 
   const std::vector<Action>* actions_ = nullptr;
   size_t next_ = 0;
-  int generation_ = 0;
   std::optional<Failure> failure_;
 };
 

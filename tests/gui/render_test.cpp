@@ -28,16 +28,15 @@ int CountIn(const QImage& image, QRect area, QRgb color) {
   return n;
 }
 
-Puzzle WithQueens(const std::vector<CellPos>& queens) {
-  Puzzle p;
-  p.ClearBoard(8);
-  PlaceAll(p, queens);
-  return p;
+Board WithQueens(const std::vector<Pos>& queens) {
+  Board b;
+  PlaceAll(b, queens);
+  return b;
 }
 
 TEST(BoardCanvas, AnEmptyBoardIsAChequerOfTheTwoColours) {
   BoardCanvas canvas(TransparentByBottomLeft(PreparedQueen()));
-  canvas.PaintBoard(WithQueens({}));
+  canvas.paintBoard(WithQueens({}));
   const QImage& image = canvas.image();
   ASSERT_EQ(image.size(), QSize(480, 480));
   EXPECT_EQ(Pixel(image, 30, 30), kLight) << "(1,1)";
@@ -52,23 +51,23 @@ TEST(BoardCanvas, EachCoverLineRunsThroughItsSquareWithoutItsEndPoint) {
   // that no neighbour paints over the pixels looked at.
   struct Row {
     const char* what;
-    std::vector<CellPos> queens;
-    CellPos square;
-    uint8_t bits;
+    std::vector<Pos> queens;
+    Pos square;
+    Line line;
     std::vector<QPoint> drawn;    // relative to the square's top-left
     std::vector<QPoint> notDrawn;
   } rows[] = {
-      {"row", {{1, 1}}, {5, 1}, CoverRow, {{0, 30}, {59, 30}, {30, 30}}, {{60, 30}, {0, 29}, {0, 31}}},
-      {"column", {{1, 1}}, {1, 5}, CoverColumn, {{30, 0}, {30, 59}}, {{30, 60}, {29, 0}, {31, 59}}},
-      {"rising", {{8, 1}}, {5, 4}, CoverRising, {{0, 60}, {1, 59}, {30, 30}, {59, 1}}, {{60, 0}, {0, 59}, {59, 0}}},
-      {"falling", {{1, 1}}, {5, 5}, CoverFalling, {{0, 0}, {30, 30}, {59, 59}}, {{60, 60}, {1, 0}, {0, 1}}},
+      {"row", {{1, 1}}, {5, 1}, Line::Row, {{0, 30}, {59, 30}, {30, 30}}, {{60, 30}, {0, 29}, {0, 31}}},
+      {"column", {{1, 1}}, {1, 5}, Line::Column, {{30, 0}, {30, 59}}, {{30, 60}, {29, 0}, {31, 59}}},
+      {"rising", {{8, 1}}, {5, 4}, Line::Rising, {{0, 60}, {1, 59}, {30, 30}, {59, 1}}, {{60, 0}, {0, 59}, {59, 0}}},
+      {"falling", {{1, 1}}, {5, 5}, Line::Falling, {{0, 0}, {30, 30}, {59, 59}}, {{60, 60}, {1, 0}, {0, 1}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    const Puzzle p = WithQueens(row.queens);
-    ASSERT_EQ(p.cell(row.square.col, row.square.row).coverBits, row.bits);
+    const Board b = WithQueens(row.queens);
+    ASSERT_EQ(b.state(row.square.square()).lines, LineBits(row.line));
     BoardCanvas canvas(QImage{});
-    canvas.PaintCell(p, row.square.col, row.square.row);
+    canvas.paintSquare(b, row.square.square());
     const QPoint origin((row.square.col - 1) * 60, (row.square.row - 1) * 60);
     for (QPoint d : row.drawn) EXPECT_EQ(Pixel(canvas.image(), origin.x() + d.x(), origin.y() + d.y()), kGrey) << d.x() << "," << d.y();
     for (QPoint d : row.notDrawn) EXPECT_NE(Pixel(canvas.image(), origin.x() + d.x(), origin.y() + d.y()), kGrey) << d.x() << "," << d.y();
@@ -78,20 +77,20 @@ TEST(BoardCanvas, EachCoverLineRunsThroughItsSquareWithoutItsEndPoint) {
 }
 
 TEST(BoardCanvas, TwoDirectionsCrossAtTheSquaresCentre) {
-  const Puzzle p = WithQueens({{1, 1}, {3, 2}});
-  ASSERT_EQ(p.cell(2, 2).coverBits, CoverRow | CoverFalling);
+  const Board b = WithQueens({{1, 1}, {3, 2}});
+  ASSERT_EQ(b.state(At(2, 2)).lines, LineBits(Line::Row, Line::Falling));
   BoardCanvas canvas(QImage{});
-  canvas.PaintCell(p, 2, 2);
+  canvas.paintSquare(b, At(2, 2));
   EXPECT_EQ(Pixel(canvas.image(), 60 + 30, 60 + 30), kGrey);
   EXPECT_EQ(CountIn(canvas.image(), QRect(60, 60, 60, 60), kGrey), 119);  // two lines share the centre
 }
 
 TEST(BoardCanvas, AQueensSquareShowsTheQueenAndNoLine) {
   const QImage sprite = TransparentByBottomLeft(PreparedQueen());
-  const Puzzle p = WithQueens({{2, 1}, {4, 4}});
-  ASSERT_EQ(p.cell(4, 4), (Cell{1, 0}));
+  const Board b = WithQueens({{2, 1}, {4, 4}});
+  ASSERT_EQ(b.state(At(4, 4)), (SquareState{true, 0}));
   BoardCanvas canvas(sprite);
-  canvas.PaintCell(p, 4, 4);
+  canvas.paintSquare(b, At(4, 4));
   const QRect square(180, 180, 60, 60);
   EXPECT_EQ(CountIn(canvas.image(), square, kGrey), 0);
   int spriteBlack = 0;
@@ -103,15 +102,17 @@ TEST(BoardCanvas, AQueensSquareShowsTheQueenAndNoLine) {
   // The figure's top-left black pixel lands five pixels in.
   for (int y = 0; y < 50; ++y)
     for (int x = 0; x < 50; ++x)
-      if (sprite.pixel(x, y) == 0xff000000u) ASSERT_EQ(Pixel(canvas.image(), 185 + x, 185 + y), kBlack);
+      if (sprite.pixel(x, y) == 0xff000000u) {
+        ASSERT_EQ(Pixel(canvas.image(), 185 + x, 185 + y), kBlack);
+      }
 }
 
 TEST(BoardCanvas, AtFractionalPixelRatiosEveryPixelIsStillOneOfTheBoardsColours) {
   const QImage picture(QStringLiteral(":/pictures/queen.png")), large(QStringLiteral(":/pictures/queen@2x.png"));
-  const Puzzle p = WithQueens({{1, 1}, {3, 2}, {5, 3}, {2, 4}, {4, 5}});
+  const Board b = WithQueens({{1, 1}, {3, 2}, {5, 3}, {2, 4}, {4, 5}});
   for (qreal ratio : {1.25, 1.5, 1.75}) {
     BoardCanvas canvas(QueenSprite(picture, large, ratio), ratio);
-    canvas.PaintBoard(p);
+    canvas.paintBoard(b);
     const QImage& image = canvas.image();
     const int side = static_cast<int>(480 * ratio);
     ASSERT_EQ(image.size(), QSize(side, side)) << ratio;
@@ -170,10 +171,10 @@ TEST_F(WindowTest, TheWindowShowsTheBoardInsideATwoPixelBlackFrame) {
   }
   for (QPoint outside : {QPoint(21, 300), QPoint(506, 300), QPoint(300, 125), QPoint(300, 610)})
     EXPECT_NE(Pixel(shot, outside.x(), outside.y()), kBlack) << outside.x() << "," << outside.y();
-  EXPECT_EQ(Pixel(shot, 24 + 479, 128 + 479), Pixel(Control<BoardView>("PaintBox1")->backBuffer(), 479, 479));
+  EXPECT_EQ(Pixel(shot, 24 + 479, 128 + 479), Pixel(Control<BoardView>("boardView")->backBuffer(), 479, 479));
   // The board on screen is the back buffer, queen and lines included.
   const QImage board = shot.copy(24, 128, 480, 480).convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(board, Control<BoardView>("PaintBox1")->backBuffer().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(board, Control<BoardView>("boardView")->backBuffer().convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(Pixel(shot, 24 + 90, 128 + 30), kGrey) << "the queen's row line through (2,1)";
 }
 

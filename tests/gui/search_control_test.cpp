@@ -1,50 +1,64 @@
 // GO: the search on the window's board, its messages, reset during a search,
 // hand edits between slices, and closing the window while it runs.
 
-#include "core/solver.h"
 #include "tests/gui/window_fixture.h"
 
 namespace {
+
+using State = CoverSearch::State;
 
 class SearchTest : public WindowTest {
  protected:
   void Solve(int queens) {
     SetSpinner(queens);
-    Click("clearBtn");  // a fresh search reads the spinner anyway; reset makes the start explicit
-    Click("solveBtn");
+    Click("resetButton");  // a fresh search reads the spinner anyway; reset makes the start explicit
+    Click("solveModeButton");
   }
-  void Go() { Click("GoBtn"); }
+  // GO, and the event loop until the search stops by itself.
+  void Go() {
+    Click("goButton");
+    WaitForSearch();
+  }
 
-  // queenCount counts the queens on the board, and every square's cover is
-  // what those queens give.
+  // The queen count counts the queens on the board, and every square's cover
+  // is what those queens give.
   void ExpectConsistent() const {
-    Puzzle rebuilt;
-    rebuilt.ClearBoard(8);
-    for (uint8_t r = 1; r <= 8; ++r)
-      for (uint8_t c = 1; c <= 8; ++c)
-        if (puzzle().cell(c, r).hasQueen) rebuilt.PlaceQueen(c, r);
-    EXPECT_EQ(puzzle().queenCount(), rebuilt.queenCount()) << Board();
-    EXPECT_EQ(BoardPicture(rebuilt), Board());
-    for (uint8_t r = 1; r <= 8; ++r)
-      for (uint8_t c = 1; c <= 8; ++c) ASSERT_EQ(puzzle().cell(c, r), rebuilt.cell(c, r)) << int(c) << "," << int(r);
+    Board rebuilt;
+    for (int i = 0; i < SquareCount; ++i)
+      if (board().state(Square::fromIndex(i)).hasQueen) rebuilt.placeQueen(Square::fromIndex(i));
+    EXPECT_EQ(board().queenCount(), rebuilt.queenCount()) << Picture();
+    EXPECT_EQ(BoardPicture(rebuilt), Picture());
+    for (int i = 0; i < SquareCount; ++i)
+      ASSERT_EQ(board().state(Square::fromIndex(i)), rebuilt.state(Square::fromIndex(i))) << "square " << i;
   }
 };
 
 TEST_F(SearchTest, FiveQueensSolveInOneGoAndGoContinuesToTheNext) {
   Solve(5);
-  QString whileRunning;
-  AfterSlice(1, [&] { whileRunning = Status(); });
   Go();
-  EXPECT_EQ(whileRunning, "solving puzzle...");
   EXPECT_EQ(Status(), "puzzle solved. Press GO for more solutions.");
-  EXPECT_EQ(ToString(Stack(puzzle())), ToString(kFiveQueens));
-  EXPECT_FALSE(window->busy());
+  EXPECT_EQ(ToString(Placed(board())), ToString(kFiveQueens));
   // The screen shows it: the back buffer holds the queen on (1,1).
-  EXPECT_EQ(Control<BoardView>("PaintBox1")->backBuffer().pixel(30, 25) | 0xff000000u, qRgb(0, 0, 0));
+  EXPECT_EQ(Control<BoardView>("boardView")->backBuffer().pixel(30, 25) | 0xff000000u, qRgb(0, 0, 0));
 
   Go();
   EXPECT_EQ(Status(), "puzzle solved. Press GO for more solutions.");
-  EXPECT_EQ(ToString(Stack(puzzle())), "(1,1)(3,2)(7,3)(2,6)(6,7)");
+  EXPECT_EQ(ToString(Placed(board())), "(1,1)(3,2)(7,3)(2,6)(6,7)");
+}
+
+TEST_F(SearchTest, EverySliceSaysSolvingAndTheScreenFollowsIt) {
+  Solve(4);
+  std::vector<QString> statuses;
+  int slices = 0;
+  QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [&] {
+    ++slices;
+    if (window->isSearching()) statuses.push_back(Status());
+  });
+  Go();
+  EXPECT_EQ(slices, 585);
+  ASSERT_EQ(statuses.size(), 584u);
+  EXPECT_TRUE(std::all_of(statuses.begin(), statuses.end(), [](const QString& s) { return s == "solving puzzle..."; }));
+  EXPECT_EQ(Status(), "no solution");
 }
 
 TEST_F(SearchTest, TooFewQueensEndInNoSolutionAndGoThenAsksForReset) {
@@ -53,74 +67,83 @@ TEST_F(SearchTest, TooFewQueensEndInNoSolutionAndGoThenAsksForReset) {
     Solve(queens);
     Go();
     EXPECT_EQ(Status(), "no solution");
-    EXPECT_EQ(puzzle().searchState, stExhausted);
-    EXPECT_EQ(puzzle().queenCount(), 0);
-    EXPECT_EQ(Board(), BoardPicture(Puzzle{})) << "an empty board";
+    EXPECT_EQ(SearchState(), State::Exhausted);
+    EXPECT_EQ(board().queenCount(), 0);
+    EXPECT_EQ(Picture(), BoardPicture(Board{})) << "an empty board";
     Go();
     EXPECT_EQ(Status(), "click RESET first");
-    EXPECT_EQ(puzzle().searchState, stExhausted);
+    EXPECT_EQ(SearchState(), State::Exhausted);
   }
 }
 
-TEST_F(SearchTest, ResetDuringASearchClearsTheBoardAfterTheSlice) {
+TEST_F(SearchTest, ResetDuringASearchStopsItAndClearsTheBoard) {
   Solve(4);
   int queensWhenReset = -1;
   AfterSlice(3, [&] {
-    queensWhenReset = puzzle().queenCount();
-    Click("clearBtn");
-    // Only a request: the board stays until the loop acts on it.
-    EXPECT_EQ(puzzle().queenCount(), queensWhenReset);
-    EXPECT_TRUE(window->busy());
+    queensWhenReset = board().queenCount();
+    Click("resetButton");
   });
   Go();
   EXPECT_GT(queensWhenReset, 0);
   EXPECT_EQ(Status(), "search interrupted");
-  EXPECT_EQ(puzzle().queenCount(), 0);
-  EXPECT_EQ(puzzle().searchState, stFresh);
-  EXPECT_FALSE(window->busy());
+  EXPECT_EQ(board().queenCount(), 0);
+  EXPECT_EQ(Picture(), BoardPicture(Board{}));
+  EXPECT_EQ(SearchState(), State::Fresh);
+  EXPECT_FALSE(window->isSearching());
 
   // The next GO starts afresh with the spinner as it is now.
   SetSpinner(6);
   Go();
-  EXPECT_EQ(puzzle().targetQueens(), 6);
-  EXPECT_EQ(ToString(Stack(puzzle())), ToString(kFiveQueens));
+  EXPECT_EQ(window->search().maxQueens(), 6);
+  EXPECT_EQ(ToString(Placed(board())), ToString(kFiveQueens));
 }
 
 TEST_F(SearchTest, GoOnAFreshStateClearsQueensPlacedByHand) {
   ClickSquares({{8, 8}, {6, 1}});
-  ASSERT_EQ(puzzle().queenCount(), 2);
+  ASSERT_EQ(board().queenCount(), 2);
   Solve(5);
-  EXPECT_EQ(puzzle().queenCount(), 0) << "reset already cleared them";
-  Click("tryBtn");
+  EXPECT_EQ(board().queenCount(), 0) << "reset already cleared them";
+  Click("tryModeButton");
   ClickSquares({{8, 8}, {6, 1}});
-  Click("solveBtn");
+  Click("solveModeButton");
   Go();
-  EXPECT_EQ(ToString(Stack(puzzle())), ToString(kFiveQueens));
-  EXPECT_EQ(puzzle().cell(8, 8).hasQueen, 0);
+  EXPECT_EQ(ToString(Placed(board())), ToString(kFiveQueens));
+  EXPECT_FALSE(HasQueen(8, 8));
 }
 
 TEST_F(SearchTest, ASecondGoDuringASearchIsIgnored) {
-  Solve(5);
-  AfterSlice(1, [&] { Go(); });
-  Go();
-  EXPECT_EQ(ToString(Stack(puzzle())), ToString(kFiveQueens)) << "not continued to the second solution";
-  EXPECT_EQ(Status(), "puzzle solved. Press GO for more solutions.");
+  // The board after the third slice, with and without a GO after the first.
+  auto boardAfterThirdSlice = [&](bool secondGo) {
+    Solve(4);
+    std::string picture;
+    if (secondGo) AfterSlice(1, [&] { Click("goButton"); });
+    AfterSlice(3, [&] {
+      picture = Picture() + ToString(Placed(board()));
+      Click("resetButton");
+    });
+    Go();
+    EXPECT_EQ(Status(), "search interrupted");
+    return picture;
+  };
+  const std::string undisturbed = boardAfterThirdSlice(false);
+  EXPECT_FALSE(undisturbed.empty());
+  EXPECT_EQ(boardAfterThirdSlice(true), undisturbed);
 }
 
 TEST_F(SearchTest, AHandEditAfterASolutionMakesTheNextGoStartAfresh) {
   Solve(5);
   Go();
-  Click("tryBtn");
+  Click("tryModeButton");
   ClickSquare(3, 2);  // take up a queen that is not the last placed
-  EXPECT_EQ(puzzle().searchState, stFresh);
+  EXPECT_EQ(SearchState(), State::Fresh);
   EXPECT_EQ(Status(), "");
-  Click("solveBtn");
+  Click("solveModeButton");
   Go();
-  EXPECT_EQ(ToString(Stack(puzzle())), ToString(kFiveQueens)) << "the first solution again, on a cleared board";
+  EXPECT_EQ(ToString(Placed(board())), ToString(kFiveQueens)) << "the first solution again, on a cleared board";
   ExpectConsistent();
 }
 
-TEST_F(SearchTest, AHandEditDuringASearchEndsItAfterTheSlice) {
+TEST_F(SearchTest, AHandEditDuringASearchEndsIt) {
   struct Row {
     const char* what;
     bool takeUpQueen;  // else put one down on a free square
@@ -128,48 +151,44 @@ TEST_F(SearchTest, AHandEditDuringASearchEndsItAfterTheSlice) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     Solve(4);
-    int stateAfterClick = -1;
+    std::optional<State> stateAfterClick;
     AfterSlice(2, [&] {
-      Click("tryBtn");
-      CellPos target{};
-      if (row.takeUpQueen) {
-        target = puzzle().placedQueen(1);
-      } else {
-        ASSERT_TRUE(FindFreeCell(puzzle(), target)) << Board();
-      }
-      ClickSquare(target.col, target.row);
-      stateAfterClick = puzzle().searchState;
+      Click("tryModeButton");
+      const std::optional<Square> target =
+          row.takeUpQueen ? std::optional(board().placedQueens().front()) : FindFreeSquare(board(), std::nullopt);
+      ASSERT_TRUE(target.has_value()) << Picture();
+      ClickSquare(target->column() + 1, target->row() + 1);
+      stateAfterClick = SearchState();
     });
     Go();
-    EXPECT_EQ(stateAfterClick, stFresh);
-    EXPECT_EQ(puzzle().searchState, stFresh);
-    EXPECT_FALSE(window->busy());
-    EXPECT_EQ(Status(), puzzle().BoardCovered() ? "all fields covered" : "") << "the click's own message stays";
-    EXPECT_GT(puzzle().queenCount(), 0) << "the board is left as the hand made it";
+    EXPECT_EQ(stateAfterClick, State::Fresh);
+    EXPECT_EQ(SearchState(), State::Fresh);
+    EXPECT_FALSE(window->isSearching());
+    EXPECT_EQ(Status(), board().isCovered() ? "all fields covered" : "") << "the click's own message stays";
+    EXPECT_GT(board().queenCount(), 0) << "the board is left as the hand made it";
     ExpectConsistent();
-    Click("solveBtn");
+    Click("solveModeButton");
   }
 }
 
-TEST_F(SearchTest, ClosingTheWindowDuringASearchEndsTheProgramAfterTheSlice) {
+TEST_F(SearchTest, ClosingTheWindowDuringASearchEndsTheProgram) {
   Solve(4);
-  bool searchReturned = false, timedOut = false;
-  QTimer::singleShot(0, [&] {
-    AfterSlice(2, [&] { window->close(); });
-    Go();
-    searchReturned = true;
-  });
+  bool timedOut = false;
+  AfterSlice(2, [&] { window->close(); });
+  QTimer::singleShot(0, [&] { Click("goButton"); });
   QTimer guard;
   guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] { timedOut = true; QCoreApplication::quit(); });
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::quit();
+  });
   guard.start(20000);
   QApplication::exec();  // the program's event loop: it must end by itself
   guard.stop();
   EXPECT_FALSE(timedOut);
-  EXPECT_TRUE(searchReturned);
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(puzzle().searchState, stPaused) << "stopped long before the 585th slice";
-  EXPECT_FALSE(window->busy());
+  EXPECT_FALSE(window->isSearching());
+  EXPECT_EQ(SearchState(), State::Paused) << "stopped long before the 585th slice";
 }
 
 }  // namespace

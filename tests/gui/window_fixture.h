@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/up_down.h"
+#include "app/queen_count_spin_box.h"
 #include "tests/core/board_picture.h"
 #include "view/board_view.h"
 
@@ -31,47 +31,62 @@ class WindowTest : public ::testing::Test {
     return w;
   }
 
-  const Puzzle& puzzle() const { return window->puzzle(); }
-  QString Status() const { return Control<QLabel>("msglabel")->text(); }
-  std::string Board() const { return BoardPicture(puzzle()); }
+  const Board& board() const { return window->board(); }
+  CoverSearch::State SearchState() const { return window->search().state(); }
+  QString Status() const { return Control<QLabel>("statusLabel")->text(); }
+  std::string Picture() const { return BoardPicture(board()); }
+  bool HasQueen(int col, int row) const { return board().state(At(col, row)).hasQueen; }
 
   void Click(const char* name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
-  // A press and release on the board at paint-box pixel (x, y). Sent to the
+  // A press and release on the board at its pixel (x, y). Sent to the
   // window, since QTest takes a point (0,0) on a widget to mean its centre.
-  QPoint OnWindow(int x, int y) const { return Control("PaintBox1")->mapTo(window.get(), QPoint(x, y)); }
+  QPoint OnWindow(int x, int y) const { return Control("boardView")->mapTo(window.get(), QPoint(x, y)); }
   void ClickBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
     QTest::mouseClick(window.get(), button, mods, OnWindow(x, y));
   }
   void ClickSquare(int col, int row) { ClickBoard((col - 1) * 60 + 30, (row - 1) * 60 + 30); }
-  void ClickSquares(const std::vector<CellPos>& squares) {
-    for (CellPos q : squares) ClickSquare(q.col, q.row);
+  void ClickSquares(const std::vector<Pos>& squares) {
+    for (Pos q : squares) ClickSquare(q.col, q.row);
   }
 
-  QToolButton* SpinnerArrow(Qt::ArrowType arrow) const {
-    for (auto* b : Control("UpDown1")->findChildren<QToolButton*>())
-      if (b->arrowType() == arrow) return b;
-    ADD_FAILURE() << "no arrow";
-    return nullptr;
+  QueenCountSpinBox* Spinner() const { return Control<QueenCountSpinBox>("queenCountSpinBox"); }
+  // A click on the spinner's up or down arrow, at the right edge of its upper or lower half.
+  void ClickSpinnerArrow(Qt::ArrowType arrow) {
+    QWidget* spinner = Spinner();
+    const int x = spinner->width() - QueenCountSpinBox::ArrowWidth / 2;
+    const int y = arrow == Qt::UpArrow ? spinner->height() / 4 : spinner->height() * 3 / 4;
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(x, y));
   }
   // Steps the spinner with its arrows to value.
   void SetSpinner(int value) {
-    auto* text = Control<QLabel>("StaticText1");
-    for (int i = 0; i < 8 && text->text().toInt() < value; ++i) QTest::mouseClick(SpinnerArrow(Qt::UpArrow), Qt::LeftButton);
-    for (int i = 0; i < 8 && text->text().toInt() > value; ++i) QTest::mouseClick(SpinnerArrow(Qt::DownArrow), Qt::LeftButton);
-    ASSERT_EQ(text->text(), QString::number(value));
+    for (int i = 0; i < 8 && Spinner()->value() < value; ++i) ClickSpinnerArrow(Qt::UpArrow);
+    for (int i = 0; i < 8 && Spinner()->value() > value; ++i) ClickSpinnerArrow(Qt::DownArrow);
+    ASSERT_EQ(Spinner()->value(), value);
   }
 
-  // Runs action from the event processing that follows slice number `slice`
-  // of a search started afterwards.
-  static void AfterSlice(int slice, std::function<void()> action) {
-    if (slice <= 1) {
-      QTimer::singleShot(0, std::move(action));
-      return;
-    }
-    QTimer::singleShot(0, [slice, action = std::move(action)]() mutable { AfterSlice(slice - 1, std::move(action)); });
+  // Runs action once, from the event processing that follows slice number
+  // `slice` of the next search.
+  void AfterSlice(int slice, std::function<void()> action) {
+    auto count = std::make_shared<int>(0);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window.get(), &MainWindow::sliceFinished, window.get(),
+        [count, slice, connection, action = std::move(action)] {
+          if (++*count != slice) return;
+          QObject::disconnect(*connection);
+          action();
+        },
+        Qt::QueuedConnection);
+  }
+  // Lets the event loop run the search until it stops by itself.
+  void WaitForSearch() {
+    for (int turns = 0; window->isSearching() && turns < 100000; ++turns)
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ASSERT_FALSE(window->isSearching()) << "the search did not stop";
+    QCoreApplication::processEvents();  // the slice's own queued notices
   }
 
   std::unique_ptr<MainWindow> window;
 };
 
-inline const std::vector<CellPos> kFiveQueens = {{1, 1}, {3, 2}, {5, 3}, {2, 4}, {4, 5}};
+inline const std::vector<Pos> kFiveQueens = {{1, 1}, {3, 2}, {5, 3}, {2, 4}, {4, 5}};

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kEmpty = BoardPicture([] { Puzzle p; p.ClearBoard(1); return p; }());
+const std::string kEmpty = BoardPicture(Board{});
 
 TEST_F(WindowTest, StartsInTryModeWithAnEmptyBoardAndTheWelcome) {
   EXPECT_EQ(window->windowTitle(), "queens puzzle");
@@ -16,16 +16,17 @@ TEST_F(WindowTest, StartsInTryModeWithAnEmptyBoardAndTheWelcome) {
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_EQ(Control<QLabel>("Label1")->text(), "how many queens are needed to cover a chessboard?");
+  EXPECT_EQ(Control<QLabel>("questionLabel")->text(), "how many queens are needed to cover a chessboard?");
   EXPECT_EQ(Status(), "welcome at the queens puzzle");
-  EXPECT_TRUE(window->tryMode());
-  EXPECT_TRUE(Control<QToolButton>("tryBtn")->isChecked());
-  EXPECT_FALSE(Control<QToolButton>("solveBtn")->isChecked());
-  EXPECT_FALSE(Control("GoBtn")->isEnabled());
-  EXPECT_EQ(Control<QLabel>("StaticText1")->text(), "1");
-  EXPECT_EQ(puzzle().targetQueens(), 1);
-  EXPECT_EQ(puzzle().searchState, stFresh);
-  EXPECT_EQ(Board(), kEmpty);
+  EXPECT_TRUE(window->isTryMode());
+  EXPECT_TRUE(Control<QToolButton>("tryModeButton")->isChecked());
+  EXPECT_FALSE(Control<QToolButton>("solveModeButton")->isChecked());
+  EXPECT_FALSE(Control("goButton")->isEnabled());
+  EXPECT_EQ(Spinner()->value(), 1);
+  EXPECT_EQ(Spinner()->text(), "1");
+  EXPECT_EQ(window->search().maxQueens(), 1);
+  EXPECT_EQ(SearchState(), CoverSearch::State::Fresh);
+  EXPECT_EQ(Picture(), kEmpty);
 }
 
 TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
@@ -33,10 +34,10 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
     const char* name;
     QRect geometry;  // an empty size: sized to its caption, only the place is checked
   } rows[] = {
-      {"Label1", {24, 16, 0, 0}},          {"PaintBox1", {24, 128, 480, 480}}, {"tryBtn", {280, 80, 73, 33}},
-      {"msglabel", {24, 624, 0, 0}},       {"solveBtn", {216, 80, 65, 33}},    {"Label3", {384, 88, 0, 0}},
-      {"siteImage", {432, 8, 79, 19}},     {"helpImage", {432, 32, 65, 40}},   {"GoBtn", {120, 80, 75, 33}},
-      {"clearBtn", {24, 80, 75, 33}},      {"UpDown1", {489, 80, 16, 30}},     {"StaticText1", {448, 80, 41, 30}},
+      {"questionLabel", {24, 16, 0, 0}},          {"boardView", {24, 128, 480, 480}}, {"tryModeButton", {280, 80, 73, 33}},
+      {"statusLabel", {24, 624, 0, 0}},       {"solveModeButton", {216, 80, 65, 33}},    {"titleLabel", {384, 88, 0, 0}},
+      {"siteLink", {432, 8, 79, 19}},     {"helpLink", {432, 32, 65, 40}},   {"goButton", {120, 80, 75, 33}},
+      {"resetButton", {24, 80, 75, 33}},      {"queenCountSpinBox", {448, 80, 57, 30}},
   };
   for (const Row& row : rows) {
     const QWidget* w = Control(row.name);
@@ -55,10 +56,10 @@ TEST_F(WindowTest, FontsAndCaptionColours) {
     bool bold;
     QColor color;
   } rows[] = {
-      {"GoBtn", 19, true, QColor(0, 0, 128)}, {"clearBtn", 19, true, QColor(255, 0, 0)},
-      {"tryBtn", 19, true, Qt::black},        {"solveBtn", 19, true, Qt::black},
-      {"StaticText1", 19, true, Qt::black},   {"Label1", 16, false, Qt::black},
-      {"msglabel", 16, false, Qt::black},     {"Label3", 16, false, Qt::black},
+      {"goButton", 19, true, QColor(0, 0, 128)}, {"resetButton", 19, true, QColor(255, 0, 0)},
+      {"tryModeButton", 19, true, Qt::black},        {"solveModeButton", 19, true, Qt::black},
+      {"queenCountSpinBox", 19, true, Qt::black}, {"questionLabel", 16, false, Qt::black},
+      {"statusLabel", 16, false, Qt::black},     {"titleLabel", 16, false, Qt::black},
   };
   for (const Row& row : rows) {
     const QWidget* w = Control(row.name);
@@ -66,21 +67,23 @@ TEST_F(WindowTest, FontsAndCaptionColours) {
     EXPECT_EQ(w->font().pixelSize(), row.pixels);
     EXPECT_EQ(w->font().bold(), row.bold);
     EXPECT_EQ(QFontInfo(w->font()).family(), "Liberation Sans") << "Arial's metric twin";
-    const auto role = qobject_cast<const QLabel*>(w) ? QPalette::WindowText : QPalette::ButtonText;
+    const auto role = qobject_cast<const QLabel*>(w)       ? QPalette::WindowText
+                      : qobject_cast<const QSpinBox*>(w) ? QPalette::Text
+                                                         : QPalette::ButtonText;
     EXPECT_EQ(w->palette().color(QPalette::Active, role), row.color);
   }
-  EXPECT_EQ(Control<QLabel>("Label3")->text(), "Queens");
+  EXPECT_EQ(Control<QLabel>("titleLabel")->text(), "Queens");
 }
 
 TEST_F(WindowTest, OnlyGoAndResetAreTabStopsInThatOrder) {
-  for (const char* name : {"tryBtn", "solveBtn", "UpDown1", "StaticText1", "PaintBox1", "siteImage", "helpImage"})
+  for (const char* name : {"tryModeButton", "solveModeButton", "queenCountSpinBox", "boardView", "siteLink", "helpLink"})
     EXPECT_FALSE(Control(name)->focusPolicy() & Qt::TabFocus) << name;
-  Click("solveBtn");  // GO takes focus only when enabled
-  QWidget* go = Control("GoBtn");
+  Click("solveModeButton");  // GO takes focus only when enabled
+  QWidget* go = Control("goButton");
   go->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(go->hasFocus());
   QTest::keyClick(window.get(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Control("clearBtn"));
+  EXPECT_EQ(QApplication::focusWidget(), Control("resetButton"));
   QTest::keyClick(window.get(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), go);
 }
@@ -88,34 +91,34 @@ TEST_F(WindowTest, OnlyGoAndResetAreTabStopsInThatOrder) {
 TEST_F(WindowTest, ClicksAtTheBoardsEdgesFindTheirSquares) {
   struct Row {
     QPoint pixel;
-    CellPos square;
+    Pos square;
   } rows[] = {{{0, 0}, {1, 1}}, {{479, 479}, {8, 8}}, {{59, 60}, {1, 2}}, {{60, 59}, {2, 1}}, {{479, 0}, {8, 1}}};
   for (const Row& row : rows) {
-    Click("clearBtn");
+    Click("resetButton");
     ClickBoard(row.pixel.x(), row.pixel.y());
     SCOPED_TRACE(ToString({row.square}));
-    EXPECT_EQ(puzzle().queenCount(), 1);
-    EXPECT_EQ(puzzle().cell(row.square.col, row.square.row).hasQueen, 1) << Board();
+    EXPECT_EQ(board().queenCount(), 1);
+    EXPECT_TRUE(HasQueen(row.square.col, row.square.row)) << Picture();
   }
 }
 
 TEST_F(WindowTest, ACoveredSquareIsRefusedAndNothingChanges) {
   ClickSquare(1, 1);
-  const std::string before = Board();
+  const std::string before = Picture();
   ClickSquare(5, 5);  // on the queen's diagonal
   EXPECT_EQ(Status(), "field already covered");
-  EXPECT_EQ(Board(), before);
-  EXPECT_EQ(puzzle().queenCount(), 1);
+  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(board().queenCount(), 1);
 }
 
 TEST_F(WindowTest, FiveQueensCoverTheBoardAndTakingOneUpOpensIt) {
   ClickSquares(kFiveQueens);
   EXPECT_EQ(Status(), "all fields covered");
-  EXPECT_TRUE(puzzle().BoardCovered());
+  EXPECT_TRUE(board().isCovered());
   ClickSquare(3, 2);  // a queen: taken up
   EXPECT_EQ(Status(), "");
-  EXPECT_EQ(puzzle().cell(3, 2).hasQueen, 0);
-  EXPECT_EQ(puzzle().queenCount(), 4);
+  EXPECT_FALSE(HasQueen(3, 2));
+  EXPECT_EQ(board().queenCount(), 4);
 }
 
 TEST_F(WindowTest, OnlyAPlainLeftPressPlaysAQueen) {
@@ -130,94 +133,92 @@ TEST_F(WindowTest, OnlyAPlainLeftPressPlaysAQueen) {
   };
   for (const Row& row : rows) {
     ClickBoard(100, 100, row.button, row.mods);
-    EXPECT_EQ(Board(), kEmpty) << row.what;
+    EXPECT_EQ(Picture(), kEmpty) << row.what;
     EXPECT_EQ(Status(), "welcome at the queens puzzle") << row.what;
   }
 }
 
 TEST_F(WindowTest, TheSecondPressOfADoubleClickIsIgnored) {
   QTest::mouseDClick(window.get(), Qt::LeftButton, {}, OnWindow(100, 100));
-  EXPECT_EQ(puzzle().cell(2, 2).hasQueen, 1) << "the first press puts the queen down, the second does not take it up";
+  EXPECT_TRUE(HasQueen(2, 2)) << "the first press puts the queen down, the second does not take it up";
   QTest::mouseDClick(window.get(), Qt::LeftButton, {}, OnWindow(100, 100));
-  EXPECT_EQ(puzzle().cell(2, 2).hasQueen, 0) << Board();
-  EXPECT_EQ(puzzle().queenCount(), 0);
+  EXPECT_FALSE(HasQueen(2, 2)) << Picture();
+  EXPECT_EQ(board().queenCount(), 0);
 }
 
 TEST_F(WindowTest, BoardClicksDoNothingInSolveMode) {
-  Click("solveBtn");
+  Click("solveModeButton");
   ClickSquare(4, 4);
-  EXPECT_EQ(Board(), kEmpty);
+  EXPECT_EQ(Picture(), kEmpty);
   EXPECT_EQ(Status(), "click GO to solve");
 }
 
 TEST_F(WindowTest, ModeButtonsSwitchModeMessageGoAndCaptionColours) {
-  auto* tryBtn = Control<QToolButton>("tryBtn");
-  auto* solveBtn = Control<QToolButton>("solveBtn");
+  auto* tryButton = Control<QToolButton>("tryModeButton");
+  auto* solveButton = Control<QToolButton>("solveModeButton");
   const QColor silver(192, 192, 192), black(Qt::black);
   auto caption = [](QWidget* w) { return w->palette().color(QPalette::Active, QPalette::ButtonText); };
 
   ClickSquare(1, 1);
-  Click("solveBtn");
-  EXPECT_TRUE(solveBtn->isChecked());
-  EXPECT_FALSE(tryBtn->isChecked());
-  EXPECT_FALSE(window->tryMode());
-  EXPECT_TRUE(Control("GoBtn")->isEnabled());
+  Click("solveModeButton");
+  EXPECT_TRUE(solveButton->isChecked());
+  EXPECT_FALSE(tryButton->isChecked());
+  EXPECT_FALSE(window->isTryMode());
+  EXPECT_TRUE(Control("goButton")->isEnabled());
   EXPECT_EQ(Status(), "click GO to solve");
-  EXPECT_EQ(caption(solveBtn), black);
-  EXPECT_EQ(caption(tryBtn), silver);
-  EXPECT_EQ(puzzle().queenCount(), 1) << "switching mode leaves the board";
+  EXPECT_EQ(caption(solveButton), black);
+  EXPECT_EQ(caption(tryButton), silver);
+  EXPECT_EQ(board().queenCount(), 1) << "switching mode leaves the board";
 
   ClickSquare(8, 8);  // ignored in solve mode, and leaves the status line
-  Click("solveBtn");  // already down: stays down, says its message again
-  EXPECT_TRUE(solveBtn->isChecked());
+  Click("solveModeButton");  // already down: stays down, says its message again
+  EXPECT_TRUE(solveButton->isChecked());
   EXPECT_EQ(Status(), "click GO to solve");
 
-  Click("tryBtn");
-  EXPECT_TRUE(tryBtn->isChecked());
-  EXPECT_FALSE(solveBtn->isChecked());
-  EXPECT_FALSE(Control("GoBtn")->isEnabled());
+  Click("tryModeButton");
+  EXPECT_TRUE(tryButton->isChecked());
+  EXPECT_FALSE(solveButton->isChecked());
+  EXPECT_FALSE(Control("goButton")->isEnabled());
   EXPECT_EQ(Status(), "solve puzzle by yourself");
-  EXPECT_EQ(caption(tryBtn), black);
-  EXPECT_EQ(caption(solveBtn), silver);
+  EXPECT_EQ(caption(tryButton), black);
+  EXPECT_EQ(caption(solveButton), silver);
 
   ClickSquare(3, 2);
-  Click("tryBtn");
-  EXPECT_TRUE(tryBtn->isChecked());
+  Click("tryModeButton");
+  EXPECT_TRUE(tryButton->isChecked());
   EXPECT_EQ(Status(), "solve puzzle by yourself");
 }
 
 TEST_F(WindowTest, SpinnerStopsAtOneAndEight) {
-  auto* text = Control<QLabel>("StaticText1");
-  QToolButton* up = SpinnerArrow(Qt::UpArrow);
-  QToolButton* down = SpinnerArrow(Qt::DownArrow);
-  QTest::mouseClick(down, Qt::LeftButton);
-  EXPECT_EQ(text->text(), "1");
-  for (int i = 0; i < 10; ++i) QTest::mouseClick(up, Qt::LeftButton);
-  EXPECT_EQ(text->text(), "8");
-  for (int i = 0; i < 3; ++i) QTest::mouseClick(down, Qt::LeftButton);
-  EXPECT_EQ(text->text(), "5");
+  QueenCountSpinBox* spinner = Spinner();
+  ClickSpinnerArrow(Qt::DownArrow);
+  EXPECT_EQ(spinner->text(), "1");
+  for (int i = 0; i < 10; ++i) ClickSpinnerArrow(Qt::UpArrow);
+  EXPECT_EQ(spinner->text(), "8");
+  for (int i = 0; i < 3; ++i) ClickSpinnerArrow(Qt::DownArrow);
+  EXPECT_EQ(spinner->text(), "5");
   // After a click it has the focus, and the arrow keys step it.
-  EXPECT_TRUE(Control("UpDown1")->hasFocus());
-  QTest::keyClick(Control("UpDown1"), Qt::Key_Up);
-  EXPECT_EQ(text->text(), "6");
-  for (int i = 0; i < 9; ++i) QTest::keyClick(Control("UpDown1"), Qt::Key_Down);
-  EXPECT_EQ(text->text(), "1");
-  EXPECT_EQ(puzzle().targetQueens(), 1) << "only a clear reads the spinner";
+  EXPECT_TRUE(spinner->hasFocus());
+  QTest::keyClick(spinner, Qt::Key_Up);
+  EXPECT_EQ(spinner->text(), "6");
+  for (int i = 0; i < 9; ++i) QTest::keyClick(spinner, Qt::Key_Down);
+  EXPECT_EQ(spinner->text(), "1");
+  EXPECT_EQ(window->search().maxQueens(), 1) << "only a reset reads the spinner";
 }
 
 TEST_F(WindowTest, ResetEmptiesTheBoardBlanksTheLineAndReadsTheSpinner) {
-  Click("solveBtn");
-  Click("tryBtn");
+  Click("solveModeButton");
+  Click("tryModeButton");
   ClickSquares(kFiveQueens);
   SetSpinner(6);
-  Click("clearBtn");
-  EXPECT_EQ(Board(), kEmpty);
-  EXPECT_EQ(puzzle().queenCount(), 0);
+  Click("resetButton");
+  EXPECT_EQ(Picture(), kEmpty);
+  EXPECT_EQ(board().queenCount(), 0);
   EXPECT_EQ(Status(), "");
-  EXPECT_EQ(puzzle().targetQueens(), 6);
-  EXPECT_TRUE(window->tryMode()) << "reset keeps the mode";
+  EXPECT_EQ(window->search().maxQueens(), 6);
+  EXPECT_TRUE(window->isTryMode()) << "reset keeps the mode";
   ClickSquare(2, 2);
-  EXPECT_EQ(puzzle().cell(2, 2).hasQueen, 1);
+  EXPECT_TRUE(HasQueen(2, 2));
 }
 
 class UrlCatcher : public QObject {
@@ -232,16 +233,16 @@ class UrlCatcher : public QObject {
 TEST_F(WindowTest, PicturesOpenTheHelpPageAndTheSite) {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-  Click("helpImage");
-  Click("siteImage");
+  Click("helpLink");
+  Click("siteLink");
   QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
   const std::vector<QString> expected = {QStringLiteral(QUEENS_SITE_URL "/math/queens-eng.html"),
                                          QStringLiteral(QUEENS_SITE_URL "/math")};
   EXPECT_EQ(catcher.urls, expected);
-  EXPECT_EQ(Control("helpImage")->toolTip(), "on line help");
-  EXPECT_EQ(Control("siteImage")->toolTip(), "visit wbsite");
-  EXPECT_EQ(Control("helpImage")->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(Control("helpImage")->toolTipDuration(), 2500);
+  EXPECT_EQ(Control("helpLink")->toolTip(), "on line help");
+  EXPECT_EQ(Control("siteLink")->toolTip(), "visit wbsite");
+  EXPECT_EQ(Control("helpLink")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Control("helpLink")->toolTipDuration(), 2500);
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }
 
