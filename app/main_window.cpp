@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/help_page.h"
 #include "app/messages.h"
 #include "app/picture_link.h"
 #include "app/up_down.h"
@@ -120,11 +121,11 @@ void MainWindow::CreateControls() {
   UpDown1->setGeometry(489, 80, 16, 30);
   UpDown1->setAccessibleName(QStringLiteral("Queens"));
 
-  siteImage = new PictureLink(QImage(QStringLiteral(":/pictures/site.png")), QStringLiteral("visit wbsite"), this);
+  siteImage = new PictureLink(QStringLiteral(":/pictures/site.png"), QStringLiteral("visit wbsite"), this);
   siteImage->setObjectName(QStringLiteral("siteImage"));
   siteImage->move(432, 8);
   connect(siteImage, &PictureLink::clicked, this, &MainWindow::siteImageClick);
-  helpImage = new PictureLink(QImage(QStringLiteral(":/pictures/help.png")), QStringLiteral("on line help"), this);
+  helpImage = new PictureLink(QStringLiteral(":/pictures/help.png"), QStringLiteral("on line help"), this);
   helpImage->setObjectName(QStringLiteral("helpImage"));
   helpImage->move(432, 32);
   connect(helpImage, &PictureLink::clicked, this, &MainWindow::helpImageClick);
@@ -186,7 +187,7 @@ void MainWindow::clearBtnClick() {
   ResetPuzzle();
 }
 
-void MainWindow::helpImageClick() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math/queens-eng.html"))); }
+void MainWindow::helpImageClick() { QDesktopServices::openUrl(HelpPageUrl()); }
 
 void MainWindow::siteImageClick() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math"))); }
 
