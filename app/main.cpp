@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/app_style.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/window_placement.h"
 
@@ -18,6 +19,7 @@ QString TaskBarName(const char* argv0) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(TaskBarName(argv[0]));
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.queens"));  // the window icon on Wayland

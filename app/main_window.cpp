@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/help_page.h"
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
 #include "view/board_frame.h"
@@ -141,11 +142,11 @@ void MainWindow::createControls() {
   queenCountSpinBox_->setAccessibleName(tr("Queens"));
   queenCountSpinBox_->setFocusPolicy(Qt::ClickFocus);  // no tab stop, but a click lets the arrow keys step it
 
-  siteLink_ = new PictureLink(QImage(QStringLiteral(":/pictures/site.png")), tr("visit wbsite"), this);
+  siteLink_ = new PictureLink(QStringLiteral(":/pictures/site.png"), tr("visit wbsite"), this);
   siteLink_->setObjectName(QStringLiteral("siteLink"));
   siteLink_->move(432, 8);
   connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
-  helpLink_ = new PictureLink(QImage(QStringLiteral(":/pictures/help.png")), tr("on line help"), this);
+  helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
   helpLink_->setObjectName(QStringLiteral("helpLink"));
   helpLink_->move(432, 32);
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
@@ -227,7 +228,7 @@ void MainWindow::runNextSlice() {
   emit sliceFinished();
 }
 
-void MainWindow::openHelp() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math/queens-eng.html"))); }
+void MainWindow::openHelp() { QDesktopServices::openUrl(HelpPageUrl()); }
 
 void MainWindow::openSite() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math"))); }
 

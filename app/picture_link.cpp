@@ -1,18 +1,51 @@
 #include "app/picture_link.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "view/queen_picture.h"
 
-PictureLink::PictureLink(const QImage& picture, const QString& hint, QWidget* parent) : QLabel(parent) {
-  setPixmap(QPixmap::fromImage(TransparentByBottomLeft(picture)));
-  setFixedSize(picture.size());  // sized to its picture
+namespace {
+// "dir/help.png" -> "dir/help@2x.png"
+QString DoubleSizePath(const QString& path) {
+  const QFileInfo info(path);
+  return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
+}
+}  // namespace
+
+// Each drawn size is made transparent by its own bottom-left pixel, before any
+// scaling mixes the key colour into its neighbours.
+PictureLink::PictureLink(const QString& picturePath, const QString& hint, QWidget* parent)
+    : QLabel(parent),
+      picture_(TransparentByBottomLeft(QImage(picturePath))),
+      largePicture_(TransparentByBottomLeft(QImage(DoubleSizePath(picturePath)))) {
+  setFixedSize(picture_.size());  // sized to its picture
   setCursor(Qt::PointingHandCursor);
   setToolTip(hint);
   setToolTipDuration(2500);
   setAccessibleName(hint);
 }
 
+// Above ratio 1 the large picture, brought to the device size when the ratio
+// is not 2 (at 150 % it is halved less, never the small one blown up).
+// Qt's QIcon would hand the small picture out at 150 %, so the choice is made here.
+QPixmap PictureLink::pictureAt(qreal ratio) const {
+  if (ratio <= 1.0 || largePicture_.isNull()) return QPixmap::fromImage(picture_);
+  const QSize deviceSize(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
+  QPixmap pixmap = QPixmap::fromImage(deviceSize == largePicture_.size()
+                                          ? largePicture_
+                                          : largePicture_.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
+}
+
 void PictureLink::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+void PictureLink::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(rect(), pictureAt(devicePixelRatioF()));
 }

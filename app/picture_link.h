@@ -1,18 +1,30 @@
 // A picture that opens something when clicked: drawn transparently by its
-// bottom-left pixel's colour, with a hand cursor and a hint.
+// bottom-left pixel's colour, at the screen's pixel ratio, with a hand cursor
+// and a hint.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 
 class PictureLink : public QLabel {
   Q_OBJECT
 
  public:
-  PictureLink(const QImage& picture, const QString& hint, QWidget* parent = nullptr);
+  // picturePath names the picture at its logical size; a sibling with "@2x"
+  // before the suffix, drawn at twice the size, serves denser screens.
+  PictureLink(const QString& picturePath, const QString& hint, QWidget* parent = nullptr);
+
+  // The picture as drawn on a screen of the given device pixel ratio.
+  QPixmap pictureAt(qreal ratio) const;
 
  signals:
   void clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;       // made transparent
+  QImage largePicture_;  // the same at twice the size, or null
 };

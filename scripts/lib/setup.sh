@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit 1
 ROOT=$PWD
 
 queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-liberation
-  desktop-file-utils appstream)
+  desktop-file-utils appstream help2man man-db groff-base)
 
 queens_install_missing() {
   if ! command -v dpkg-query >/dev/null 2>&1; then

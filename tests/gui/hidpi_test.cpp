@@ -75,4 +75,31 @@ TEST_F(WindowTest, TheFrameIsTwoLogicalPixelsOfCrispBlack) {
   EXPECT_EQ(Pixel(shot, 600, 256), Pixel(Control<BoardView>("boardView")->backBuffer(), 600 - 48, 0));
 }
 
+TEST_F(WindowTest, TheHelpAndLogoPicturesShowTheirDoubleSizeDrawing) {
+  const QImage shot = window->grab().toImage();
+  struct Row {
+    const char* name;
+    const char* picture;
+  } rows[] = {{"helpLink", ":/pictures/help@2x.png"}, {"siteLink", ":/pictures/site@2x.png"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QImage picture = TransparentByBottomLeft(QImage(QString::fromLatin1(row.picture)));
+    const QPoint at = 2 * Control(row.name)->pos();
+    ASSERT_EQ(picture.size(), 2 * Control(row.name)->size());
+    int shown = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb p = picture.pixel(x, y);
+        if (qAlpha(p) == 255) {
+          ASSERT_EQ(Pixel(shot, at.x() + x, at.y() + y), p) << x << "," << y;
+          ++shown;
+        } else {
+          ASSERT_EQ(Pixel(shot, at.x() + x, at.y() + y), Pixel(shot, at.x() - 1, at.y() + y))
+              << x << "," << y << ": the window shows through";
+        }
+      }
+    EXPECT_GT(shown, picture.width() * picture.height() / 4);
+  }
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 // The window: layout, try mode with the mouse, modes, spinner, reset, links.
 #include <QDesktopServices>
+#include <QFile>
 #include <QStyle>
 #include <QUrl>
+#include <cmath>
 
+#include "app/picture_link.h"
 #include "app/window_placement.h"
 #include "tests/gui/window_fixture.h"
+#include "view/queen_picture.h"
 
 namespace {
 
@@ -232,18 +236,69 @@ class UrlCatcher : public QObject {
 
 TEST_F(WindowTest, PicturesOpenTheHelpPageAndTheSite) {
   UrlCatcher catcher;
-  QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+  for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
   Click("helpLink");
   Click("siteLink");
-  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-  const std::vector<QString> expected = {QStringLiteral(QUEENS_SITE_URL "/math/queens-eng.html"),
-                                         QStringLiteral(QUEENS_SITE_URL "/math")};
-  EXPECT_EQ(catcher.urls, expected);
+  for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  ASSERT_EQ(catcher.urls.size(), 2u);
+  const QUrl help(catcher.urls[0]);
+  if (QStringLiteral(QUEENS_HELP_URL).isEmpty()) {
+    // A page on this machine, there offline: the program's own help page.
+    ASSERT_TRUE(help.isLocalFile()) << catcher.urls[0].toStdString();
+    QFile page(help.toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << catcher.urls[0].toStdString();
+    EXPECT_TRUE(page.readAll().contains("<h1>Queens</h1>"));
+  } else {
+    EXPECT_EQ(help, QUrl(QStringLiteral(QUEENS_HELP_URL))) << "the packager's web page";
+  }
+  EXPECT_EQ(catcher.urls[1], QStringLiteral(QUEENS_SITE_URL "/math"));
   EXPECT_EQ(Control("helpLink")->toolTip(), "on line help");
   EXPECT_EQ(Control("siteLink")->toolTip(), "visit wbsite");
   EXPECT_EQ(Control("helpLink")->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(Control("helpLink")->toolTipDuration(), 2500);
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+}
+
+// Mean difference of two pictures of one size, over colour and transparency.
+double Difference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+             std::abs(qAlpha(p) - qAlpha(q));
+    }
+  return sum / (x.width() * x.height());
+}
+
+TEST_F(WindowTest, PicturesAreDrawnForEveryPixelRatioAndStayTransparent) {
+  for (const char* name : {"helpLink", "siteLink"}) {
+    SCOPED_TRACE(name);
+    const auto* link = Control<PictureLink>(name);
+    const QString path = QStringLiteral(":/pictures/%1.png").arg(QString::fromLatin1(name).chopped(4));
+    const QImage normal = TransparentByBottomLeft(QImage(path));
+    const QImage large = TransparentByBottomLeft(QImage(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))));
+    ASSERT_EQ(large.size(), 2 * normal.size());
+    ASSERT_EQ(link->size(), normal.size());
+    // At 1 and 2 the drawn pictures themselves, pixel for pixel.
+    EXPECT_EQ(link->pictureAt(1.0).toImage().convertToFormat(QImage::Format_ARGB32), normal);
+    const QPixmap two = link->pictureAt(2.0);
+    EXPECT_EQ(two.devicePixelRatio(), 2.0);
+    EXPECT_EQ(two.toImage().convertToFormat(QImage::Format_ARGB32), large);
+    // At 1.5 the large picture brought down, not the small one blown up.
+    const QPixmap between = link->pictureAt(1.5);
+    EXPECT_EQ(between.devicePixelRatio(), 1.5);
+    const QImage drawn = between.toImage();
+    EXPECT_NEAR(drawn.width(), 1.5 * normal.width(), 1.0);
+    EXPECT_NEAR(drawn.height(), 1.5 * normal.height(), 1.0);
+    const QImage fromLarge = large.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage fromNormal = normal.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(Difference(drawn, fromLarge), Difference(drawn, fromNormal));
+    for (const QImage& image : {normal, large, drawn})
+      EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0) << "bottom left, " << image.width() << " wide";
+  }
 }
 
 TEST(WindowPlacement, KeepsTheDesignedPlaceUnlessTheScreenIsTooSmall) {

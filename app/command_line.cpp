@@ -1,0 +1,77 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+const QString kProgram = QStringLiteral("queens");
+
+// Options that Qt's application object reads itself (-platform offscreen,
+// -style fusion, ...). They are let through to it, unlisted in --help.
+void AddQtOptions(QCommandLineParser& parser) {
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                           "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "display", "geometry"}) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+  QCommandLineParser parser;
+  // Qt's own options come with one dash (-platform), so one dash starts a long name too.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QStringLiteral(
+      "How many queens are needed to cover a chessboard? Opens the puzzle's window, in which you put\n"
+      "queens down by hand or watch a backtracking search cover the board."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the version number and exit."));
+  parser.addOption(help);
+  parser.addOption(version);
+  AddQtOptions(parser);
+
+  const bool understood = parser.parse(arguments);
+  if (parser.isSet(help)) {  // --help wins, as is usual, even beside a mistake
+    // The usage line names the program, not the path it was started by.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: %1 [options]").arg(kProgram));
+    out << text;
+    out.flush();
+    return 0;
+  }
+  QString error;
+  if (!understood)
+    error = parser.errorText();
+  else if (!parser.positionalArguments().isEmpty())
+    error = QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+  if (!error.isEmpty()) {
+    err << kProgram << ": " << error << "\nTry '" << kProgram << " --help' for more information.\n";
+    err.flush();
+    return 2;
+  }
+  if (parser.isSet(version)) {
+    out << kProgram << ' ' << QStringLiteral(QUEENS_VERSION) << '\n';
+    out.flush();
+    return 0;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  return AnswerCommandLine(arguments, out, err);
+}

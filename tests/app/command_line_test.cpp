@@ -1,0 +1,97 @@
+// queens --help, --version and mistaken options: answered on the terminal,
+// with the conventional exit statuses, before any window or display is needed.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTextStream>
+
+#include "app/command_line.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  QString out, err;
+};
+
+// The built program, on a machine without a display: anything that tried to
+// open the window would fail rather than answer.
+Outcome RunQueens(const QStringList& args) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(QUEENS_PATH), args);
+  if (!process.waitForFinished(20000)) {
+    process.kill();
+    process.waitForFinished();
+    ADD_FAILURE() << "no answer from queens " << args.join(QLatin1Char(' ')).toStdString();
+    return {-1, {}, {}};
+  }
+  if (process.exitStatus() != QProcess::NormalExit) return {-1, {}, QString::fromLocal8Bit(process.readAllStandardError())};
+  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+          QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndMistakesAreRefused) {
+  const QString help = QStringLiteral("Usage: queens [options]\n");
+  const QString version = QStringLiteral("queens " QUEENS_VERSION "\n");
+  struct Row {
+    QStringList args;
+    int status;
+    QString outStart;    // what standard output starts with
+    QString errContains;  // empty: nothing on standard error
+  } rows[] = {
+      {{"--help"}, 0, help, {}},
+      {{"-h"}, 0, help, {}},
+      {{"--version"}, 0, version, {}},
+      {{"-v"}, 0, version, {}},
+      {{"--help", "--bogus"}, 0, help, {}},  // --help wins
+      {{"--version", "--help"}, 0, help, {}},
+      {{"--bogus"}, 2, {}, "queens: Unknown option 'bogus'.\nTry 'queens --help' for more information.\n"},
+      {{"--version", "--bogus"}, 2, {}, "Unknown option 'bogus'."},
+      {{"board.txt"}, 2, {}, "queens: unexpected argument 'board.txt'."},
+      {{"--platform"}, 2, {}, "Missing value after '--platform'."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args.join(QLatin1Char(' ')).toStdString());
+    const Outcome run = RunQueens(row.args);
+    EXPECT_EQ(run.status, row.status) << run.err.toStdString();
+    if (row.outStart.isEmpty())
+      EXPECT_EQ(run.out, QString());
+    else
+      EXPECT_TRUE(run.out.startsWith(row.outStart)) << run.out.toStdString();
+    if (row.errContains.isEmpty())
+      EXPECT_EQ(run.err, QString());
+    else
+      EXPECT_TRUE(run.err.contains(row.errContains)) << run.err.toStdString();
+  }
+}
+
+TEST(CommandLine, TheHelpNamesEveryOptionAndNoneOfQtsOwn) {
+  const Outcome run = RunQueens({QStringLiteral("--help")});
+  for (const char* option : {"-h, --help", "-v, --version", "cover a chessboard"})
+    EXPECT_TRUE(run.out.contains(QLatin1String(option))) << option << "\n" << run.out.toStdString();
+  for (const char* hidden : {"platform", "style", "reverse", "help-all"})
+    EXPECT_FALSE(run.out.contains(QLatin1String(hidden))) << hidden;
+}
+
+TEST(CommandLine, TheWindowOpensWithNoOptionsOrWithQtsOwn) {
+  const QStringList rows[] = {
+      {},
+      {"-platform", "offscreen"},
+      {"--platform", "offscreen", "-style", "fusion", "-reverse"},
+      {"-qwindowgeometry", "600x700+0+0"},
+  };
+  for (const QStringList& args : rows) {
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    EXPECT_EQ(AnswerCommandLine(QStringList{QStringLiteral("/usr/bin/queens")} + args, outStream, errStream), std::nullopt)
+        << args.join(QLatin1Char(' ')).toStdString() << ": " << err.toStdString();
+    EXPECT_EQ(out + err, QString());
+  }
+}
+
+}  // namespace
