@@ -1,6 +1,7 @@
 // Report text, report JSON, and adding up the JSON of parts.
 #include "cli/cover_report.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <set>
@@ -140,6 +141,15 @@ std::string SumCoverReports(const std::vector<std::string>& files, CoverReport& 
   }
   for (int p = 1; p <= sum.parts; ++p)
     if (!parts.count(p)) return "part " + std::to_string(p) + "/" + std::to_string(sum.parts) + " is missing";
+  if (sum.min) {
+    // A part that found none at the fewest number went on to more queens;
+    // those counts are not the whole search's, only the fewest are.
+    const auto first = std::find_if(sum.tally.weighted.begin(), sum.tally.weighted.end(), [](uint64_t w) { return w != 0; });
+    for (auto k = first == sum.tally.weighted.end() ? first : first + 1; k != sum.tally.weighted.end(); ++k) {
+      sum.tally.distinctWeighted[static_cast<size_t>(k - sum.tally.weighted.begin())] = 0;
+      *k = 0;
+    }
+  }
   if (!sum.tally.coverings() || !sum.tally.distinctCoverings()) return "the parts do not add up to whole coverings";
   sum.part = sum.parts = 1;
   return {};
