@@ -45,10 +45,11 @@ std::string SolveHelp() {
          "the 8×8 board is searched by the window's own step-by-step search: --list\n"
          "prints the solutions in the order GO finds them, as (column,row) pairs.\n"
          "\n"
-         "How long it takes on two cores: every covering (--count) up to 12×12 in\n"
-         "seconds, 13×13 and 14×14 in minutes, 15×15 and larger in hours; the fewest\n"
-         "queens (--min) up to about 16×16 in minutes, larger boards in hours. A long\n"
-         "run shows its progress on a terminal; Ctrl-C stops it (exit status 130).\n"
+         "How long it takes on two cores: every covering (--count) up to 13×13 in\n"
+         "seconds, 14×14 in under a minute, 15×15 in minutes, 16×16 in about an hour,\n"
+         "larger boards in days; the fewest queens (--min) up to 15×15 in under a\n"
+         "minute, larger boards in minutes to hours. A long run shows its progress on\n"
+         "a terminal; Ctrl-C stops it (exit status 130).\n"
          "\n"
          "Exit status: 0 done, 2 bad usage, 130 stopped by Ctrl-C.\n";
 }
