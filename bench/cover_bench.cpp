@@ -20,7 +20,7 @@ void BM_CountAll(benchmark::State& state) {
   settings.size = static_cast<int>(state.range(0));
   double total = 0;
   for (auto _ : state) {
-    const CoverTally tally = RunCoverSearch(CoverSearch(settings), BothCores());
+    const CoverTally tally = RunCoverTasks(CoverTasks(settings), BothCores());
     total = tally.approximateTotal();
   }
   state.counters["coverings"] = total;

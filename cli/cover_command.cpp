@@ -65,7 +65,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
       FewestResult fewest = FindFewest(settings, run);
       report.tally = std::move(fewest.tally);
     } else {
-      report.tally = RunCoverSearch(CoverSearch(settings), run);
+      report.tally = RunCoverTasks(CoverTasks(settings), run);
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (shown) err << "\r\033[K" << std::flush;

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "core/cover_search.h"
+#include "core/cover_tasks.h"
 
 const char* const kSolveUsage =
     "usage: queens-solve [--size N] [--count | --list] [--min] [--distinct] [--queens N] [--json]"
@@ -16,7 +16,7 @@ std::string SolveHelp() {
          "Finds every way to cover an n×n chessboard with queens that do not attack\n"
          "each other: every square holds a queen or is attacked by one.\n"
          "\n"
-         "  --size N        the board is N×N, 1 to " + std::to_string(CoverSearch::MaxSize) + " (default 8)\n"
+         "  --size N        the board is N×N, 1 to " + std::to_string(CoverTasks::MaxSize) + " (default 8)\n"
          "  --list          print each covering on a line (the default)\n"
          "  --count         print how many coverings have each number of queens, the\n"
          "                  fewest number, and the total\n"
@@ -93,13 +93,13 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (o.help || o.version) return {};
 
   // The board size first, so that --queens is checked against it wherever it stands.
-  const std::string maxSize = std::to_string(CoverSearch::MaxSize);
+  const std::string maxSize = std::to_string(CoverTasks::MaxSize);
   for (size_t i = 0; i < args.size(); ++i) {
     std::string value;
     bool missing = false;
     if (!Option(args, i, "--size", value, missing)) continue;
     if (missing) return "--size needs a number from 1 to " + maxSize;
-    if (!ParseInt(value, o.size) || o.size < 1 || o.size > CoverSearch::MaxSize)
+    if (!ParseInt(value, o.size) || o.size < 1 || o.size > CoverTasks::MaxSize)
       return "--size takes a number from 1 to " + maxSize + ", not '" + value + "'";
     if (o.size != 8) o.newOptions = true;
   }

@@ -148,7 +148,7 @@ class BitEngine final : public CoverEngine {
     const CoveringSink& sink;
     const std::atomic<bool>* stop;
     uint64_t nodes = 0;
-    std::array<int, CoverSearch::MaxSize> queens{};
+    std::array<int, CoverTasks::MaxSize> queens{};
 
     void Leaf(int depth, int inOrbit) {
       const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];

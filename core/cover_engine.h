@@ -1,11 +1,11 @@
-// The interface of the covering engines behind CoverSearch.
+// The interface of the covering engines behind CoverTasks.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <memory>
 
-#include "core/cover_search.h"
+#include "core/cover_tasks.h"
 
 class CoverEngine {
  public:

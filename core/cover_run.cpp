@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-CoverTally RunCoverSearch(const CoverSearch& search, const CoverRunOptions& options) {
+CoverTally RunCoverTasks(const CoverTasks& search, const CoverRunOptions& options) {
   const int size = search.settings().size;
   std::vector<size_t> mine;
   for (size_t t = static_cast<size_t>(options.part - 1); t < search.taskCount(); t += static_cast<size_t>(options.parts))
@@ -72,14 +72,14 @@ FewestResult FindFewest(CoverSettings settings, const CoverRunOptions& options) 
   FewestResult result;
   for (int limit = FewestQueensLowerBound(settings.size); limit <= settings.size; ++limit) {
     settings.maxQueens = limit;
-    const CoverSearch search(settings);
+    const CoverTasks search(settings);
     CoverRunOptions limited = options;
     if (options.onProgress)
       limited.onProgress = [&](CoverProgress p) {
         p.queenLimit = limit;
         options.onProgress(p);
       };
-    result.tally = RunCoverSearch(search, limited);
+    result.tally = RunCoverTasks(search, limited);
     if (options.stop != nullptr && options.stop->load()) return result;
     for (int k = 1; k <= limit; ++k)
       if (result.tally.weighted[static_cast<size_t>(k)] != 0) {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/cover_search.h"
+#include "core/cover_tasks.h"
 
 struct CoverProgress {
   size_t tasksDone = 0, tasksTotal = 0;
@@ -26,7 +26,7 @@ struct CoverRunOptions {
 
 // The tasks of search that belong to the part, on options.threads threads.
 // The tally is incomplete when *options.stop was set.
-CoverTally RunCoverSearch(const CoverSearch& search, const CoverRunOptions& options);
+CoverTally RunCoverTasks(const CoverTasks& search, const CoverRunOptions& options);
 
 struct FewestResult {
   int queens = 0;  // the fewest number with a covering in this part; 0 when none

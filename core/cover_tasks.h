@@ -17,7 +17,7 @@
 class CoverEngine;
 
 struct CoverSettings {
-  int size = 8;             // 1 to CoverSearch::MaxSize
+  int size = 8;             // 1 to CoverTasks::MaxSize
   int maxQueens = 0;        // coverings with at most this many queens; 0: no limit
   bool symmetry = true;     // search one square of each orbit for the first queen and weigh
   bool distinct = false;    // also count coverings up to rotations and reflections
@@ -27,14 +27,14 @@ struct CoverSettings {
 // Receives each covering's squares (row * size + column, row 0 the bottom rank).
 using CoveringSink = std::function<void(const std::vector<int>& squares)>;
 
-class CoverSearch {
+class CoverTasks {
  public:
   static constexpr int MaxSize = 26;
 
-  explicit CoverSearch(const CoverSettings& settings);
-  ~CoverSearch();
-  CoverSearch(const CoverSearch&) = delete;
-  CoverSearch& operator=(const CoverSearch&) = delete;
+  explicit CoverTasks(const CoverSettings& settings);
+  ~CoverTasks();
+  CoverTasks(const CoverTasks&) = delete;
+  CoverTasks& operator=(const CoverTasks&) = delete;
 
   const CoverSettings& settings() const { return settings_; }
   size_t taskCount() const;

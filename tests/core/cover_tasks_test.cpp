@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/cover_run.h"
-#include "core/cover_search.h"
+#include "core/cover_tasks.h"
 #include "tests/core/reference_cover.h"
 
 namespace {
@@ -16,7 +16,7 @@ CoverTally Search(const CoverSettings& settings, int threads = 1, int part = 1, 
   options.threads = threads;
   options.part = part;
   options.parts = parts;
-  return RunCoverSearch(CoverSearch(settings), options);
+  return RunCoverTasks(CoverTasks(settings), options);
 }
 
 std::vector<uint64_t> Coverings(const CoverTally& tally) {
@@ -33,7 +33,7 @@ CoverSettings Board(int size, bool symmetry = true, int maxQueens = 0) {
   return s;
 }
 
-TEST(CoverSearch, CountsMatchThePlainReferenceSearch) {
+TEST(CoverTasks, CountsMatchThePlainReferenceSearch) {
   for (int n = 1; n <= 7; ++n) {
     const ReferenceCovers reference(n);
     for (bool symmetry : {false, true}) {
@@ -47,7 +47,7 @@ TEST(CoverSearch, CountsMatchThePlainReferenceSearch) {
   }
 }
 
-TEST(CoverSearch, DistinctCountsMatchABruteForceSymmetryCount) {
+TEST(CoverTasks, DistinctCountsMatchABruteForceSymmetryCount) {
   for (int n = 1; n <= 6; ++n) {
     CoverSettings s = Board(n);
     s.distinct = true;
@@ -57,14 +57,14 @@ TEST(CoverSearch, DistinctCountsMatchABruteForceSymmetryCount) {
   }
 }
 
-TEST(CoverSearch, TotalsMatchThePublishedSequence) {
+TEST(CoverTasks, TotalsMatchThePublishedSequence) {
   // A146303: coverings by non-attacking queens, any number of them.
   const uint64_t published[] = {1, 4, 9, 18, 58, 348, 1862, 10188, 57600, 376692, 2640422};
   for (int n = 1; n <= 11; ++n)
     EXPECT_EQ(Total(Coverings(Search(Board(n), 2))), published[n - 1]) << n << "x" << n;
 }
 
-TEST(CoverSearch, FewestQueensMatchThePublishedSequences) {
+TEST(CoverTasks, FewestQueensMatchThePublishedSequences) {
   // A075324, the fewest queens; A002568, coverings with that many; A002567, up to symmetry.
   struct Row {
     int fewest;
@@ -86,7 +86,7 @@ TEST(CoverSearch, FewestQueensMatchThePublishedSequences) {
   }
 }
 
-TEST(CoverSearch, PartsAddUpToTheWhole) {
+TEST(CoverTasks, PartsAddUpToTheWhole) {
   for (bool symmetry : {true, false}) {
     const CoverTally whole = Search(Board(9, symmetry));
     for (int parts : {2, 3, 7}) {
@@ -97,7 +97,7 @@ TEST(CoverSearch, PartsAddUpToTheWhole) {
   }
 }
 
-TEST(CoverSearch, ThreadsFindWhatOneThreadFinds) {
+TEST(CoverTasks, ThreadsFindWhatOneThreadFinds) {
   CoverSettings s = Board(10);
   s.distinct = true;
   const CoverTally one = Search(s, 1), three = Search(s, 3);
@@ -106,9 +106,9 @@ TEST(CoverSearch, ThreadsFindWhatOneThreadFinds) {
   EXPECT_EQ(three.nodes, one.nodes);
 }
 
-TEST(CoverSearch, ListsEveryCoveringOnce) {
+TEST(CoverTasks, ListsEveryCoveringOnce) {
   const int n = 6;
-  const CoverSearch search(Board(n, false));
+  const CoverTasks search(Board(n, false));
   std::vector<std::vector<int>> listed;
   CoverRunOptions options;
   options.sink = [&](const std::vector<int>& squares) {
@@ -116,18 +116,18 @@ TEST(CoverSearch, ListsEveryCoveringOnce) {
     std::sort(sorted.begin(), sorted.end());
     listed.push_back(sorted);
   };
-  RunCoverSearch(search, options);
+  RunCoverTasks(search, options);
   std::sort(listed.begin(), listed.end());
   std::vector<std::vector<int>> expected = ReferenceCovers(n).coverings;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(listed, expected);
 }
 
-TEST(CoverSearch, StopsWhenAsked) {
+TEST(CoverTasks, StopsWhenAsked) {
   std::atomic<bool> stop{true};
   CoverRunOptions options;
   options.stop = &stop;
-  const CoverTally tally = RunCoverSearch(CoverSearch(Board(12)), options);
+  const CoverTally tally = RunCoverTasks(CoverTasks(Board(12)), options);
   EXPECT_LT(tally.approximateTotal(), 19469324.0) << "a stopped search does not finish";
 }
 

@@ -1,11 +1,11 @@
-// CoverSearch: picks the engine for the board size and the processor.
-#include "core/cover_search.h"
+// CoverTasks: picks the engine for the board size and the processor.
+#include "core/cover_tasks.h"
 
 #include <stdexcept>
 
 #include "core/cover_engine.h"
 
-CoverSearch::CoverSearch(const CoverSettings& settings) : settings_(settings) {
+CoverTasks::CoverTasks(const CoverSettings& settings) : settings_(settings) {
   if (settings.size < 1 || settings.size > MaxSize) throw std::invalid_argument("board size out of range");
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool popcnt = __builtin_cpu_supports("popcnt");
@@ -15,11 +15,11 @@ CoverSearch::CoverSearch(const CoverSettings& settings) : settings_(settings) {
   engine_ = popcnt ? MakePopcntCoverEngine(settings) : MakePlainCoverEngine(settings);
 }
 
-CoverSearch::~CoverSearch() = default;
+CoverTasks::~CoverTasks() = default;
 
-size_t CoverSearch::taskCount() const { return engine_->taskCount(); }
+size_t CoverTasks::taskCount() const { return engine_->taskCount(); }
 
-void CoverSearch::runTask(size_t task, CoverTally& tally, const CoveringSink& sink,
+void CoverTasks::runTask(size_t task, CoverTally& tally, const CoveringSink& sink,
                           const std::atomic<bool>* stop) const {
   if (tally.weighted.size() < static_cast<size_t>(settings_.size + 1)) tally += CoverTally(settings_.size);
   engine_->run(task, tally, sink, stop);
