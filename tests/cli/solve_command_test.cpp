@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include "cli/solve_command.h"
+#include "cli/solve_options.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST(SolveCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
     const auto lines = Lines(r.err);
     ASSERT_EQ(lines.size(), 2u) << r.err;
     EXPECT_EQ(lines[0], row.message);
-    EXPECT_EQ(lines[1], "usage: queens-solve [--queens N] [--count | --list] [--steps]");
+    EXPECT_EQ(lines[1] + "\n", kSolveUsage);
   }
 }
 

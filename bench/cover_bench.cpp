@@ -1,0 +1,46 @@
+// The covering engine on its own, on both cores: every covering, and the
+// fewest queens, for the board sizes that finish in seconds to minutes.
+//   build/bench/cover_bench --benchmark_filter='Count/14|Fewest/16'
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "core/cover_run.h"
+
+namespace {
+
+CoverRunOptions BothCores() {
+  CoverRunOptions options;
+  options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return options;
+}
+
+void BM_CountAll(benchmark::State& state) {
+  CoverSettings settings;
+  settings.size = static_cast<int>(state.range(0));
+  double total = 0;
+  for (auto _ : state) {
+    const CoverTally tally = RunCoverTasks(CoverTasks(settings), BothCores());
+    total = tally.approximateTotal();
+  }
+  state.counters["coverings"] = total;
+  state.counters["coverings/s"] = benchmark::Counter(total, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CountAll)->Name("Count")->DenseRange(10, 13)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CountAll)->Name("Count")->DenseRange(14, 16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_Fewest(benchmark::State& state) {
+  CoverSettings settings;
+  settings.size = static_cast<int>(state.range(0));
+  FewestResult result;
+  for (auto _ : state) result = FindFewest(settings, BothCores());
+  state.counters["fewest"] = result.queens;
+  state.counters["coverings"] =
+      static_cast<double>(result.tally.weighted[static_cast<size_t>(result.queens)] / CoverTally::Scale);
+}
+BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(10, 13)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(14, 18)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

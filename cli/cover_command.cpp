@@ -1,0 +1,90 @@
+// Runs the engine as the options say and prints its report.
+#include "cli/cover_command.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "cli/cover_report.h"
+#include "cli/progress_line.h"
+#include "core/cover_run.h"
+
+namespace {
+
+void PrintSquare(int square, int size, bool pairs, std::ostream& out) {
+  const int row = square / size, col = square % size;
+  if (pairs)
+    out << '(' << col + 1 << ',' << size - row << ')';
+  else
+    out << static_cast<char>('a' + col) << row + 1;
+}
+
+}  // namespace
+
+int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err, const SolveEnvironment& env) {
+  CoverReport report;
+  if (!o.sumFiles.empty()) {
+    if (std::string error = SumCoverReports(o.sumFiles, report); !error.empty()) {
+      err << "queens-solve: " << error << '\n';
+      return 2;
+    }
+  } else {
+    if (o.parts > 1 && !o.list && !o.json) {
+      err << "queens-solve: a part's counts are fractions of the whole; use --part with --json and --sum, or with --list\n";
+      return 2;
+    }
+    CoverSettings settings;
+    settings.size = o.size;
+    settings.maxQueens = o.queens;
+    settings.symmetry = !o.list;  // a listing shows every covering, not one of each orbit
+    settings.distinct = o.distinct;
+    CoverRunOptions run;
+    const unsigned cores = std::thread::hardware_concurrency();
+    run.threads = o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, cores));
+    run.part = o.part;
+    run.parts = o.parts;
+    run.stop = env.stop;
+    if (o.list)
+      run.sink = [&](const std::vector<int>& squares) {
+        std::vector<int> sorted = squares;
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 0; i < sorted.size(); ++i) {
+          if (i > 0) out << ' ';
+          PrintSquare(sorted[i], o.size, o.pairs, out);
+        }
+        out << '\n';
+      };
+    bool shown = false;
+    if (env.progress)
+      run.onProgress = [&](const CoverProgress& p) {
+        err << '\r' << ProgressLine(p) << "\033[K" << std::flush;
+        shown = true;
+      };
+    const auto start = std::chrono::steady_clock::now();
+    if (o.min) {
+      FewestResult fewest = FindFewest(settings, run);
+      report.tally = std::move(fewest.tally);
+    } else {
+      report.tally = RunCoverTasks(CoverTasks(settings), run);
+    }
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (shown) err << "\r\033[K" << std::flush;
+    if (env.stop != nullptr && env.stop->load()) {
+      out.flush();
+      err << "queens-solve: stopped\n";
+      return 130;
+    }
+    report.size = o.size;
+    report.min = o.min;
+    report.distinct = o.distinct;
+    report.queens = o.queens;
+    report.part = o.part;
+    report.parts = o.parts;
+  }
+  if (o.list) return 0;
+  if (o.json)
+    PrintCoverReportJson(report, out);
+  else
+    PrintCoverReport(report, out);
+  return 0;
+}

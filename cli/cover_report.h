@@ -1,0 +1,27 @@
+// What one run of the covering search reports, as text or as JSON, and the
+// sum of the JSON reports of a search's parts.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/cover_tally.h"
+
+struct CoverReport {
+  int size = 8;
+  bool min = false;       // the fewest-queens search
+  bool distinct = false;  // classes up to symmetry counted too
+  int queens = 0;         // the queen limit of a counting search
+  int part = 1, parts = 1;
+  double seconds = 0;
+  CoverTally tally;
+};
+
+// Text for people; refused for one part of several, whose counts are fractions.
+void PrintCoverReport(const CoverReport& report, std::ostream& out);
+void PrintCoverReportJson(const CoverReport& report, std::ostream& out);
+
+// Reads the JSON reports of every part of one search and adds them up into
+// sum (part 1 of 1). Returns an error message, or an empty string.
+std::string SumCoverReports(const std::vector<std::string>& files, CoverReport& sum);

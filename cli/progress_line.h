@@ -1,0 +1,9 @@
+// The progress line a long search shows on a terminal.
+#pragma once
+
+#include <string>
+
+#include "core/cover_run.h"
+
+// "37.5% of 4096 tasks, 1.2e+07 coverings/s, 0:42 left" (no newline).
+std::string ProgressLine(const CoverProgress& progress);

@@ -1,0 +1,38 @@
+// The window's search run to exhaustion, slice after slice, printing what it finds.
+#include "cli/window_search.h"
+
+#include <array>
+
+#include "core/cover_search.h"
+
+int RunWindowSearch(const SolveOptions& o, std::ostream& out) {
+  const int queens = o.queens == 0 ? Board::MaxQueens : o.queens;
+  Board board;
+  CoverSearch search(board);
+  search.restart(queens);
+  std::array<long, Board::MaxQueens + 1> bySize{};
+  long steps = 0, slices = 0, total = 0;
+  while (true) {
+    steps += search.runSlice();
+    ++slices;
+    if (search.state() == CoverSearch::State::Exhausted) break;
+    if (search.state() != CoverSearch::State::Solved) continue;
+    ++total;
+    ++bySize[static_cast<size_t>(board.queenCount())];
+    if (!o.count) {
+      const char* separator = "";
+      for (Square q : board.placedQueens()) {
+        out << separator << '(' << q.column() + 1 << ',' << q.row() + 1 << ')';
+        separator = " ";
+      }
+      out << '\n';
+    }
+  }
+  if (o.count) {
+    for (int n = 1; n <= queens; ++n)
+      out << n << (n == 1 ? " queen: " : " queens: ") << bySize[static_cast<size_t>(n)] << '\n';
+    out << "total: " << total << '\n';
+  }
+  if (o.steps) out << "steps: " << steps << '\n' << "slices: " << slices << '\n';
+  return 0;
+}

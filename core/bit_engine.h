@@ -1,0 +1,256 @@
+// The covering search on bitboards sized to the board, as a template over
+// the number of 64-bit words a board takes. Included by the two engine
+// sources only: one built for any x86-64, one with the popcount instruction.
+//
+// A node holds the uncovered squares and, among them, the free ones where a
+// queen may still go (a queen never stands on a covered square, since queens
+// do not attack each other). It picks the uncovered square with the fewest
+// free squares that would cover it and branches on each of those; the later
+// branches forbid the earlier candidates, so every covering is reached once.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "core/board_symmetry.h"
+#include "core/cover_engine.h"
+
+// Internal linkage: each engine source gets its own copy, built with its own flags.
+namespace {
+
+template <int W>
+struct Bits {
+  std::array<uint64_t, W> w{};
+
+  void set(int s) { w[static_cast<size_t>(s >> 6)] |= uint64_t{1} << (s & 63); }
+  void reset(int s) { w[static_cast<size_t>(s >> 6)] &= ~(uint64_t{1} << (s & 63)); }
+  bool test(int s) const { return (w[static_cast<size_t>(s >> 6)] >> (s & 63)) & 1; }
+  bool any() const {
+    uint64_t x = 0;
+    for (int i = 0; i < W; ++i) x |= w[i];
+    return x != 0;
+  }
+  int count() const {
+    int c = 0;
+    for (int i = 0; i < W; ++i) c += __builtin_popcountll(w[i]);
+    return c;
+  }
+  Bits without(const Bits& o) const {
+    Bits r;
+    for (int i = 0; i < W; ++i) r.w[i] = w[i] & ~o.w[i];
+    return r;
+  }
+  int countAnd(const Bits& o) const {
+    int c = 0;
+    for (int i = 0; i < W; ++i) c += __builtin_popcountll(w[i] & o.w[i]);
+    return c;
+  }
+  bool intersects(const Bits& o) const {
+    uint64_t x = 0;
+    for (int i = 0; i < W; ++i) x |= w[i] & o.w[i];
+    return x != 0;
+  }
+  Bits operator&(const Bits& o) const {
+    Bits r;
+    for (int i = 0; i < W; ++i) r.w[i] = w[i] & o.w[i];
+    return r;
+  }
+  // Calls f(square) for each set bit, lowest first, while f returns true.
+  template <class F>
+  void forEach(F f) const {
+    for (int i = 0; i < W; ++i)
+      for (uint64_t x = w[i]; x != 0; x &= x - 1)
+        if (!f(i * 64 + __builtin_ctzll(x))) return;
+  }
+};
+
+template <int W>
+class BitEngine final : public CoverEngine {
+ public:
+  explicit BitEngine(const CoverSettings& s)
+      : n_(s.size), cap_(s.maxQueens > 0 ? std::min(s.maxQueens, s.size) : s.size), distinct_(s.distinct),
+        symmetry_(s.size) {
+    const int squares = n_ * n_;
+    attacks_.resize(static_cast<size_t>(squares));
+    for (int a = 0; a < squares; ++a)
+      for (int b = 0; b < squares; ++b) {
+        const int dr = a / n_ - b / n_, dc = a % n_ - b % n_;
+        if (dr == 0 || dc == 0 || dr == dc || dr == -dc) attacks_[static_cast<size_t>(a)].set(b);
+      }
+    Bits<W> all;
+    for (int sq = 0; sq < squares; ++sq) all.set(sq);
+    MakeTasks(all, s.symmetry, s.targetTasks);
+  }
+
+  size_t taskCount() const override { return tasks_.size(); }
+
+  void run(size_t index, CoverTally& tally, const CoveringSink& sink, const std::atomic<bool>* stop) const override {
+    const Task& t = tasks_.at(index);
+    if (t.depth > cap_) return;
+    Walker walker{*this, t, tally, sink, stop};
+    std::copy(t.queens.begin(), t.queens.end(), walker.queens.begin());
+    if (!t.uncovered.any())
+      walker.Leaf(t.depth, t.inOrbit);
+    else
+      walker.Search(t.uncovered, t.free, t.depth, t.inOrbit);
+    tally.nodes += walker.nodes;
+  }
+
+ private:
+  // A subtree: the node it starts from, and the orbit its first queen stands in.
+  struct Task {
+    Bits<W> uncovered, free, orbit;
+    int depth = 0;
+    int inOrbit = 0;  // queens placed in orbit
+    std::array<uint64_t, 9> weights{};  // by inOrbit
+    std::vector<int> queens;
+  };
+
+  // The uncovered square with the fewest candidates; stops at one with one or none.
+  int Pick(const Bits<W>& uncovered, const Bits<W>& free, int& fewest) const {
+    int best = -1;
+    fewest = INT_MAX;
+    uncovered.forEach([&](int s) {
+      const int c = free.countAnd(attacks_[static_cast<size_t>(s)]);
+      if (c < fewest) {
+        fewest = c;
+        best = s;
+      }
+      return c > 1;
+    });
+    return best;
+  }
+
+  // True when `left` more queens cannot cover every uncovered square: even the
+  // `left` free squares that cover the most do not add up to enough.
+  bool OutOfReach(const Bits<W>& uncovered, const Bits<W>& free, int left) const {
+    const int need = uncovered.count();
+    std::array<int, 8> top{};  // the largest cover counts, descending
+    const int keep = std::min(left, 8);
+    free.forEach([&](int q) {
+      int c = uncovered.countAnd(attacks_[static_cast<size_t>(q)]);
+      for (int i = 0; i < keep; ++i)
+        if (c > top[static_cast<size_t>(i)]) std::swap(c, top[static_cast<size_t>(i)]);
+      return true;
+    });
+    int reach = 0;
+    for (int i = 0; i < keep; ++i) reach += top[static_cast<size_t>(i)];
+    return reach < need;
+  }
+
+  struct Walker {
+    const BitEngine& e;
+    const Task& task;
+    CoverTally& tally;
+    const CoveringSink& sink;
+    const std::atomic<bool>* stop;
+    uint64_t nodes = 0;
+    std::array<int, CoverTasks::MaxSize> queens{};
+
+    void Leaf(int depth, int inOrbit) {
+      const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];
+      tally.weighted[static_cast<size_t>(depth)] += weight;
+      if (e.distinct_ || sink) {
+        const std::vector<int> squares(queens.begin(), queens.begin() + depth);
+        if (e.distinct_)
+          tally.distinctWeighted[static_cast<size_t>(depth)] +=
+              weight * static_cast<uint64_t>(e.symmetry_.stabilizerSize(squares));
+        if (sink) sink(squares);
+      }
+    }
+
+    void Search(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
+      if ((++nodes & 0x3ff) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) return;
+      const int left = e.cap_ - depth;
+      if (left <= 0) return;
+      if (left <= 4 && e.cap_ < e.n_ && e.OutOfReach(uncovered, free, left)) return;
+      int fewest = 0;
+      const int square = e.Pick(uncovered, free, fewest);
+      if (fewest == 0) return;
+      Bits<W> allowed = free;
+      (free & e.attacks_[static_cast<size_t>(square)]).forEach([&](int q) {
+        const Bits<W>& hit = e.attacks_[static_cast<size_t>(q)];
+        const Bits<W> rest = uncovered.without(hit);
+        const int nowInOrbit = inOrbit + (task.orbit.test(q) ? 1 : 0);
+        queens[static_cast<size_t>(depth)] = q;
+        if (!rest.any())
+          Leaf(depth + 1, nowInOrbit);
+        else
+          Search(rest, allowed.without(hit), depth + 1, nowInOrbit);
+        allowed.reset(q);
+        return true;
+      });
+    }
+  };
+
+  void MakeTasks(const Bits<W>& all, bool symmetry, size_t target) {
+    std::vector<Task> level;
+    if (!symmetry) {
+      Task root;
+      root.uncovered = root.free = all;
+      root.weights[0] = CoverTally::Scale;
+      level.push_back(root);
+    } else {
+      Bits<W> earlier;  // squares of the orbits before: no queen there
+      for (const std::vector<int>& orbit : symmetry_.orbits()) {
+        Task root;
+        const int first = orbit.front();
+        const Bits<W>& hit = attacks_[static_cast<size_t>(first)];
+        root.uncovered = all.without(hit);
+        root.free = all.without(hit).without(earlier);
+        for (int s : orbit) root.orbit.set(s);
+        root.depth = 1;
+        root.inOrbit = 1;
+        for (int m = 1; m <= 8; ++m)
+          root.weights[static_cast<size_t>(m)] = orbit.size() * CoverTally::Scale / static_cast<uint64_t>(m);
+        root.queens = {first};
+        level.push_back(root);
+        for (int s : orbit) earlier.set(s);
+      }
+    }
+    // Split level by level, in search order, until there are enough tasks. The
+    // queen limit plays no part here, so that every limit gets the same tasks
+    // and a part of the work stays the same subtrees from one limit to the next.
+    while (level.size() < target) {
+      std::vector<Task> next;
+      bool split = false;
+      for (const Task& t : level) {
+        if (!t.uncovered.any()) {
+          next.push_back(t);
+          continue;
+        }
+        int fewest = 0;
+        const int square = Pick(t.uncovered, t.free, fewest);
+        if (fewest == 0) continue;
+        split = true;
+        Bits<W> allowed = t.free;
+        (t.free & attacks_[static_cast<size_t>(square)]).forEach([&](int q) {
+          Task child = t;
+          const Bits<W>& hit = attacks_[static_cast<size_t>(q)];
+          child.uncovered = t.uncovered.without(hit);
+          child.free = allowed.without(hit);
+          child.depth = t.depth + 1;
+          child.inOrbit = t.inOrbit + (t.orbit.test(q) ? 1 : 0);
+          child.queens.push_back(q);
+          next.push_back(std::move(child));
+          allowed.reset(q);
+          return true;
+        });
+      }
+      level = std::move(next);
+      if (!split) break;
+    }
+    tasks_ = std::move(level);
+  }
+
+  int n_, cap_;
+  bool distinct_;
+  BoardSymmetry symmetry_;
+  std::vector<Bits<W>> attacks_;  // each square's row, column and diagonals, itself included
+  std::vector<Task> tasks_;
+};
+
+}  // namespace

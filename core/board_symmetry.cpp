@@ -1,0 +1,44 @@
+// The board's symmetries as square tables, and its square orbits.
+#include "core/board_symmetry.h"
+
+#include <algorithm>
+
+BoardSymmetry::BoardSymmetry(int size) : size_(size), images_(static_cast<size_t>(Count * size * size)) {
+  const int last = size - 1;
+  for (int sq = 0; sq < size * size; ++sq) {
+    const int r = sq / size, c = sq % size;
+    const int rows[Count] = {r, c, last - r, last - c, r, last - r, c, last - c};
+    const int cols[Count] = {c, last - r, last - c, r, last - c, c, r, last - r};
+    for (int g = 0; g < Count; ++g) images_[static_cast<size_t>(g * size * size + sq)] = rows[g] * size + cols[g];
+  }
+  std::vector<bool> seen(static_cast<size_t>(size * size));
+  for (int sq = 0; sq < size * size; ++sq) {
+    if (seen[static_cast<size_t>(sq)]) continue;
+    std::vector<int> orbit;
+    for (int g = 0; g < Count; ++g) orbit.push_back(image(g, sq));
+    std::sort(orbit.begin(), orbit.end());
+    orbit.erase(std::unique(orbit.begin(), orbit.end()), orbit.end());
+    for (int s : orbit) seen[static_cast<size_t>(s)] = true;
+    orbits_.push_back(std::move(orbit));
+  }
+  // Twice the squared distance from the centre, so that it stays whole.
+  const auto distance = [last](int square, int n) {
+    const int dr = 2 * (square / n) - last, dc = 2 * (square % n) - last;
+    return dr * dr + dc * dc;
+  };
+  std::stable_sort(orbits_.begin(), orbits_.end(), [&](const auto& a, const auto& b) {
+    return distance(a.front(), size_) < distance(b.front(), size_);
+  });
+}
+
+int BoardSymmetry::stabilizerSize(const std::vector<int>& squares) const {
+  std::vector<int> sorted = squares, moved(squares.size());
+  std::sort(sorted.begin(), sorted.end());
+  int fixed = 0;
+  for (int g = 0; g < Count; ++g) {
+    for (size_t i = 0; i < squares.size(); ++i) moved[i] = image(g, squares[i]);
+    std::sort(moved.begin(), moved.end());
+    if (moved == sorted) ++fixed;
+  }
+  return fixed;
+}

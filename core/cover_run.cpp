@@ -1,0 +1,91 @@
+// Threads pull tasks from a shared counter in task order, which puts the
+// large first subtrees early and keeps every thread busy to the end.
+#include "core/cover_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+CoverTally RunCoverTasks(const CoverTasks& search, const CoverRunOptions& options) {
+  const int size = search.settings().size;
+  std::vector<size_t> mine;
+  for (size_t t = static_cast<size_t>(options.part - 1); t < search.taskCount(); t += static_cast<size_t>(options.parts))
+    mine.push_back(t);
+  const auto start = std::chrono::steady_clock::now();
+  const auto stopped = [&] { return options.stop != nullptr && options.stop->load(); };
+
+  if (options.sink) {
+    CoverTally tally(size);
+    for (size_t t : mine) {
+      if (stopped()) break;
+      search.runTask(t, tally, options.sink, options.stop);
+    }
+    return tally;
+  }
+
+  std::atomic<size_t> next{0};
+  std::mutex mutex;
+  std::condition_variable done;
+  size_t finished = 0;
+  int running = std::max(1, options.threads);
+  CoverTally total(size);
+  const auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < mine.size() && !stopped();) {
+      CoverTally one(size);
+      search.runTask(mine[i], one, {}, options.stop);
+      const std::lock_guard lock(mutex);
+      total += one;
+      ++finished;
+    }
+    const std::lock_guard lock(mutex);
+    --running;
+    done.notify_all();
+  };
+  std::vector<std::thread> threads;
+  for (int i = running; i > 0; --i) threads.emplace_back(work);
+  {
+    std::unique_lock lock(mutex);
+    while (!done.wait_for(lock, std::chrono::milliseconds(250), [&] { return running == 0; })) {
+      if (!options.onProgress) continue;
+      CoverProgress p;
+      p.tasksDone = finished;
+      p.tasksTotal = mine.size();
+      p.coverings = total.approximateTotal();
+      p.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      lock.unlock();
+      options.onProgress(p);
+      lock.lock();
+    }
+  }
+  for (std::thread& t : threads) t.join();
+  return total;
+}
+
+// Spencer's bound: no n×n board is dominated by fewer than (n - 1) / 2 queens,
+// attacking or not; rounded up that is n / 2.
+int FewestQueensLowerBound(int size) { return std::max(1, size / 2); }
+
+FewestResult FindFewest(CoverSettings settings, const CoverRunOptions& options) {
+  FewestResult result;
+  for (int limit = FewestQueensLowerBound(settings.size); limit <= settings.size; ++limit) {
+    settings.maxQueens = limit;
+    const CoverTasks search(settings);
+    CoverRunOptions limited = options;
+    if (options.onProgress)
+      limited.onProgress = [&](CoverProgress p) {
+        p.queenLimit = limit;
+        options.onProgress(p);
+      };
+    result.tally = RunCoverTasks(search, limited);
+    if (options.stop != nullptr && options.stop->load()) return result;
+    for (int k = 1; k <= limit; ++k)
+      if (result.tally.weighted[static_cast<size_t>(k)] != 0) {
+        result.queens = k;
+        return result;
+      }
+  }
+  return result;
+}

@@ -1,0 +1,50 @@
+// Sums and exact division of covering tallies.
+#include "core/cover_tally.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+std::optional<std::vector<uint64_t>> Divide(const std::vector<uint64_t>& sums, uint64_t scale) {
+  std::vector<uint64_t> whole(sums.size());
+  for (size_t i = 0; i < sums.size(); ++i) {
+    if (sums[i] % scale != 0) return std::nullopt;
+    whole[i] = sums[i] / scale;
+  }
+  return whole;
+}
+
+}  // namespace
+
+CoverTally& CoverTally::operator+=(const CoverTally& other) {
+  if (other.weighted.size() > weighted.size()) {
+    weighted.resize(other.weighted.size());
+    distinctWeighted.resize(other.weighted.size());
+  }
+  for (size_t i = 0; i < other.weighted.size(); ++i) {
+    weighted[i] += other.weighted[i];
+    distinctWeighted[i] += other.distinctWeighted[i];
+  }
+  nodes += other.nodes;
+  return *this;
+}
+
+std::optional<std::vector<uint64_t>> CoverTally::coverings() const { return Divide(weighted, Scale); }
+std::optional<std::vector<uint64_t>> CoverTally::distinctCoverings() const {
+  return Divide(distinctWeighted, DistinctScale);
+}
+
+double CoverTally::approximateTotal() const {
+  return static_cast<double>(std::accumulate(weighted.begin(), weighted.end(), uint64_t{0})) /
+         static_cast<double>(Scale);
+}
+
+int FewestQueens(const std::vector<uint64_t>& coveringsByQueens) {
+  const auto first = std::find_if(coveringsByQueens.begin(), coveringsByQueens.end(), [](uint64_t c) { return c != 0; });
+  return first == coveringsByQueens.end() ? 0 : static_cast<int>(first - coveringsByQueens.begin());
+}
+
+uint64_t Total(const std::vector<uint64_t>& coveringsByQueens) {
+  return std::accumulate(coveringsByQueens.begin(), coveringsByQueens.end(), uint64_t{0});
+}

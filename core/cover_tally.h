@@ -1,0 +1,43 @@
+// What a covering search found: coverings by number of queens, as weighted
+// sums that stay exact when the board's symmetry is used and the search is
+// cut into parts.
+//
+// A search that uses symmetry finds each covering once per queen it has in
+// its first occupied square orbit and weighs it by orbit size / that number
+// of queens; a part of the search can therefore hold a fraction of a
+// covering. Weights are kept as whole multiples of 1/Scale, so sums of parts
+// are exact and only the whole is divided.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CoverTally {
+  // 840 is divisible by every number of queens one orbit of up to eight squares can hold.
+  static constexpr uint64_t Scale = 840;
+  // A class of coverings the symmetries map onto each other weighs 1/8 per covering and its symmetries.
+  static constexpr uint64_t DistinctScale = Scale * 8;
+
+  // Index: number of queens. Sums of Scale-weights; distinct sums of DistinctScale-weights.
+  std::vector<uint64_t> weighted;
+  std::vector<uint64_t> distinctWeighted;
+  uint64_t nodes = 0;  // search steps, for rates
+
+  explicit CoverTally(int size = 0)
+      : weighted(static_cast<size_t>(size + 1)), distinctWeighted(static_cast<size_t>(size + 1)) {}
+
+  CoverTally& operator+=(const CoverTally& other);
+
+  // The whole numbers, once every part is in: coverings (or classes) by
+  // number of queens. nullopt when a sum is not whole, which means parts are missing.
+  std::optional<std::vector<uint64_t>> coverings() const;
+  std::optional<std::vector<uint64_t>> distinctCoverings() const;
+  // Coverings found so far, for progress lines.
+  double approximateTotal() const;
+};
+
+// The fewest number of queens with a covering, or 0 when there is none.
+int FewestQueens(const std::vector<uint64_t>& coveringsByQueens);
+uint64_t Total(const std::vector<uint64_t>& coveringsByQueens);

@@ -1,0 +1,52 @@
+// The covering search for any board size: every set of non-attacking queens
+// that covers an n×n board, counted by number of queens.
+//
+// It is cut into a fixed list of tasks (subtrees of the search), the same for
+// the same settings on every machine, so that threads and separate runs can
+// share the work and their tallies add up to the whole.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/cover_tally.h"
+
+class CoverEngine;
+
+struct CoverSettings {
+  int size = 8;             // 1 to CoverTasks::MaxSize
+  int maxQueens = 0;        // coverings with at most this many queens; 0: no limit
+  bool symmetry = true;     // search one square of each orbit for the first queen and weigh
+  bool distinct = false;    // also count coverings up to rotations and reflections
+  size_t targetTasks = 4096;  // split the search into at least about this many tasks
+};
+
+// Receives each covering's squares (row * size + column, row 0 the bottom rank).
+using CoveringSink = std::function<void(const std::vector<int>& squares)>;
+
+class CoverTasks {
+ public:
+  static constexpr int MaxSize = 26;
+
+  explicit CoverTasks(const CoverSettings& settings);
+  ~CoverTasks();
+  CoverTasks(const CoverTasks&) = delete;
+  CoverTasks& operator=(const CoverTasks&) = delete;
+
+  const CoverSettings& settings() const { return settings_; }
+  size_t taskCount() const;
+
+  // Runs one task and adds what it finds to tally. sink, when set, gets every
+  // covering (only without symmetry, where each is found exactly once). Returns
+  // early, with tally incomplete, once *stop is set.
+  void runTask(size_t task, CoverTally& tally, const CoveringSink& sink = {},
+               const std::atomic<bool>* stop = nullptr) const;
+
+
+ private:
+  CoverSettings settings_;
+  std::unique_ptr<CoverEngine> engine_;
+};

@@ -1,0 +1,203 @@
+// queens-solve on any board size: reports, parts and their sum, listings,
+// bad usage, --help and --version, Ctrl-C.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/progress_line.h"
+#include "cli/solve_command.h"
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result Solve(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = RunSolveCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A file in the test's temporary folder holding text.
+std::string Write(const std::string& name, const std::string& text) {
+  const auto path = std::filesystem::temp_directory_path() / ("queens-solve-test-" + name);
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+TEST(CoverCommand, CountsEveryNumberOfQueens) {
+  const Result r = Solve({"--size", "6", "--count", "--distinct"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Lines(r.out), (std::vector<std::string>{"1 queen: 0 (0 distinct)", "2 queens: 0 (0 distinct)",
+                                                    "3 queens: 0 (0 distinct)", "4 queens: 120 (17 distinct)",
+                                                    "5 queens: 224 (28 distinct)", "6 queens: 4 (1 distinct)",
+                                                    "fewest: 4", "total: 348 (46 distinct)"}));
+  EXPECT_EQ(Solve({"--size", "8", "--count", "--threads", "2"}).out,
+            "1 queen: 0\n2 queens: 0\n3 queens: 0\n4 queens: 0\n5 queens: 728\n6 queens: 6912\n7 queens: 2456\n"
+            "8 queens: 92\nfewest: 5\ntotal: 10188\n");
+}
+
+TEST(CoverCommand, FewestQueensAndTheirCoverings) {
+  EXPECT_EQ(Solve({"--size", "12", "--min"}).out, "fewest: 7 queens\ncoverings: 840\n");
+  const Result json = Solve({"--size=10", "--min", "--distinct", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"fewest\":5,\"coverings\":{\"5\":8},\"distinct_coverings\":{\"5\":1}"), std::string::npos)
+      << json.out;
+}
+
+TEST(CoverCommand, ListsTheFewestCoveringsInChessNamesOrPairs) {
+  const Result chess = Solve({"--list", "--min", "--size", "10"});
+  ASSERT_EQ(chess.status, 0) << chess.err;
+  const auto lines = Lines(chess.out);
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "c1 i3 e5 a7 g9"), lines.end()) << chess.out;
+  // The same covering as pairs: column 1 the left edge, row 1 the top.
+  const auto pairs = Lines(Solve({"--list", "--min", "--size", "10", "--notation", "pairs"}).out);
+  EXPECT_NE(std::find(pairs.begin(), pairs.end(), "(3,10) (9,8) (5,6) (1,4) (7,2)"), pairs.end());
+  // Every covering of a 7x7 board, one a line.
+  EXPECT_EQ(Lines(Solve({"--size", "7", "--list"}).out).size(), 1862u);
+}
+
+TEST(CoverCommand, PartsAddUpWithSum) {
+  struct Row {
+    std::vector<std::string> search;
+    std::string whole;
+  } rows[] = {{{"--size", "9", "--count", "--distinct"}, ""}, {{"--size", "11", "--min"}, ""},
+              {{"--size", "10", "--count", "--queens", "7"}, ""}};
+  for (Row& row : rows) {
+    std::vector<std::string> args = row.search;
+    const std::string name = args[1] + args.back();
+    args.push_back("--json");
+    const Result whole = Solve(args);
+    for (int parts : {1, 2, 5}) {
+      std::vector<std::string> sum = {"--sum"};
+      for (int part = 1; part <= parts; ++part) {
+        std::vector<std::string> partArgs = args;
+        partArgs.insert(partArgs.end(), {"--part", std::to_string(part) + "/" + std::to_string(parts)});
+        const Result r = Solve(partArgs);
+        ASSERT_EQ(r.status, 0) << r.err;
+        sum.push_back(Write(name + std::to_string(part) + "of" + std::to_string(parts), r.out));
+      }
+      sum.push_back("--json");
+      const Result summed = Solve(sum);
+      ASSERT_EQ(summed.status, 0) << summed.err;
+      const auto counts = [](const std::string& json) { return json.substr(0, json.find(",\"seconds\"")); };
+      EXPECT_EQ(counts(summed.out), counts(whole.out)) << name << " in " << parts << " parts";
+    }
+  }
+}
+
+TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
+  const std::string a = Write("a", Solve({"--size", "7", "--count", "--json", "--part", "1/2"}).out);
+  const std::string b = Write("b", Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out);
+  const std::string other = Write("other", Solve({"--size", "6", "--count", "--json", "--part", "2/2"}).out);
+  const std::string junk = Write("junk", "{\"size\": 7");
+  struct Row {
+    std::vector<std::string> files;
+    std::string message;
+  } rows[] = {
+      {{a}, "queens-solve: part 2/2 is missing"},
+      {{a, a, b}, "queens-solve: part 1/2 is there twice"},
+      {{a, other}, "queens-solve: '" + other + "' belongs to another search than '" + a + "'"},
+      {{junk}, "queens-solve: '" + junk + "' is not a report of queens-solve --json"},
+      {{"/nonexistent/part"}, "queens-solve: cannot read '/nonexistent/part'"},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = {"--sum"};
+    args.insert(args.end(), row.files.begin(), row.files.end());
+    const Result r = Solve(args);
+    EXPECT_EQ(r.status, 2) << row.message;
+    EXPECT_EQ(r.err, row.message + "\n");
+  }
+  EXPECT_EQ(Solve({"--sum", a, b}).out, Solve({"--size", "7", "--count"}).out);
+}
+
+TEST(CoverCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* message;
+  } rows[] = {
+      {{"--size", "0"}, "--size takes a number from 1 to 26, not '0'"},
+      {{"--size", "x"}, "--size takes a number from 1 to 26, not 'x'"},
+      {{"--size", "27"}, "--size takes a number from 1 to 26, not '27'"},
+      {{"--size"}, "--size needs a number from 1 to 26"},
+      {{"--size", "10", "--queens", "11"}, "--queens takes a number from 1 to 10, not '11'"},
+      {{"--queens", "11", "--size", "12", "--count"}, ""},
+      {{"--part", "3/2", "--json"}, "--part takes I/K with 1 <= I <= K, not '3/2'"},
+      {{"--part", "0/2", "--json"}, "--part takes I/K with 1 <= I <= K, not '0/2'"},
+      {{"--part", "1"}, "--part takes I/K with 1 <= I <= K, not '1'"},
+      {{"--threads", "0"}, "--threads takes a number from 1 to 256, not '0'"},
+      {{"--notation", "long"}, "--notation takes chess or pairs, not 'long'"},
+      {{"--size", "9", "--steps"}, "--steps belongs to the 8×8 window search, without the new options"},
+      {{"--list", "--distinct"}, "--distinct counts; it cannot be used with --list"},
+      {{"--size", "9", "--part", "1/2"},
+       "a part's counts are fractions of the whole; use --part with --json and --sum, or with --list"},
+      {{"--sum"}, "--sum needs the files the parts wrote"},
+  };
+  for (const Row& row : rows) {
+    const Result r = Solve(row.args);
+    if (*row.message == '\0') {
+      EXPECT_EQ(r.status, 0) << "--queens may stand before --size: " << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << row.message;
+    EXPECT_EQ(r.out, "") << row.message;
+    const auto lines = Lines(r.err);
+    ASSERT_GE(lines.size(), 1u) << row.message;
+    EXPECT_EQ(lines[0], std::string("queens-solve: ") + row.message);
+    EXPECT_LE(lines.size(), 2u) << r.err;
+  }
+}
+
+TEST(CoverCommand, HelpAndVersionWinOverEverythingElse) {
+  const Result help = Solve({"--size", "0", "--bogus", "--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--size N", "--count", "--list", "--min", "--distinct", "--queens N", "--json",
+                             "--notation chess|pairs", "--threads T", "--part I/K", "--sum FILE", "--steps", "--version",
+                             "a1 at the bottom", "(column,row)", "130"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  const Result version = Solve({"--version", "--size", "x"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("queens-solve ", 0), 0u) << version.out;
+  EXPECT_EQ(version.out.find_first_of("0123456789"), 13u) << version.out;
+}
+
+TEST(CoverCommand, ProgressLineSaysHowFarHowFastAndHowLong) {
+  CoverProgress p;
+  p.tasksDone = 1;
+  p.tasksTotal = 4;
+  p.coverings = 1e6;
+  p.seconds = 2;
+  EXPECT_EQ(ProgressLine(p), " 25.0% of 4 tasks, 5e+05 coverings/s, 0:06 left");
+  p.queenLimit = 9;
+  p.tasksDone = 0;
+  EXPECT_EQ(ProgressLine(p), "at most 9 queens:   0.0% of 4 tasks, 5e+05 coverings/s, starting");
+}
+
+TEST(CoverCommand, CtrlCStopsWithStatus130AndPipesShowNoProgress) {
+  const std::string exe = QUEENS_SOLVE_PATH;
+  const int stopped = std::system(("timeout --preserve-status -s INT 0.5 " + exe + " --size 16 --count >/dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(stopped));
+  EXPECT_EQ(WEXITSTATUS(stopped), 130);
+  const std::string err = Write("stderr", "");
+  const int piped = std::system((exe + " --size 11 --count 2>" + err + " | grep -qx 'total: 2640422'").c_str());
+  EXPECT_EQ(piped, 0);
+  std::ifstream in(err);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "") << "no progress line into a file";
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The covering engine against a plain reference search, the published
+// sequences, and itself: split into parts, on threads, listing, stopping.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/cover_run.h"
+#include "core/cover_tasks.h"
+#include "tests/core/reference_cover.h"
+
+namespace {
+
+CoverTally Search(const CoverSettings& settings, int threads = 1, int part = 1, int parts = 1) {
+  CoverRunOptions options;
+  options.threads = threads;
+  options.part = part;
+  options.parts = parts;
+  return RunCoverTasks(CoverTasks(settings), options);
+}
+
+std::vector<uint64_t> Coverings(const CoverTally& tally) {
+  const auto c = tally.coverings();
+  EXPECT_TRUE(c.has_value()) << "a whole search adds up to whole coverings";
+  return c.value_or(std::vector<uint64_t>{});
+}
+
+CoverSettings Board(int size, bool symmetry = true, int maxQueens = 0) {
+  CoverSettings s;
+  s.size = size;
+  s.symmetry = symmetry;
+  s.maxQueens = maxQueens;
+  return s;
+}
+
+TEST(CoverTasks, CountsMatchThePlainReferenceSearch) {
+  for (int n = 1; n <= 7; ++n) {
+    const ReferenceCovers reference(n);
+    for (bool symmetry : {false, true}) {
+      EXPECT_EQ(Coverings(Search(Board(n, symmetry))), reference.bySize()) << n << "x" << n << " symmetry " << symmetry;
+      // A queen limit keeps the smaller coverings and drops the rest.
+      std::vector<uint64_t> limited = reference.bySize();
+      const int limit = std::max(1, n - 2);
+      for (int k = limit + 1; k <= n; ++k) limited[static_cast<size_t>(k)] = 0;
+      EXPECT_EQ(Coverings(Search(Board(n, symmetry, limit))), limited) << n << "x" << n << " at most " << limit;
+    }
+  }
+}
+
+TEST(CoverTasks, DistinctCountsMatchABruteForceSymmetryCount) {
+  for (int n = 1; n <= 6; ++n) {
+    CoverSettings s = Board(n);
+    s.distinct = true;
+    const auto distinct = Search(s).distinctCoverings();
+    ASSERT_TRUE(distinct.has_value()) << n;
+    EXPECT_EQ(*distinct, ReferenceCovers(n).distinctBySize()) << n << "x" << n;
+  }
+}
+
+TEST(CoverTasks, TotalsMatchThePublishedSequence) {
+  // A146303: coverings by non-attacking queens, any number of them.
+  const uint64_t published[] = {1, 4, 9, 18, 58, 348, 1862, 10188, 57600, 376692, 2640422};
+  for (int n = 1; n <= 11; ++n)
+    EXPECT_EQ(Total(Coverings(Search(Board(n), 2))), published[n - 1]) << n << "x" << n;
+}
+
+TEST(CoverTasks, FewestQueensMatchThePublishedSequences) {
+  // A075324, the fewest queens; A002568, coverings with that many; A002567, up to symmetry.
+  struct Row {
+    int fewest;
+    uint64_t coverings, distinct;
+  } rows[] = {{1, 1, 1}, {1, 4, 1},  {1, 1, 1},   {3, 16, 2}, {3, 16, 2}, {4, 120, 17},
+              {4, 8, 1}, {5, 728, 91}, {5, 92, 16}, {5, 8, 1},  {5, 2, 1},  {7, 840, 105}};
+  for (int n = 1; n <= 12; ++n) {
+    CoverSettings s = Board(n);
+    s.distinct = true;
+    CoverRunOptions options;
+    options.threads = 2;
+    const FewestResult r = FindFewest(s, options);
+    const Row& row = rows[n - 1];
+    EXPECT_EQ(r.queens, row.fewest) << n << "x" << n;
+    ASSERT_GE(r.queens, FewestQueensLowerBound(n)) << n;
+    EXPECT_EQ(r.tally.weighted[static_cast<size_t>(r.queens)], row.coverings * CoverTally::Scale) << n << "x" << n;
+    EXPECT_EQ(r.tally.distinctWeighted[static_cast<size_t>(r.queens)], row.distinct * CoverTally::DistinctScale)
+        << n << "x" << n;
+  }
+}
+
+TEST(CoverTasks, PartsAddUpToTheWhole) {
+  for (bool symmetry : {true, false}) {
+    const CoverTally whole = Search(Board(9, symmetry));
+    for (int parts : {2, 3, 7}) {
+      CoverTally sum(9);
+      for (int part = 1; part <= parts; ++part) sum += Search(Board(9, symmetry), 1, part, parts);
+      EXPECT_EQ(sum.weighted, whole.weighted) << parts << " parts, symmetry " << symmetry;
+    }
+  }
+}
+
+TEST(CoverTasks, ThreadsFindWhatOneThreadFinds) {
+  CoverSettings s = Board(10);
+  s.distinct = true;
+  const CoverTally one = Search(s, 1), three = Search(s, 3);
+  EXPECT_EQ(three.weighted, one.weighted);
+  EXPECT_EQ(three.distinctWeighted, one.distinctWeighted);
+  EXPECT_EQ(three.nodes, one.nodes);
+}
+
+TEST(CoverTasks, ListsEveryCoveringOnce) {
+  const int n = 6;
+  const CoverTasks search(Board(n, false));
+  std::vector<std::vector<int>> listed;
+  CoverRunOptions options;
+  options.sink = [&](const std::vector<int>& squares) {
+    std::vector<int> sorted = squares;
+    std::sort(sorted.begin(), sorted.end());
+    listed.push_back(sorted);
+  };
+  RunCoverTasks(search, options);
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::vector<int>> expected = ReferenceCovers(n).coverings;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+}
+
+TEST(CoverTasks, StopsWhenAsked) {
+  std::atomic<bool> stop{true};
+  CoverRunOptions options;
+  options.stop = &stop;
+  const CoverTally tally = RunCoverTasks(CoverTasks(Board(12)), options);
+  EXPECT_LT(tally.approximateTotal(), 19469324.0) << "a stopped search does not finish";
+}
+
+TEST(BoardSymmetry, OrbitsCoverTheBoardOnceAndAreClosed) {
+  for (int n : {1, 2, 5, 8}) {
+    const BoardSymmetry symmetry(n);
+    std::multiset<int> seen;
+    for (const auto& orbit : symmetry.orbits()) {
+      seen.insert(orbit.begin(), orbit.end());
+      for (int g = 0; g < BoardSymmetry::Count; ++g)
+        EXPECT_TRUE(std::binary_search(orbit.begin(), orbit.end(), symmetry.image(g, orbit.front()))) << n;
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(n * n)) << n;
+    EXPECT_EQ(std::set<int>(seen.begin(), seen.end()).size(), static_cast<size_t>(n * n)) << n;
+  }
+  // The corners of a 5x5 board, and a knight's step from a corner: 4 and 8 squares.
+  const BoardSymmetry five(5);
+  EXPECT_EQ(five.stabilizerSize({12}), 8) << "the centre alone";
+  EXPECT_EQ(five.stabilizerSize({0, 4, 20, 24}), 8) << "the four corners";
+  EXPECT_EQ(five.stabilizerSize({0, 24}), 4) << "two opposite corners";
+  EXPECT_EQ(five.stabilizerSize({1}), 1) << "b1";
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// A deliberately plain covering search for small boards: every set of
+// non-attacking queens, square by square, kept when it covers the board.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "core/board_symmetry.h"
+
+struct ReferenceCovers {
+  int size;
+  std::vector<std::vector<int>> coverings;  // each sorted; squares row * size + column
+
+  explicit ReferenceCovers(int n) : size(n) {
+    std::vector<int> queens;
+    Walk(0, queens);
+  }
+
+  static bool Attack(int a, int b, int n) {
+    const int ra = a / n, ca = a % n, rb = b / n, cb = b % n;
+    return ra == rb || ca == cb || ra - ca == rb - cb || ra + ca == rb + cb;
+  }
+
+  std::vector<uint64_t> bySize() const {
+    std::vector<uint64_t> counts(static_cast<size_t>(size + 1));
+    for (const auto& c : coverings) ++counts[c.size()];
+    return counts;
+  }
+
+  // Classes of coverings that a rotation or reflection maps onto each other.
+  std::vector<uint64_t> distinctBySize() const {
+    const BoardSymmetry symmetry(size);
+    std::vector<std::vector<int>> firsts;
+    for (const auto& c : coverings) {
+      std::vector<int> least = c;
+      for (int g = 1; g < BoardSymmetry::Count; ++g) {
+        std::vector<int> image;
+        for (int s : c) image.push_back(symmetry.image(g, s));
+        std::sort(image.begin(), image.end());
+        least = std::min(least, image);
+      }
+      firsts.push_back(least);
+    }
+    std::sort(firsts.begin(), firsts.end());
+    firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+    std::vector<uint64_t> counts(static_cast<size_t>(size + 1));
+    for (const auto& c : firsts) ++counts[c.size()];
+    return counts;
+  }
+
+ private:
+  void Walk(int square, std::vector<int>& queens) {
+    if (square == size * size) {
+      for (int s = 0; s < size * size; ++s)
+        if (std::none_of(queens.begin(), queens.end(), [&](int q) { return q == s || Attack(q, s, size); })) return;
+      coverings.push_back(queens);
+      return;
+    }
+    Walk(square + 1, queens);
+    if (std::none_of(queens.begin(), queens.end(), [&](int q) { return Attack(q, square, size); })) {
+      queens.push_back(square);
+      Walk(square + 1, queens);
+      queens.pop_back();
+    }
+  }
+};
