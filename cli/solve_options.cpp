@@ -13,10 +13,10 @@ const char* const kSolveUsage =
 std::string SolveHelp() {
   return std::string(kSolveUsage) +
          "\n"
-         "Finds every way to cover an n×n chessboard with queens that do not attack\n"
+         "Finds every way to cover an n-by-n chessboard with queens that do not attack\n"
          "each other: every square holds a queen or is attacked by one.\n"
          "\n"
-         "  --size N        the board is N×N, 1 to " + std::to_string(CoverTasks::MaxSize) + " (default 8)\n"
+         "  --size N        the board is N by N squares, 1 to " + std::to_string(CoverTasks::MaxSize) + " (default 8)\n"
          "  --list          print each covering on a line (the default)\n"
          "  --count         print how many coverings have each number of queens, the\n"
          "                  fewest number, and the total\n"
@@ -29,25 +29,25 @@ std::string SolveHelp() {
          "  --notation chess|pairs\n"
          "                  how --list names squares: chess names, a1 at the bottom\n"
          "                  left, files a to z left to right, ranks 1 to N bottom to\n"
-         "                  top (the default for every size but the 8×8 window search);\n"
+         "                  top (the default for every size but the 8-by-8 window search);\n"
          "                  or pairs (column,row), column 1 the left edge, row 1 the top\n"
          "  --threads T     use T threads (default: every core)\n"
          "  --part I/K      run only the I-th of K fixed, disjoint parts of the search;\n"
          "                  run all K (on any machines) with --json and add them up\n"
          "                  with --sum\n"
          "  --sum FILE...   add up the --json outputs of the K parts of one search\n"
-         "  --steps         with the 8×8 window search: also print the steps the\n"
+         "  --steps         with the 8-by-8 window search: also print the steps the\n"
          "                  search took and the slices of 99 steps the window runs\n"
          "  --help          show this text\n"
          "  --version       show the version\n"
          "\n"
          "Without --size, --min, --distinct, --json, --notation, --threads or --part,\n"
-         "the 8×8 board is searched by the window's own step-by-step search: --list\n"
+         "the 8-by-8 board is searched by the window's own step-by-step search: --list\n"
          "prints the solutions in the order GO finds them, as (column,row) pairs.\n"
          "\n"
-         "How long it takes on two cores: every covering (--count) up to 13×13 in\n"
-         "seconds, 14×14 in under a minute, 15×15 in minutes, 16×16 in about an hour,\n"
-         "larger boards in days; the fewest queens (--min) up to 15×15 in under a\n"
+         "How long it takes on two cores: every covering (--count) up to 13 by 13 in\n"
+         "seconds, 14 by 14 in under a minute, 15 by 15 in minutes, 16 by 16 in about an hour,\n"
+         "larger boards in days; the fewest queens (--min) up to 15 by 15 in under a\n"
          "minute, larger boards in minutes to hours. A long run shows its progress on\n"
          "a terminal; Ctrl-C stops it (exit status 130).\n"
          "\n"
@@ -160,6 +160,6 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (sum && (o.list || o.count || o.parts > 1)) return "--sum takes only files (and --json)";
   if (o.list && o.distinct) return "--distinct counts; it cannot be used with --list";
   if (o.list && o.json) return "--json prints counts; it cannot be used with --list";
-  if (o.steps && !o.windowSearch()) return "--steps belongs to the 8×8 window search, without the new options";
+  if (o.steps && !o.windowSearch()) return "--steps belongs to the 8-by-8 window search, without the new options";
   return {};
 }

@@ -142,7 +142,7 @@ TEST(CoverCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"--part", "1"}, "--part takes I/K with 1 <= I <= K, not '1'"},
       {{"--threads", "0"}, "--threads takes a number from 1 to 256, not '0'"},
       {{"--notation", "long"}, "--notation takes chess or pairs, not 'long'"},
-      {{"--size", "9", "--steps"}, "--steps belongs to the 8×8 window search, without the new options"},
+      {{"--size", "9", "--steps"}, "--steps belongs to the 8-by-8 window search, without the new options"},
       {{"--list", "--distinct"}, "--distinct counts; it cannot be used with --list"},
       {{"--size", "9", "--part", "1/2"},
        "a part's counts are fractions of the whole; use --part with --json and --sum, or with --list"},
