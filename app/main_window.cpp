@@ -2,17 +2,19 @@
 // event loop drives one slice a turn so that the window answers throughout.
 #include "app/main_window.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QUrl>
 
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
+#include "app/status_label.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 
@@ -107,7 +109,9 @@ void MainWindow::createControls() {
   questionLabel_ = MakeLabel(this, "questionLabel", {24, 16});
   titleLabel_ = MakeLabel(this, "titleLabel", {384, 88});
   SetCaption(titleLabel_, tr("Queens"));
-  statusLabel_ = MakeLabel(this, "statusLabel", {24, 624});
+  statusLabel_ = new StatusLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("statusLabel"));
+  statusLabel_->move(24, 624);
 
   // The queen picture is prepared by the board for each screen's pixel ratio.
   boardView_ = new BoardView(board_, QImage(QStringLiteral(":/pictures/queen.png")),
@@ -121,25 +125,28 @@ void MainWindow::createControls() {
   goButton_->setEnabled(false);
   solveModeButton_ = MakeButton<QToolButton>(this, "solveModeButton", tr("solve"), {216, 80, 65, 33}, Qt::black);
   tryModeButton_ = MakeButton<QToolButton>(this, "tryModeButton", tr("try"), {280, 80, 73, 33}, Qt::black);
-  auto* modes = new QButtonGroup(this);  // exactly one mode button is down
+  // Exactly one mode button is down. Not a QButtonGroup: a group keeps only
+  // one of its buttons in the Tab order, and these stand beside GO and reset.
+  tryModeButton_->setCheckable(true);
+  tryModeButton_->setChecked(true);
   for (QToolButton* b : {tryModeButton_, solveModeButton_}) {
     b->setCheckable(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    modes->addButton(b);
-    // Also a click on the button already down, which shows its mode's message again.
-    connect(b, &QToolButton::clicked, this, &MainWindow::chooseMode);
+    b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is, as before
+    // Whatever moves a button: a click, Space, Return, or a screen reader's
+    // toggle action, which toggles the button without a click.
+    connect(b, &QToolButton::toggled, this, [this, b](bool down) { modeButtonToggled(b, down); });
+    // A click on the button already down changes no mode but shows its message again.
+    connect(b, &QToolButton::clicked, this, &MainWindow::showModeMessage);
   }
-  tryModeButton_->setChecked(true);
   connect(resetButton_, &QPushButton::clicked, this, &MainWindow::reset);
   connect(goButton_, &QPushButton::clicked, this, &MainWindow::go);
-  setTabOrder(goButton_, resetButton_);
 
   queenCountSpinBox_ = new QueenCountSpinBox(this);
   queenCountSpinBox_->setObjectName(QStringLiteral("queenCountSpinBox"));
   queenCountSpinBox_->setGeometry(448, 80, 57, 30);
   queenCountSpinBox_->setFont(ArialPx(19, true));
   queenCountSpinBox_->setAccessibleName(tr("Queens"));
-  queenCountSpinBox_->setFocusPolicy(Qt::ClickFocus);  // no tab stop, but a click lets the arrow keys step it
+  queenCountSpinBox_->setFocusPolicy(Qt::StrongFocus);  // the wheel steps it without focus
 
   siteLink_ = new PictureLink(QImage(QStringLiteral(":/pictures/site.png")), tr("visit wbsite"), this);
   siteLink_->setObjectName(QStringLiteral("siteLink"));
@@ -149,9 +156,26 @@ void MainWindow::createControls() {
   helpLink_->setObjectName(QStringLiteral("helpLink"));
   helpLink_->move(432, 32);
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
+
+  // Left to right along the controls, then the board, then the links.
+  const QList<QWidget*> tabOrder = {resetButton_, goButton_, solveModeButton_, tryModeButton_,
+                                    queenCountSpinBox_, boardView_, helpLink_, siteLink_};
+  for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  resetButton_->setFocus();  // where the focus starts
+
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, &MainWindow::openHelp);
+  // Ctrl+Q also where the desktop names no quit key.
+  QKeySequence quitKeys(QKeySequence::Quit);
+  if (quitKeys.isEmpty()) quitKeys = QKeySequence(Qt::CTRL | Qt::Key_Q);
+  auto* quit = new QShortcut(quitKeys, this);
+  connect(quit, &QShortcut::activated, this, &MainWindow::close);
 }
 
-void MainWindow::showMessage(Message message) { SetCaption(statusLabel_, text(message)); }
+void MainWindow::showMessage(Message message) {
+  SetCaption(statusLabel_, text(message));
+  statusLabel_->announce();
+}
 
 void MainWindow::resetBoard() {
   search_.restart(queenCountSpinBox_->value());
@@ -176,12 +200,28 @@ void MainWindow::playSquare(Square square) {
   showMessage(board_.isCovered() ? Message::AllCovered : Message::Blank);
 }
 
+void MainWindow::modeButtonToggled(QToolButton* button, bool down) {
+  QToolButton* other = button == tryModeButton_ ? solveModeButton_ : tryModeButton_;
+  if (!down) {
+    if (!other->isChecked()) button->setChecked(true);  // the button down stays down
+    return;
+  }
+  other->setChecked(false);
+  if (tryMode_ != (button == tryModeButton_)) chooseMode();  // not when put back down
+}
+
 void MainWindow::chooseMode() {
   tryMode_ = tryModeButton_->isChecked();
   goButton_->setEnabled(!tryMode_);
   showMessage(tryMode_ ? Message::TryMode : Message::SolveMode);
   SetCaptionColor(tryModeButton_, tryMode_ ? QColor(Qt::black) : kSilver);
   SetCaptionColor(solveModeButton_, tryMode_ ? kSilver : QColor(Qt::black));
+}
+
+void MainWindow::showModeMessage() {
+  // Said once when a click also changed the mode.
+  const Message message = tryMode_ ? Message::TryMode : Message::SolveMode;
+  if (statusLabel_->text() != text(message)) showMessage(message);
 }
 
 void MainWindow::reset() {
@@ -209,8 +249,11 @@ void MainWindow::go() {
 }
 
 void MainWindow::runNextSlice() {
-  showMessage(Message::Solving);
+  // Back after a mode button's message; said once, not once a slice.
+  if (statusLabel_->text() != text(Message::Solving)) showMessage(Message::Solving);
+  boardView_->holdAnnouncements();  // a screen reader hears of each changed square once a slice
   search_.runSlice();
+  boardView_->announceChanges();
   switch (search_.state()) {
     case CoverSearch::State::Solved:
       searchTimer_.stop();
@@ -230,6 +273,17 @@ void MainWindow::runNextSlice() {
 void MainWindow::openHelp() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math/queens-eng.html"))); }
 
 void MainWindow::openSite() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math"))); }
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Return on a focused button presses it, as Space does; the buttons pass it on.
+  const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+  if (returnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button && button->isEnabled()) {
+    if (!event->isAutoRepeat()) button->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   searchTimer_.stop();  // closing ends a running search at once

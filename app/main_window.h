@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class QueenCountSpinBox;
+class StatusLabel;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -40,6 +41,7 @@ class MainWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void createControls();
@@ -48,7 +50,11 @@ class MainWindow : public QWidget {
   void resetBoard();
 
   void playSquare(Square square);
+  // Keeps exactly one mode button down, and the mode with it.
+  void modeButtonToggled(QToolButton* button, bool down);
+  // Takes the mode from the mode button that is down.
   void chooseMode();
+  void showModeMessage();
   void reset();
   void go();
   void runNextSlice();
@@ -62,7 +68,7 @@ class MainWindow : public QWidget {
 
   QLabel* questionLabel_ = nullptr;
   QLabel* titleLabel_ = nullptr;
-  QLabel* statusLabel_ = nullptr;
+  StatusLabel* statusLabel_ = nullptr;
   BoardView* boardView_ = nullptr;
   QToolButton* tryModeButton_ = nullptr;
   QToolButton* solveModeButton_ = nullptr;

@@ -1,5 +1,6 @@
-// A picture that opens something when clicked: drawn transparently by its
-// bottom-left pixel's colour, with a hand cursor and a hint.
+// A picture that opens something when clicked, or when Return or Space is
+// pressed on it: drawn transparently by its bottom-left pixel's colour, with
+// a hand cursor and a hint, and a focus frame while it has the focus.
 #pragma once
 
 #include <QLabel>
@@ -15,4 +16,6 @@ class PictureLink : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };

@@ -75,19 +75,6 @@ TEST_F(WindowTest, FontsAndCaptionColours) {
   EXPECT_EQ(Control<QLabel>("titleLabel")->text(), "Queens");
 }
 
-TEST_F(WindowTest, OnlyGoAndResetAreTabStopsInThatOrder) {
-  for (const char* name : {"tryModeButton", "solveModeButton", "queenCountSpinBox", "boardView", "siteLink", "helpLink"})
-    EXPECT_FALSE(Control(name)->focusPolicy() & Qt::TabFocus) << name;
-  Click("solveModeButton");  // GO takes focus only when enabled
-  QWidget* go = Control("goButton");
-  go->setFocus(Qt::TabFocusReason);
-  ASSERT_TRUE(go->hasFocus());
-  QTest::keyClick(window.get(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Control("resetButton"));
-  QTest::keyClick(window.get(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), go);
-}
-
 TEST_F(WindowTest, ClicksAtTheBoardsEdgesFindTheirSquares) {
   struct Row {
     QPoint pixel;
