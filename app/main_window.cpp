@@ -2,6 +2,7 @@
 // event loop drives one slice a turn so that the window answers throughout.
 #include "app/main_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -65,9 +66,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at) {
   return label;
 }
 
+// The window is a window to screen readers too (a frame, with its title),
+// not the plain panel that a QWidget is taken for.
+QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(WindowAccessibleFactory), true);
+  Q_UNUSED(factoryInstalled);
   createControls();
   searchTimer_.setInterval(0);
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);

@@ -52,7 +52,10 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
       {"questionLabel", "how many queens are needed to cover a chessboard?"},
   };
   QStringList names;
-  CollectNames(QAccessible::queryAccessibleInterface(window.get()), names);
+  QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(window.get());
+  EXPECT_EQ(windowInterface->role(), QAccessible::Window);
+  EXPECT_EQ(windowInterface->text(QAccessible::Name), "queens puzzle");
+  CollectNames(windowInterface, names);
   for (const Row& row : rows) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Control(row.control));
     ASSERT_NE(iface, nullptr) << row.control;
