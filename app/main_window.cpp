@@ -203,7 +203,7 @@ void MainWindow::playSquare(Square square) {
   const HandMove move = search_.playByHand(square);
   // A change ends a search in progress (its order of queens no longer
   // matches the board); the click's own message stays.
-  if (search_.state() != CoverSearch::State::Paused) searchTimer_.stop();
+  if (search_.state() != CoverSearch::State::Paused) stopSearch();
   if (move == HandMove::Refused) {
     showMessage(Message::AlreadyCovered);
     return;
@@ -237,8 +237,8 @@ void MainWindow::showModeMessage() {
 
 void MainWindow::reset() {
   const bool interrupted = isSearching();
-  searchTimer_.stop();
   resetBoard();
+  stopSearch();
   showMessage(interrupted ? Message::Interrupted : Message::Blank);
 }
 
@@ -256,29 +256,42 @@ void MainWindow::go() {
       return;
   }
   showMessage(Message::Solving);
+  boardView_->holdAnnouncements();
+  announcedAt_.start();
   searchTimer_.start();
 }
 
 void MainWindow::runNextSlice() {
   // Back after a mode button's message; said once, not once a slice.
   if (statusLabel_->text() != text(Message::Solving)) showMessage(Message::Solving);
-  boardView_->holdAnnouncements();  // a screen reader hears of each changed square once a slice
   search_.runSlice();
-  boardView_->announceChanges();
   switch (search_.state()) {
     case CoverSearch::State::Solved:
-      searchTimer_.stop();
+      stopSearch();
       showMessage(Message::Solved);
       break;
     case CoverSearch::State::Exhausted:
-      searchTimer_.stop();
+      stopSearch();
       showMessage(Message::NoSolution);
       break;
     case CoverSearch::State::Fresh:
     case CoverSearch::State::Paused:
+      // A screen reader hears of the changed squares a few times a second,
+      // each once: told after every slice, a 4-queen search sends tens of
+      // thousands of events and a listening reader slows it threefold.
+      if (announcedAt_.hasExpired(AnnouncementInterval.count())) {
+        boardView_->announceChanges();
+        boardView_->holdAnnouncements();
+        announcedAt_.start();
+      }
       break;
   }
   emit sliceFinished();
+}
+
+void MainWindow::stopSearch() {
+  searchTimer_.stop();
+  boardView_->announceChanges();  // the board as the search left it
 }
 
 void MainWindow::openHelp() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math/queens-eng.html"))); }
@@ -297,6 +310,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  searchTimer_.stop();  // closing ends a running search at once
+  stopSearch();  // closing ends a running search at once
   event->accept();
 }
