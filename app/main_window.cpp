@@ -16,6 +16,7 @@
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
 #include "app/status_label.h"
+#include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 
@@ -209,6 +210,9 @@ void MainWindow::playSquare(Square square) {
     return;
   }
   showMessage(board_.isCovered() ? Message::AllCovered : Message::Blank);
+  // A screen reader says what the move did, where the line stays blank: a
+  // reader speaks no change of the square it is on.
+  if (!board_.isCovered()) statusLabel_->announce(SquareName(square) + u' ' + SquareDescription(board_.state(square)));
 }
 
 void MainWindow::modeButtonToggled(QToolButton* button, bool down) {

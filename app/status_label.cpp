@@ -1,6 +1,7 @@
 // The status line and what a screen reader finds of it: a status bar whose
-// one child is the message, a notification that is "shown" again with every
-// announcement, which is what readers speak without the focus being there.
+// one child is the last message announced, a notification that is "shown"
+// again with every announcement, which is what readers speak without the
+// focus being there.
 #include "app/status_label.h"
 
 #include <QAccessible>
@@ -12,6 +13,8 @@ namespace {
 class MessageAccessible : public QAccessibleInterface {
  public:
   explicit MessageAccessible(QAccessibleInterface* statusBar) : statusBar_(statusBar) {}
+
+  const StatusLabel* label() const { return static_cast<const StatusLabel*>(statusBar_->object()); }
 
   bool isValid() const override { return statusBar_->isValid(); }
   QObject* object() const override { return nullptr; }
@@ -28,7 +31,7 @@ class MessageAccessible : public QAccessibleInterface {
     return s;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? statusBar_->text(QAccessible::Name) : QString();
+    return t == QAccessible::Name ? label()->announced() : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return statusBar_->rect(); }
@@ -74,8 +77,12 @@ StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
   Q_UNUSED(factoryInstalled);
 }
 
-void StatusLabel::announce() {
-  if (text().isEmpty() || !QAccessible::isActive()) return;
+void StatusLabel::announce() { announce(text()); }
+
+void StatusLabel::announce(const QString& spoken) {
+  if (spoken.isEmpty()) return;
+  announced_ = spoken;
+  if (!QAccessible::isActive()) return;
   QAccessibleInterface* statusBar = QAccessible::queryAccessibleInterface(this);
   if (QAccessibleInterface* message = statusBar ? statusBar->child(0) : nullptr) {
     QAccessibleEvent nameChanged(message, QAccessible::NameChanged);

@@ -14,4 +14,12 @@ class StatusLabel : public QLabel {
   // same as before (a second refused square is news too). A blank line is
   // not announced.
   void announce();
+  // Has spoken something that the line does not show: what a move did,
+  // where the line stays blank.
+  void announce(const QString& spoken);
+  // What was announced last.
+  const QString& announced() const { return announced_; }
+
+ private:
+  QString announced_;
 };

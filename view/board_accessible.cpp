@@ -40,9 +40,9 @@ class SquareAccessible : public QAccessibleInterface,
   }
   QString text(QAccessible::Text t) const override {
     switch (t) {
-      // The state in the name too: it is what a reader speaks of a cell.
-      case QAccessible::Name: return SquareName(square_) + u' ' + description();
-      case QAccessible::Description: return description();
+      // The state in the name: it is what a reader speaks of a cell. Not
+      // in the description too, which a reader would speak after it.
+      case QAccessible::Name: return SquareName(square_) + u' ' + SquareDescription(board_->view()->board().state(square_));
       default: return {};
     }
   }
@@ -77,8 +77,6 @@ class SquareAccessible : public QAccessibleInterface,
   QAccessibleInterface* table() const override { return board_; }
 
  private:
-  QString description() const { return SquareDescription(board_->view()->board().state(square_)); }
-
   BoardAccessible* board_;
   Square square_;
 };

@@ -76,12 +76,9 @@ void BoardView::announceSquare(Square square) {
   announced = board_.state(square);
   QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this);
   if (QAccessibleInterface* squareInterface = boardInterface ? boardInterface->child(square.index()) : nullptr) {
-    // The name says the state too, for a review of the table; readers speak
-    // a changed description of the square they are on.
+    // The name says the state: readers keep names, and must hear of it.
     QAccessibleEvent nameChanged(squareInterface, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent descriptionChanged(squareInterface, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&descriptionChanged);
   }
 }
 

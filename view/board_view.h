@@ -57,8 +57,8 @@ class BoardView : public QWidget, public SquarePainter {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // Tells a screen reader of the square's name and description, when they
-  // differ from what it was told last.
+  // Tells a screen reader of the square's name (which says its state), when
+  // it differs from what it was told last.
   void announceSquare(Square square);
   // Makes the cursor's square the screen reader's focus, when the board has focus.
   void announceCursor();

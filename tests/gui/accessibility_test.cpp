@@ -79,7 +79,7 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   ASSERT_TRUE(a8 && c6);
   // The name says the state too: it is what a reader speaks of a cell.
   EXPECT_EQ(a8->text(QAccessible::Name), "a8 not covered");
-  EXPECT_EQ(a8->text(QAccessible::Description), "not covered");
+  EXPECT_EQ(a8->text(QAccessible::Description), "") << "the name says it; a reader would say it twice";
   EXPECT_EQ(c6->text(QAccessible::Name), "c6 not covered");
   EXPECT_EQ(board->indexOfChild(c6), 2 * 8 + 2);
   EXPECT_EQ(c6->tableCellInterface()->rowIndex(), 2);
@@ -94,22 +94,17 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   ClickSquare(1, 1);
   QAccessible::installUpdateHandler(nullptr);
   platform->setActive(false);
-  EXPECT_EQ(a8->text(QAccessible::Description), "queen");
   EXPECT_EQ(a8->text(QAccessible::Name), "a8 queen");
-  EXPECT_EQ(c6->text(QAccessible::Description), "covered") << "on the queen's diagonal";
-  EXPECT_EQ(c6->text(QAccessible::Name), "c6 covered");
-  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Description), "not covered");
+  EXPECT_EQ(c6->text(QAccessible::Name), "c6 covered") << "on the queen's diagonal";
+  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "c7 not covered");
   // The screen reader hears of the queen's square, each covered square, and the status line.
   auto heard = [](QAccessible::Event type, const QString& name, const QString& description) {
     return std::any_of(g_seen.begin(), g_seen.end(), [&](const Seen& s) {
       return s.type == type && s.name == name && (description.isNull() || s.description == description);
     });
   };
-  EXPECT_TRUE(heard(QAccessible::DescriptionChanged, "a8 queen", "queen"));
-  EXPECT_TRUE(heard(QAccessible::NameChanged, "a8 queen", "queen"));
-  EXPECT_TRUE(heard(QAccessible::DescriptionChanged, "c6 covered", "covered"));
-  EXPECT_TRUE(heard(QAccessible::NameChanged, "c6 covered", "covered"));
-  EXPECT_FALSE(heard(QAccessible::DescriptionChanged, "b6 not covered", QString())) << "a square that did not change";
+  EXPECT_TRUE(heard(QAccessible::NameChanged, "a8 queen", QString()));
+  EXPECT_TRUE(heard(QAccessible::NameChanged, "c6 covered", QString()));
   EXPECT_FALSE(heard(QAccessible::NameChanged, "b6 not covered", QString())) << "a square that did not change";
   EXPECT_TRUE(heard(QAccessible::NameChanged, "", QString())) << "the status line was blanked";
   EXPECT_EQ(board->childAt(board->rect().x() + 5, board->rect().y() + 5), a8);
@@ -209,10 +204,14 @@ TEST_F(ScreenReaderTest, TheKeyboardsSquareIsTheAccessibleFocus) {
   EXPECT_TRUE(Cell(2, 1)->state().focused);
   EXPECT_FALSE(Cell(1, 1)->state().focused);
 
-  // Space on it: the reader hears the focused square's new description, then the status line.
+  // Space on it: the reader is told the square's new name, and hears what
+  // the move did through the status bar.
   g_heard.clear();
   QTest::keyClick(Control("boardView"), Qt::Key_Space);
-  EXPECT_EQ(CountHeard(QAccessible::DescriptionChanged, "b8 queen"), 1);
+  EXPECT_EQ(std::count_if(g_heard.begin(), g_heard.end(), [](const Heard& h) {
+              return h.type == QAccessible::NameChanged && h.role == QAccessible::Cell && h.name == "b8 queen";
+            }), 1);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "b8 queen"), 1);
   QTest::keyClick(Control("boardView"), Qt::Key_Right);
   QTest::keyClick(Control("boardView"), Qt::Key_Space);
   EXPECT_EQ(CountHeard(QAccessible::Focus, "c8 covered"), 1);
@@ -235,13 +234,15 @@ TEST_F(ScreenReaderTest, TheStatusLineIsAStatusBarThatAnnouncesEveryMessage) {
   EXPECT_EQ(message->text(QAccessible::Name), "welcome at the queens puzzle");
   EXPECT_EQ(status->indexOfChild(message), 0);
 
-  ClickSquare(1, 1);  // blanks the line: nothing to announce
+  ClickSquare(1, 1);  // blanks the line; what the move did is said instead
   ClickSquare(2, 2);
   ClickSquare(3, 3);  // the same refusal twice is news twice
   Click("solveModeButton");
   Click("solveModeButton");  // already down: the same message, not said again
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "field already covered"), 2);
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "click GO to solve"), 1);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "a8 queen"), 1);
+  EXPECT_EQ(status->text(QAccessible::Name), "click GO to solve");
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, ""), 0);
   EXPECT_EQ(message->text(QAccessible::Name), "click GO to solve");
   EXPECT_TRUE(std::all_of(g_heard.begin(), g_heard.end(), [&](const Heard& h) {
