@@ -237,6 +237,10 @@ void MainWindow::showModeMessage() {
   // Said once when a click also changed the mode.
   const Message message = tryMode_ ? Message::TryMode : Message::SolveMode;
   if (statusLabel_->text() != text(message)) showMessage(message);
+  // Both captions start black; the first click on either, even on the button
+  // already down, greys the other one's.
+  SetCaptionColor(tryModeButton_, tryMode_ ? QColor(Qt::black) : kSilver);
+  SetCaptionColor(solveModeButton_, tryMode_ ? kSilver : QColor(Qt::black));
 }
 
 void MainWindow::reset() {

@@ -176,6 +176,15 @@ TEST_F(WindowTest, ModeButtonsSwitchModeMessageGoAndCaptionColours) {
   EXPECT_EQ(Status(), "solve puzzle by yourself");
 }
 
+TEST_F(WindowTest, AFirstClickOnTheButtonAlreadyDownGreysTheOthersCaption) {
+  auto caption = [](QWidget* w) { return w->palette().color(QPalette::Active, QPalette::ButtonText); };
+  EXPECT_EQ(caption(Control("solveModeButton")), QColor(Qt::black)) << "both black at first";
+  Click("tryModeButton");
+  EXPECT_EQ(caption(Control("tryModeButton")), QColor(Qt::black));
+  EXPECT_EQ(caption(Control("solveModeButton")), QColor(192, 192, 192));
+  EXPECT_EQ(Status(), "solve puzzle by yourself");
+}
+
 TEST_F(WindowTest, SpinnerStopsAtOneAndEight) {
   QueenCountSpinBox* spinner = Spinner();
   ClickSpinnerArrow(Qt::DownArrow);
