@@ -139,10 +139,9 @@ void MainWindow::createControls() {
   tryModeButton_ = MakeButton<QToolButton>(this, "tryModeButton", tr("try"), {280, 80, 73, 33}, Qt::black);
   // Exactly one mode button is down. Not a QButtonGroup: a group keeps only
   // one of its buttons in the Tab order, and these stand beside GO and reset.
-  tryModeButton_->setCheckable(true);
-  tryModeButton_->setChecked(true);
+  for (QToolButton* b : {tryModeButton_, solveModeButton_}) b->setCheckable(true);
+  tryModeButton_->setChecked(true);  // before the connections: no message yet, both captions black
   for (QToolButton* b : {tryModeButton_, solveModeButton_}) {
-    b->setCheckable(true);
     b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is, as before
     // Whatever moves a button: a click, Space, Return, or a screen reader's
     // toggle action, which toggles the button without a click.
@@ -229,6 +228,10 @@ void MainWindow::chooseMode() {
   tryMode_ = tryModeButton_->isChecked();
   goButton_->setEnabled(!tryMode_);
   showMessage(tryMode_ ? Message::TryMode : Message::SolveMode);
+  showModeCaptions();
+}
+
+void MainWindow::showModeCaptions() {
   SetCaptionColor(tryModeButton_, tryMode_ ? QColor(Qt::black) : kSilver);
   SetCaptionColor(solveModeButton_, tryMode_ ? kSilver : QColor(Qt::black));
 }
@@ -239,8 +242,7 @@ void MainWindow::showModeMessage() {
   if (statusLabel_->text() != text(message)) showMessage(message);
   // Both captions start black; the first click on either, even on the button
   // already down, greys the other one's.
-  SetCaptionColor(tryModeButton_, tryMode_ ? QColor(Qt::black) : kSilver);
-  SetCaptionColor(solveModeButton_, tryMode_ ? kSilver : QColor(Qt::black));
+  showModeCaptions();
 }
 
 void MainWindow::reset() {

@@ -56,7 +56,9 @@ class MainWindow : public QWidget {
   void modeButtonToggled(QToolButton* button, bool down);
   // Takes the mode from the mode button that is down.
   void chooseMode();
+  // The mode's message again after a click on a mode button, and the captions' colours.
   void showModeMessage();
+  void showModeCaptions();
   void reset();
   void go();
   void runNextSlice();
