@@ -2,18 +2,22 @@
 // event loop drives one slice a turn so that the window answers throughout.
 #include "app/main_window.h"
 
-#include <QButtonGroup>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QUrl>
 
 #include "app/help_page.h"
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
+#include "app/status_label.h"
+#include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 
@@ -64,9 +68,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at) {
   return label;
 }
 
+// The window is a window to screen readers too (a frame, with its title),
+// not the plain panel that a QWidget is taken for.
+QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(WindowAccessibleFactory), true);
+  Q_UNUSED(factoryInstalled);
   createControls();
   searchTimer_.setInterval(0);
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
@@ -108,7 +122,9 @@ void MainWindow::createControls() {
   questionLabel_ = MakeLabel(this, "questionLabel", {24, 16});
   titleLabel_ = MakeLabel(this, "titleLabel", {384, 88});
   SetCaption(titleLabel_, tr("Queens"));
-  statusLabel_ = MakeLabel(this, "statusLabel", {24, 624});
+  statusLabel_ = new StatusLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("statusLabel"));
+  statusLabel_->move(24, 624);
 
   // The queen picture is prepared by the board for each screen's pixel ratio.
   boardView_ = new BoardView(board_, QImage(QStringLiteral(":/pictures/queen.png")),
@@ -122,25 +138,27 @@ void MainWindow::createControls() {
   goButton_->setEnabled(false);
   solveModeButton_ = MakeButton<QToolButton>(this, "solveModeButton", tr("solve"), {216, 80, 65, 33}, Qt::black);
   tryModeButton_ = MakeButton<QToolButton>(this, "tryModeButton", tr("try"), {280, 80, 73, 33}, Qt::black);
-  auto* modes = new QButtonGroup(this);  // exactly one mode button is down
+  // Exactly one mode button is down. Not a QButtonGroup: a group keeps only
+  // one of its buttons in the Tab order, and these stand beside GO and reset.
+  for (QToolButton* b : {tryModeButton_, solveModeButton_}) b->setCheckable(true);
+  tryModeButton_->setChecked(true);  // before the connections: no message yet, both captions black
   for (QToolButton* b : {tryModeButton_, solveModeButton_}) {
-    b->setCheckable(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    modes->addButton(b);
-    // Also a click on the button already down, which shows its mode's message again.
-    connect(b, &QToolButton::clicked, this, &MainWindow::chooseMode);
+    b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is, as before
+    // Whatever moves a button: a click, Space, Return, or a screen reader's
+    // toggle action, which toggles the button without a click.
+    connect(b, &QToolButton::toggled, this, [this, b](bool down) { modeButtonToggled(b, down); });
+    // A click on the button already down changes no mode but shows its message again.
+    connect(b, &QToolButton::clicked, this, &MainWindow::showModeMessage);
   }
-  tryModeButton_->setChecked(true);
   connect(resetButton_, &QPushButton::clicked, this, &MainWindow::reset);
   connect(goButton_, &QPushButton::clicked, this, &MainWindow::go);
-  setTabOrder(goButton_, resetButton_);
 
   queenCountSpinBox_ = new QueenCountSpinBox(this);
   queenCountSpinBox_->setObjectName(QStringLiteral("queenCountSpinBox"));
   queenCountSpinBox_->setGeometry(448, 80, 57, 30);
   queenCountSpinBox_->setFont(ArialPx(19, true));
   queenCountSpinBox_->setAccessibleName(tr("Queens"));
-  queenCountSpinBox_->setFocusPolicy(Qt::ClickFocus);  // no tab stop, but a click lets the arrow keys step it
+  queenCountSpinBox_->setFocusPolicy(Qt::StrongFocus);  // the wheel steps it without focus
 
   siteLink_ = new PictureLink(QStringLiteral(":/pictures/site.png"), tr("visit wbsite"), this);
   siteLink_->setObjectName(QStringLiteral("siteLink"));
@@ -150,9 +168,26 @@ void MainWindow::createControls() {
   helpLink_->setObjectName(QStringLiteral("helpLink"));
   helpLink_->move(432, 32);
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
+
+  // Left to right along the controls, then the board, then the links.
+  const QList<QWidget*> tabOrder = {resetButton_, goButton_, solveModeButton_, tryModeButton_,
+                                    queenCountSpinBox_, boardView_, helpLink_, siteLink_};
+  for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  resetButton_->setFocus();  // where the focus starts
+
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, &MainWindow::openHelp);
+  // Ctrl+Q also where the desktop names no quit key.
+  QKeySequence quitKeys(QKeySequence::Quit);
+  if (quitKeys.isEmpty()) quitKeys = QKeySequence(Qt::CTRL | Qt::Key_Q);
+  auto* quit = new QShortcut(quitKeys, this);
+  connect(quit, &QShortcut::activated, this, &MainWindow::close);
 }
 
-void MainWindow::showMessage(Message message) { SetCaption(statusLabel_, text(message)); }
+void MainWindow::showMessage(Message message) {
+  SetCaption(statusLabel_, text(message));
+  statusLabel_->announce();
+}
 
 void MainWindow::resetBoard() {
   search_.restart(queenCountSpinBox_->value());
@@ -169,26 +204,52 @@ void MainWindow::playSquare(Square square) {
   const HandMove move = search_.playByHand(square);
   // A change ends a search in progress (its order of queens no longer
   // matches the board); the click's own message stays.
-  if (search_.state() != CoverSearch::State::Paused) searchTimer_.stop();
+  if (search_.state() != CoverSearch::State::Paused) stopSearch();
   if (move == HandMove::Refused) {
     showMessage(Message::AlreadyCovered);
     return;
   }
   showMessage(board_.isCovered() ? Message::AllCovered : Message::Blank);
+  // A screen reader says what the move did, where the line stays blank: a
+  // reader speaks no change of the square it is on.
+  if (!board_.isCovered()) statusLabel_->announce(SquareName(square) + u' ' + SquareDescription(board_.state(square)));
+}
+
+void MainWindow::modeButtonToggled(QToolButton* button, bool down) {
+  QToolButton* other = button == tryModeButton_ ? solveModeButton_ : tryModeButton_;
+  if (!down) {
+    if (!other->isChecked()) button->setChecked(true);  // the button down stays down
+    return;
+  }
+  other->setChecked(false);
+  if (tryMode_ != (button == tryModeButton_)) chooseMode();  // not when put back down
 }
 
 void MainWindow::chooseMode() {
   tryMode_ = tryModeButton_->isChecked();
   goButton_->setEnabled(!tryMode_);
   showMessage(tryMode_ ? Message::TryMode : Message::SolveMode);
+  showModeCaptions();
+}
+
+void MainWindow::showModeCaptions() {
   SetCaptionColor(tryModeButton_, tryMode_ ? QColor(Qt::black) : kSilver);
   SetCaptionColor(solveModeButton_, tryMode_ ? kSilver : QColor(Qt::black));
 }
 
+void MainWindow::showModeMessage() {
+  // Said once when a click also changed the mode.
+  const Message message = tryMode_ ? Message::TryMode : Message::SolveMode;
+  if (statusLabel_->text() != text(message)) showMessage(message);
+  // Both captions start black; the first click on either, even on the button
+  // already down, greys the other one's.
+  showModeCaptions();
+}
+
 void MainWindow::reset() {
   const bool interrupted = isSearching();
-  searchTimer_.stop();
   resetBoard();
+  stopSearch();
   showMessage(interrupted ? Message::Interrupted : Message::Blank);
 }
 
@@ -206,33 +267,60 @@ void MainWindow::go() {
       return;
   }
   showMessage(Message::Solving);
+  boardView_->holdAnnouncements();
+  announcedAt_.start();
   searchTimer_.start();
 }
 
 void MainWindow::runNextSlice() {
-  showMessage(Message::Solving);
+  // Back after a mode button's message; said once, not once a slice.
+  if (statusLabel_->text() != text(Message::Solving)) showMessage(Message::Solving);
   search_.runSlice();
   switch (search_.state()) {
     case CoverSearch::State::Solved:
-      searchTimer_.stop();
+      stopSearch();
       showMessage(Message::Solved);
       break;
     case CoverSearch::State::Exhausted:
-      searchTimer_.stop();
+      stopSearch();
       showMessage(Message::NoSolution);
       break;
     case CoverSearch::State::Fresh:
     case CoverSearch::State::Paused:
+      // A screen reader hears of the changed squares a few times a second,
+      // each once: told after every slice, a 4-queen search sends tens of
+      // thousands of events and a listening reader slows it threefold.
+      if (announcedAt_.hasExpired(AnnouncementInterval.count())) {
+        boardView_->announceChanges();
+        boardView_->holdAnnouncements();
+        announcedAt_.start();
+      }
       break;
   }
   emit sliceFinished();
+}
+
+void MainWindow::stopSearch() {
+  searchTimer_.stop();
+  boardView_->announceChanges();  // the board as the search left it
 }
 
 void MainWindow::openHelp() { QDesktopServices::openUrl(HelpPageUrl()); }
 
 void MainWindow::openSite() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math"))); }
 
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Return on a focused button presses it, as Space does; the buttons pass it on.
+  const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+  if (returnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button && button->isEnabled()) {
+    if (!event->isAutoRepeat()) button->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  searchTimer_.stop();  // closing ends a running search at once
+  stopSearch();  // closing ends a running search at once
   event->accept();
 }

@@ -2,7 +2,9 @@
 // queens, the status line, and the search that GO runs on the board.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
+#include <chrono>
 #include <QWidget>
 
 #include "app/message.h"
@@ -14,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class QueenCountSpinBox;
+class StatusLabel;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -40,6 +43,7 @@ class MainWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void createControls();
@@ -48,21 +52,31 @@ class MainWindow : public QWidget {
   void resetBoard();
 
   void playSquare(Square square);
+  // Keeps exactly one mode button down, and the mode with it.
+  void modeButtonToggled(QToolButton* button, bool down);
+  // Takes the mode from the mode button that is down.
   void chooseMode();
+  // The mode's message again after a click on a mode button, and the captions' colours.
+  void showModeMessage();
+  void showModeCaptions();
   void reset();
   void go();
   void runNextSlice();
+  // Ends a running search (or none) and tells a screen reader of the board.
+  void stopSearch();
   void openHelp();
   void openSite();
 
   Board board_;
   CoverSearch search_{board_};
   QTimer searchTimer_;  // one slice a turn of the event loop while it runs
+  QElapsedTimer announcedAt_;  // when a screen reader last heard of the board during a search
+  static constexpr std::chrono::milliseconds AnnouncementInterval{250};
   bool tryMode_ = true;
 
   QLabel* questionLabel_ = nullptr;
   QLabel* titleLabel_ = nullptr;
-  QLabel* statusLabel_ = nullptr;
+  StatusLabel* statusLabel_ = nullptr;
   BoardView* boardView_ = nullptr;
   QToolButton* tryModeButton_ = nullptr;
   QToolButton* solveModeButton_ = nullptr;

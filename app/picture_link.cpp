@@ -1,8 +1,12 @@
+// A picture that works as a link, from the mouse and from the keyboard.
 #include "app/picture_link.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "view/queen_picture.h"
 
@@ -25,6 +29,8 @@ PictureLink::PictureLink(const QString& picturePath, const QString& hint, QWidge
   setToolTip(hint);
   setToolTipDuration(2500);
   setAccessibleName(hint);
+  // Reached by Tab only, so that a click leaves the focus where it is.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 // Above ratio 1 the large picture, brought to the device size when the ratio
@@ -44,8 +50,29 @@ void PictureLink::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit clicked();
 }
 
+void PictureLink::keyPressEvent(QKeyEvent* event) {
+  const bool activates = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                         (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+  if (!activates) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  if (!event->isAutoRepeat()) emit clicked();
+}
+
 void PictureLink::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(rect(), pictureAt(devicePixelRatioF()));
+  {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), pictureAt(devicePixelRatioF()));
+  }
+  if (!hasFocus()) return;
+  // The style's focus frame, which it draws only after keyboard use: only
+  // the keyboard gives this picture the focus.
+  QStylePainter painter(this);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.state |= QStyle::State_KeyboardFocusChange;
+  frame.backgroundColor = palette().color(QPalette::Window);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }

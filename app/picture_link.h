@@ -1,6 +1,7 @@
-// A picture that opens something when clicked: drawn transparently by its
-// bottom-left pixel's colour, at the screen's pixel ratio, with a hand cursor
-// and a hint.
+// A picture that opens something when clicked, or when Return or Space is
+// pressed on it: drawn transparently by its bottom-left pixel's colour, at the
+// screen's pixel ratio, with a hand cursor and a hint, and a focus frame while
+// it has the focus.
 #pragma once
 
 #include <QImage>
@@ -22,6 +23,7 @@ class PictureLink : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -1,7 +1,9 @@
 // The spin box's look: a sunken panel for the number and two arrow buttons,
-// laid out and drawn by a style of its own over the application's style.
+// laid out and drawn by a style of its own over the application's style,
+// and its keys.
 #include "app/queen_count_spin_box.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
@@ -63,6 +65,15 @@ class SpinBoxStyle : public QProxyStyle {
       button.activeSubControls = (button.state & State_Sunken) ? SC_ToolButton : SC_None;
       QProxyStyle::drawComplexControl(CC_ToolButton, &button, painter, nullptr);
     }
+    // Focus from the keyboard: a frame in the highlight colour round the
+    // number and the arrows. Focus from a click shows none, as on buttons.
+    if ((spin->state & State_HasFocus) && (spin->state & State_KeyboardFocusChange)) {
+      painter->save();
+      painter->setPen(QPen(spin->palette.color(QPalette::Active, QPalette::Highlight), 2));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRect(QRectF(spin->rect).adjusted(1, 1, -1, -1));
+      painter->restore();
+    }
   }
 };
 
@@ -84,4 +95,19 @@ QueenCountSpinBox::QueenCountSpinBox(QWidget* parent) : QSpinBox(parent) {
   lineEdit()->setPalette(pal);
   // A line edit keeps a margin a label does not; this puts the number where the label had it.
   lineEdit()->setTextMargins(2, 0, 0, 0);
+}
+
+void QueenCountSpinBox::keyPressEvent(QKeyEvent* event) {
+  // A digit sets the number outright, wherever the text cursor stands;
+  // one out of range changes nothing.
+  const QString typed = event->text();
+  const bool digit = typed.size() == 1 && typed.front().isDigit() &&
+                     (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+  if (!digit) {
+    QSpinBox::keyPressEvent(event);
+    return;
+  }
+  const int value = typed.front().digitValue();
+  if (value >= minimum() && value <= maximum()) setValue(value);
+  selectAll();
 }

@@ -1,5 +1,6 @@
 // The number of queens the search may use: a spin box from 1 to 8, drawn as
-// a sunken number with a pair of arrow buttons to its right.
+// a sunken number with a pair of arrow buttons to its right. A digit key
+// sets the number; Up/Down and PgUp/PgDn step it, as the wheel does.
 #pragma once
 
 #include <QSpinBox>
@@ -12,4 +13,7 @@ class QueenCountSpinBox : public QSpinBox {
 
   // Width of the arrow buttons at the right edge.
   static constexpr int ArrowWidth = 16;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };

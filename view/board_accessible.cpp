@@ -1,3 +1,5 @@
+// The board for screen readers: the table, its 64 squares, their text,
+// their focus and the action that plays one.
 #include "view/board_accessible.h"
 
 #include "view/board_canvas.h"
@@ -13,8 +15,10 @@ QString SquareDescription(const SquareState& state) {
 
 namespace {
 
-// One square of the board, as a table cell.
-class SquareAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One square of the board, as a table cell that can take focus and be played.
+class SquareAccessible : public QAccessibleInterface,
+                         public QAccessibleTableCellInterface,
+                         public QAccessibleActionInterface {
  public:
   SquareAccessible(BoardAccessible* board, Square square) : board_(board), square_(square) {}
 
@@ -30,12 +34,15 @@ class SquareAccessible : public QAccessibleInterface, public QAccessibleTableCel
   QAccessible::State state() const override {
     QAccessible::State s;
     s.readOnly = true;
+    s.focusable = true;
+    s.focused = board_->view()->hasFocus() && board_->view()->cursorSquare() == square_;
     return s;
   }
   QString text(QAccessible::Text t) const override {
     switch (t) {
-      case QAccessible::Name: return SquareName(square_);
-      case QAccessible::Description: return SquareDescription(board_->view()->board().state(square_));
+      // The state in the name: it is what a reader speaks of a cell. Not
+      // in the description too, which a reader would speak after it.
+      case QAccessible::Name: return SquareName(square_) + u' ' + SquareDescription(board_->view()->board().state(square_));
       default: return {};
     }
   }
@@ -45,7 +52,18 @@ class SquareAccessible : public QAccessibleInterface, public QAccessibleTableCel
     return QRect(board_->view()->mapToGlobal(local.topLeft()), local.size());
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+    if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  // QAccessibleActionInterface: "press" plays the square as a click does.
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) board_->view()->pressSquare(square_);
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
   }
 
   // QAccessibleTableCellInterface
@@ -86,6 +104,10 @@ QAccessibleInterface* BoardAccessible::child(int index) const {
     squares_[index] = QAccessible::registerAccessibleInterface(new SquareAccessible(self, Square::fromIndex(index)));
   }
   return QAccessible::accessibleInterface(squares_[index]);
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+  return view()->hasFocus() ? child(view()->cursorSquare().index()) : nullptr;
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {

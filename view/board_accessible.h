@@ -1,6 +1,7 @@
 // What a screen reader sees of the board: a table of 8 x 8 cells, each named
-// like a chess square ("a8" is the top-left) and saying whether a queen
-// stands there or the square is covered.
+// like a chess square ("a8" is the top-left) followed by whether a queen
+// stands there or the square is covered ("a8 queen"). The keyboard's square
+// is the focused cell, and each cell's action plays it as a click does.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -25,6 +26,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   void* interface_cast(QAccessible::InterfaceType t) override;
   int childCount() const override { return 64; }
   QAccessibleInterface* child(int index) const override;
+  // The cursor's square while the board has focus.
+  QAccessibleInterface* focusChild() const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
 

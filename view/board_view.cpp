@@ -1,12 +1,35 @@
-// The board widget: back buffer on screen, square by square, and presses as squares.
+// The board widget: back buffer on screen, square by square, presses and
+// keys as squares, and the news a screen reader hears of them.
 #include "view/board_view.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <bit>
+#include <utility>
 
 #include "view/board_accessible.h"
 #include "view/queen_picture.h"
+
+namespace {
+
+// The cursor: a frame in the palette's highlight colour inside the square,
+// with a white line inside it, so that it shows on both square colours, on
+// the cover lines and on a queen.
+void DrawCursor(QPainter& painter, Square square, const QColor& highlight) {
+  const QRect area(square.column() * BoardCanvas::SquareSize, square.row() * BoardCanvas::SquareSize,
+                   BoardCanvas::SquareSize, BoardCanvas::SquareSize);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(highlight, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(QRectF(area).adjusted(2.5, 2.5, -2.5, -2.5));
+  painter.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(QRectF(area).adjusted(4.5, 4.5, -4.5, -4.5));
+}
+
+}  // namespace
 
 BoardView::BoardView(const Board& board, QImage picture, QImage largePicture, QWidget* parent)
     : QWidget(parent),
@@ -19,11 +42,19 @@ BoardView::BoardView(const Board& board, QImage picture, QImage largePicture, QW
   setAccessibleName(tr("board"));
   setFixedSize(BoardCanvas::BoardSize, BoardCanvas::BoardSize);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the buffer covers every pixel
+  // Reached by Tab only: a click leaves the focus where it is, so that a
+  // mouse user never sees the cursor.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void BoardView::paintSquare(Square square) {
   canvas_.paintSquare(board_, square);
-  if (QAccessible::isActive()) announceSquare(square);  // a screen reader is listening
+  if (QAccessible::isActive()) {  // a screen reader is listening
+    if (announcementsHeld_)
+      unannouncedSquares_ |= square.bit();
+    else
+      announceSquare(square);
+  }
   // The screen follows at the next event processing; ask once per square.
   if ((pendingSquares_ & square.bit()) == 0) {
     pendingSquares_ |= square.bit();
@@ -31,11 +62,32 @@ void BoardView::paintSquare(Square square) {
   }
 }
 
+void BoardView::announceChanges() {
+  announcementsHeld_ = false;
+  for (uint64_t left = std::exchange(unannouncedSquares_, 0); left != 0; left &= left - 1)
+    announceSquare(Square::fromIndex(std::countr_zero(left)));
+}
+
 void BoardView::announceSquare(Square square) {
+  // A square that changed and changed back within a slice, or an empty
+  // board emptied again, is no news.
+  SquareState& announced = announcedStates_[static_cast<std::size_t>(square.index())];
+  if (announced == board_.state(square)) return;
+  announced = board_.state(square);
   QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this);
   if (QAccessibleInterface* squareInterface = boardInterface ? boardInterface->child(square.index()) : nullptr) {
-    QAccessibleEvent event(squareInterface, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    // The name says the state: readers keep names, and must hear of it.
+    QAccessibleEvent nameChanged(squareInterface, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+  }
+}
+
+void BoardView::announceCursor() {
+  if (!hasFocus() || !QAccessible::isActive()) return;
+  QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this);
+  if (QAccessibleInterface* squareInterface = boardInterface ? boardInterface->child(cursor_.index()) : nullptr) {
+    QAccessibleEvent focus(squareInterface, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
   }
 }
 
@@ -43,6 +95,23 @@ void BoardView::repaintBoard() {
   canvas_.paintBoard(board_);
   pendingSquares_ = ~uint64_t{0};
   update();
+  if (QAccessible::isActive()) {
+    unannouncedSquares_ = ~uint64_t{0};
+    if (!announcementsHeld_) announceChanges();
+  }
+}
+
+void BoardView::setCursorSquare(Square square) {
+  if (square == cursor_) return;
+  update(BoardCanvas::squareArea(cursor_));
+  cursor_ = square;
+  update(BoardCanvas::squareArea(cursor_));
+  announceCursor();
+}
+
+void BoardView::pressSquare(Square square) {
+  setCursorSquare(square);
+  emit squarePressed(square);
 }
 
 void BoardView::followPixelRatio() {
@@ -57,6 +126,8 @@ void BoardView::paintEvent(QPaintEvent*) {
   pendingSquares_ = 0;
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), canvas_.image());  // clipped to the region that needs it
+  // Over the buffer, never into it: without focus the board is the buffer alone.
+  if (hasFocus()) DrawCursor(painter, cursor_, palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
@@ -64,9 +135,58 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   const bool plainLeftPress = event->buttons() == Qt::LeftButton &&
                               (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
   if (!plainLeftPress) return;
-  if (const auto square = BoardCanvas::squareAt(event->position().toPoint())) emit squarePressed(*square);
+  if (const auto square = BoardCanvas::squareAt(event->position().toPoint())) pressSquare(*square);
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent*) {
   // The second press of a double click does nothing, so rapid clicks act on every other one.
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  const int column = cursor_.column(), row = cursor_.row();
+  const int last = BoardSide - 1;
+  std::optional<Square> target;
+  if (mods == Qt::NoModifier) {
+    switch (event->key()) {
+      // Arrows stop at the edges.
+      case Qt::Key_Left: target = Square::at(std::max(column - 1, 0), row); break;
+      case Qt::Key_Right: target = Square::at(std::min(column + 1, last), row); break;
+      case Qt::Key_Up: target = Square::at(column, std::max(row - 1, 0)); break;
+      case Qt::Key_Down: target = Square::at(column, std::min(row + 1, last)); break;
+      // The ends of the row and of the column.
+      case Qt::Key_Home: target = Square::at(0, row); break;
+      case Qt::Key_End: target = Square::at(last, row); break;
+      case Qt::Key_PageUp: target = Square::at(column, 0); break;
+      case Qt::Key_PageDown: target = Square::at(column, last); break;
+      case Qt::Key_Space:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        // A key held down plays the square once, as a held mouse button does.
+        if (!event->isAutoRepeat()) pressSquare(cursor_);
+        return;
+      default: break;
+    }
+  } else if (mods == Qt::ControlModifier) {
+    // The corners, as in a table.
+    if (event->key() == Qt::Key_Home) target = Square::at(0, 0);
+    if (event->key() == Qt::Key_End) target = Square::at(last, last);
+  }
+  if (!target) {
+    QWidget::keyPressEvent(event);  // not the board's: passed on
+    return;
+  }
+  setCursorSquare(*target);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update(BoardCanvas::squareArea(cursor_));
+  // After the board's own focus news, which Qt sends once this returns.
+  QTimer::singleShot(0, this, &BoardView::announceCursor);
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update(BoardCanvas::squareArea(cursor_));
 }

@@ -1,8 +1,10 @@
 // The board widget: shows the back buffer, redraws the squares the board
-// changes, and reports a plain left press on a square.
+// changes, reports a plain left press on a square, and lets the keyboard
+// move a cursor over the squares and play the one under it.
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "core/board.h"
 #include "view/board_canvas.h"
@@ -16,32 +18,59 @@ class BoardView : public QWidget, public SquarePainter {
   BoardView(const Board& board, QImage picture, QImage largePicture, QWidget* parent = nullptr);
 
   // Draws square into the back buffer now; the screen follows at the next
-  // event processing.
+  // event processing. A screen reader hears of it at once, or when held, at
+  // announceChanges().
   void paintSquare(Square square) override;
   // Draws every square again (after the board was emptied).
   void repaintBoard();
+
+  // While held, the squares' news for screen readers is gathered, once per
+  // square, until announceChanges() sends it and ends the hold. A search
+  // holds it for a slice: its thousands of steps would otherwise flood the
+  // accessibility bus.
+  void holdAnnouncements() { announcementsHeld_ = true; }
+  void announceChanges();
+
+  // The keyboard's square: shown while the board has focus, moved by the
+  // arrow keys and by a press on a square.
+  Square cursorSquare() const { return cursor_; }
+  void setCursorSquare(Square square);
+  // Plays square as a press on it does: the cursor goes there and
+  // squarePressed is emitted.
+  void pressSquare(Square square);
 
   const QImage& backBuffer() const { return canvas_.image(); }
   const Board& board() const { return board_; }
 
  signals:
-  // A press of the left button alone, with no modifier key, on square. The
-  // second press of a double click is not one.
+  // A press of the left button alone, with no modifier key, on square, or
+  // Space or Return on the cursor's square. The second press of a double
+  // click is not one.
   void squarePressed(Square square);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // Tells a screen reader that the square's description changed.
+  // Tells a screen reader of the square's name (which says its state), when
+  // it differs from what it was told last.
   void announceSquare(Square square);
+  // Makes the cursor's square the screen reader's focus, when the board has focus.
+  void announceCursor();
   // A new back buffer when the screen's pixel ratio is not the buffer's.
   void followPixelRatio();
 
   const Board& board_;
   QImage picture_, largePicture_;
   BoardCanvas canvas_;
-  uint64_t pendingSquares_ = 0;  // squares already queued for the next repaint
+  uint64_t pendingSquares_ = 0;      // squares already queued for the next repaint
+  uint64_t unannouncedSquares_ = 0;  // changed squares a screen reader has not heard of yet
+  bool announcementsHeld_ = false;
+  std::array<SquareState, SquareCount> announcedStates_{};  // what a screen reader was told last, by square
+  Square cursor_;  // the top-left square at first
 };

@@ -2,6 +2,9 @@
 // as a table of named squares, and news of every change.
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -50,7 +53,10 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
       {"questionLabel", "how many queens are needed to cover a chessboard?"},
   };
   QStringList names;
-  CollectNames(QAccessible::queryAccessibleInterface(window.get()), names);
+  QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(window.get());
+  EXPECT_EQ(windowInterface->role(), QAccessible::Window);
+  EXPECT_EQ(windowInterface->text(QAccessible::Name), "queens puzzle");
+  CollectNames(windowInterface, names);
   for (const Row& row : rows) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Control(row.control));
     ASSERT_NE(iface, nullptr) << row.control;
@@ -71,9 +77,10 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   QAccessibleInterface* a8 = table->cellAt(0, 0);
   QAccessibleInterface* c6 = table->cellAt(2, 2);
   ASSERT_TRUE(a8 && c6);
-  EXPECT_EQ(a8->text(QAccessible::Name), "a8");
-  EXPECT_EQ(a8->text(QAccessible::Description), "not covered");
-  EXPECT_EQ(c6->text(QAccessible::Name), "c6");
+  // The name says the state too: it is what a reader speaks of a cell.
+  EXPECT_EQ(a8->text(QAccessible::Name), "a8 not covered");
+  EXPECT_EQ(a8->text(QAccessible::Description), "") << "the name says it; a reader would say it twice";
+  EXPECT_EQ(c6->text(QAccessible::Name), "c6 not covered");
   EXPECT_EQ(board->indexOfChild(c6), 2 * 8 + 2);
   EXPECT_EQ(c6->tableCellInterface()->rowIndex(), 2);
 
@@ -87,20 +94,259 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   ClickSquare(1, 1);
   QAccessible::installUpdateHandler(nullptr);
   platform->setActive(false);
-  EXPECT_EQ(a8->text(QAccessible::Description), "queen");
-  EXPECT_EQ(c6->text(QAccessible::Description), "covered") << "on the queen's diagonal";
-  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Description), "not covered");
+  EXPECT_EQ(a8->text(QAccessible::Name), "a8 queen");
+  EXPECT_EQ(c6->text(QAccessible::Name), "c6 covered") << "on the queen's diagonal";
+  EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "c7 not covered");
   // The screen reader hears of the queen's square, each covered square, and the status line.
   auto heard = [](QAccessible::Event type, const QString& name, const QString& description) {
     return std::any_of(g_seen.begin(), g_seen.end(), [&](const Seen& s) {
       return s.type == type && s.name == name && (description.isNull() || s.description == description);
     });
   };
-  EXPECT_TRUE(heard(QAccessible::DescriptionChanged, "a8", "queen"));
-  EXPECT_TRUE(heard(QAccessible::DescriptionChanged, "c6", "covered"));
-  EXPECT_FALSE(heard(QAccessible::DescriptionChanged, "b6", QString())) << "a square that did not change";
+  EXPECT_TRUE(heard(QAccessible::NameChanged, "a8 queen", QString()));
+  EXPECT_TRUE(heard(QAccessible::NameChanged, "c6 covered", QString()));
+  EXPECT_FALSE(heard(QAccessible::NameChanged, "b6 not covered", QString())) << "a square that did not change";
   EXPECT_TRUE(heard(QAccessible::NameChanged, "", QString())) << "the status line was blanked";
   EXPECT_EQ(board->childAt(board->rect().x() + 5, board->rect().y() + 5), a8);
+}
+
+// A screen reader listening: the platform's accessibility on, and every
+// event that reaches it recorded.
+struct Heard {
+  QAccessible::Event type;
+  QAccessibleInterface* source;
+  QAccessible::Role role;
+  QString name;
+};
+std::vector<Heard> g_heard;
+
+void RecordHeard(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  if (iface) g_heard.push_back({event->type(), iface, iface->role(), iface->text(QAccessible::Name)});
+}
+
+class ScreenReaderTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    platform->setActive(true);
+    g_heard.clear();
+    QAccessible::installUpdateHandler(RecordHeard);
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(nullptr);
+    if (platform) platform->setActive(false);
+  }
+  QAccessibleInterface* Interface(const char* name) const { return QAccessible::queryAccessibleInterface(Control(name)); }
+  QAccessibleInterface* Cell(int col, int row) const {
+    return Interface("boardView")->tableInterface()->cellAt(row - 1, col - 1);
+  }
+  int CountHeard(QAccessible::Event type, const QString& name) const {
+    return static_cast<int>(
+        std::count_if(g_heard.begin(), g_heard.end(), [&](const Heard& h) { return h.type == type && h.name == name; }));
+  }
+
+  QPlatformAccessibility* platform = nullptr;
+};
+
+TEST_F(ScreenReaderTest, EachSquaresActionPlaysItAsAClickDoes) {
+  struct Row {
+    const char* what;
+    std::vector<Pos> clicksFirst;
+    bool solveMode;
+    Pos square;
+    std::vector<Pos> queens;
+    const char* status;
+  } rows[] = {
+      {"a free square takes a queen", {}, false, {3, 2}, {{3, 2}}, ""},
+      {"a queen is taken up", {{3, 2}}, false, {3, 2}, {}, ""},
+      {"a covered square is refused", {{1, 1}}, false, {4, 4}, {{1, 1}}, "field already covered"},
+      {"the fifth queen covers all", {{1, 1}, {3, 2}, {5, 3}, {2, 4}}, false, {4, 5}, kFiveQueens, "all fields covered"},
+      {"nothing in solve mode", {}, true, {3, 2}, {}, "click GO to solve"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    SetUp();
+    ClickSquares(row.clicksFirst);
+    if (row.solveMode) Click("solveModeButton");
+    QAccessibleActionInterface* action = Cell(row.square.col, row.square.row)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(ToString(Placed(board())), ToString(row.queens)) << Picture();
+    EXPECT_EQ(Status(), row.status);
+    EXPECT_EQ(Control<BoardView>("boardView")->cursorSquare(), row.square.square()) << "the cursor follows";
+    TearDown();
+  }
+}
+
+TEST_F(ScreenReaderTest, TheKeyboardsSquareIsTheAccessibleFocus) {
+  QAccessibleInterface* board = Interface("boardView");
+  EXPECT_EQ(board->focusChild(), nullptr);
+  EXPECT_FALSE(Cell(1, 1)->state().focused);
+  EXPECT_TRUE(Cell(1, 1)->state().focusable);
+
+  Control("boardView")->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(board->focusChild(), Cell(1, 1));
+  EXPECT_TRUE(Cell(1, 1)->state().focused);
+  ASSERT_FALSE(g_heard.empty());
+  EXPECT_EQ(g_heard.back().type, QAccessible::Focus) << "the square after the board";
+  EXPECT_EQ(g_heard.back().name, "a8 not covered");
+
+  QTest::keyClick(Control("boardView"), Qt::Key_Right);
+  EXPECT_EQ(g_heard.back().type, QAccessible::Focus);
+  EXPECT_EQ(g_heard.back().name, "b8 not covered");
+  EXPECT_TRUE(Cell(2, 1)->state().focused);
+  EXPECT_FALSE(Cell(1, 1)->state().focused);
+
+  // Space on it: the reader is told the square's new name, and hears what
+  // the move did through the status bar.
+  g_heard.clear();
+  QTest::keyClick(Control("boardView"), Qt::Key_Space);
+  EXPECT_EQ(std::count_if(g_heard.begin(), g_heard.end(), [](const Heard& h) {
+              return h.type == QAccessible::NameChanged && h.role == QAccessible::Cell && h.name == "b8 queen";
+            }), 1);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "b8 queen"), 1);
+  QTest::keyClick(Control("boardView"), Qt::Key_Right);
+  QTest::keyClick(Control("boardView"), Qt::Key_Space);
+  EXPECT_EQ(CountHeard(QAccessible::Focus, "c8 covered"), 1);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "field already covered"), 1);
+
+  Control("resetButton")->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(board->focusChild(), nullptr);
+  EXPECT_FALSE(Cell(3, 1)->state().focused);
+  g_heard.clear();
+  ClickSquare(5, 5);
+  EXPECT_EQ(CountHeard(QAccessible::Focus, "e4 queen"), 0) << "a click without focus moves no reader";
+}
+
+TEST_F(ScreenReaderTest, TheStatusLineIsAStatusBarThatAnnouncesEveryMessage) {
+  QAccessibleInterface* status = Interface("statusLabel");
+  EXPECT_EQ(status->role(), QAccessible::StatusBar);
+  ASSERT_EQ(status->childCount(), 1);
+  QAccessibleInterface* message = status->child(0);
+  EXPECT_EQ(message->role(), QAccessible::Notification);
+  EXPECT_EQ(message->text(QAccessible::Name), "welcome at the queens puzzle");
+  EXPECT_EQ(status->indexOfChild(message), 0);
+
+  ClickSquare(1, 1);  // blanks the line; what the move did is said instead
+  ClickSquare(2, 2);
+  ClickSquare(3, 3);  // the same refusal twice is news twice
+  Click("solveModeButton");
+  Click("solveModeButton");  // already down: the same message, not said again
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "field already covered"), 2);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "click GO to solve"), 1);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "a8 queen"), 1);
+  EXPECT_EQ(status->text(QAccessible::Name), "click GO to solve");
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, ""), 0);
+  EXPECT_EQ(message->text(QAccessible::Name), "click GO to solve");
+  EXPECT_TRUE(std::all_of(g_heard.begin(), g_heard.end(), [&](const Heard& h) {
+    return h.type != QAccessible::ObjectShow || h.source == message;
+  })) << "only the message is shown";
+}
+
+TEST_F(ScreenReaderTest, AModeButtonsToggleActionSwitchesTheModeAsAClickDoes) {
+  auto* tryButton = Control<QToolButton>("tryModeButton");
+  auto* solveButton = Control<QToolButton>("solveModeButton");
+  auto toggle = [&](const char* name) {
+    QAccessibleActionInterface* action = Interface(name)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    action->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  toggle("solveModeButton");
+  EXPECT_TRUE(solveButton->isChecked());
+  EXPECT_FALSE(tryButton->isChecked());
+  EXPECT_FALSE(window->isTryMode()) << "shown down, and so it is";
+  EXPECT_TRUE(Control("goButton")->isEnabled());
+  EXPECT_EQ(Status(), "click GO to solve");
+  EXPECT_EQ(solveButton->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+  EXPECT_EQ(tryButton->palette().color(QPalette::Active, QPalette::ButtonText), QColor(192, 192, 192));
+  ClickSquare(2, 2);
+  EXPECT_EQ(board().queenCount(), 0) << "clicks no longer play";
+
+  toggle("solveModeButton");  // already down: stays down
+  EXPECT_TRUE(solveButton->isChecked());
+  EXPECT_FALSE(window->isTryMode());
+
+  toggle("tryModeButton");
+  EXPECT_TRUE(window->isTryMode());
+  EXPECT_FALSE(Control("goButton")->isEnabled());
+  EXPECT_EQ(Status(), "solve puzzle by yourself");
+  ClickSquare(2, 2);
+  EXPECT_EQ(board().queenCount(), 1);
+}
+
+TEST_F(ScreenReaderTest, TheSpinnerIsASpinButtonWhoseValueCanBeReadAndSet) {
+  QAccessibleInterface* spinner = Interface("queenCountSpinBox");
+  EXPECT_EQ(spinner->role(), QAccessible::SpinBox);
+  QAccessibleValueInterface* value = spinner->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->currentValue().toInt(), 1);
+  EXPECT_EQ(value->minimumValue().toInt(), 1);
+  EXPECT_EQ(value->maximumValue().toInt(), 8);
+  value->setCurrentValue(6);
+  EXPECT_EQ(Spinner()->value(), 6);
+  EXPECT_EQ(value->currentValue().toInt(), 6);
+  Click("resetButton");
+  EXPECT_EQ(window->search().maxQueens(), 6);
+}
+
+TEST_F(ScreenReaderTest, ASearchTellsOfEachSquareAtMostOnceASlice) {
+  SetSpinner(4);
+  Click("resetButton");
+  Click("solveModeButton");
+  QAccessibleInterface* board = Interface("boardView");
+  int slices = 0, repeats = 0;
+  std::size_t sliceStart = 0;
+  QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [&] {
+    ++slices;
+    std::set<std::pair<int, QAccessibleInterface*>> seen;
+    for (std::size_t i = sliceStart; i < g_heard.size(); ++i)
+      if (g_heard[i].source->parent() == board && !seen.insert({g_heard[i].type, g_heard[i].source}).second) ++repeats;
+    sliceStart = g_heard.size();
+  });
+  g_heard.clear();
+  Click("goButton");
+  WaitForSearch();
+  ASSERT_EQ(Status(), "no solution");
+  EXPECT_EQ(slices, 585);
+  EXPECT_EQ(repeats, 0) << "a square told of twice in one slice";
+  // A reader that keeps the names it was told has the board as it is now:
+  // the squares the search left covered or holding a queen were told last.
+  std::map<QAccessibleInterface*, QString> told;
+  long long squareNews = 0;
+  for (const Heard& h : g_heard)
+    if (h.source->parent() == board && h.type == QAccessible::NameChanged) {
+      told[h.source] = h.name;
+      ++squareNews;
+    }
+  EXPECT_GT(squareNews, 0);
+  for (int i = 0; i < SquareCount; ++i) {
+    QAccessibleInterface* cell = board->child(i);
+    if (told.count(cell)) {
+      EXPECT_EQ(told[cell], cell->text(QAccessible::Name)) << "square " << i;
+    }
+  }
+  EXPECT_LT(g_heard.size(), 100000u) << "the whole search, against the goal";
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "solving puzzle..."), 1);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "no solution"), 1);
+  std::printf("[ figures  ] a 4-queen search: %zu events, %lld of them square names, in %d slices\n", g_heard.size(),
+              squareNews, slices);
+}
+
+TEST_F(ScreenReaderTest, NothingIsSentWhileNoReaderListens) {
+  platform->setActive(false);
+  ClickSquare(1, 1);
+  ClickSquare(2, 2);
+  EXPECT_TRUE(std::none_of(g_heard.begin(), g_heard.end(), [](const Heard& h) {
+    return h.role == QAccessible::Cell || h.type == QAccessible::ObjectShow;
+  }));
 }
 
 }  // namespace

@@ -79,19 +79,6 @@ TEST_F(WindowTest, FontsAndCaptionColours) {
   EXPECT_EQ(Control<QLabel>("titleLabel")->text(), "Queens");
 }
 
-TEST_F(WindowTest, OnlyGoAndResetAreTabStopsInThatOrder) {
-  for (const char* name : {"tryModeButton", "solveModeButton", "queenCountSpinBox", "boardView", "siteLink", "helpLink"})
-    EXPECT_FALSE(Control(name)->focusPolicy() & Qt::TabFocus) << name;
-  Click("solveModeButton");  // GO takes focus only when enabled
-  QWidget* go = Control("goButton");
-  go->setFocus(Qt::TabFocusReason);
-  ASSERT_TRUE(go->hasFocus());
-  QTest::keyClick(window.get(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Control("resetButton"));
-  QTest::keyClick(window.get(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), go);
-}
-
 TEST_F(WindowTest, ClicksAtTheBoardsEdgesFindTheirSquares) {
   struct Row {
     QPoint pixel;
@@ -190,6 +177,15 @@ TEST_F(WindowTest, ModeButtonsSwitchModeMessageGoAndCaptionColours) {
   ClickSquare(3, 2);
   Click("tryModeButton");
   EXPECT_TRUE(tryButton->isChecked());
+  EXPECT_EQ(Status(), "solve puzzle by yourself");
+}
+
+TEST_F(WindowTest, AFirstClickOnTheButtonAlreadyDownGreysTheOthersCaption) {
+  auto caption = [](QWidget* w) { return w->palette().color(QPalette::Active, QPalette::ButtonText); };
+  EXPECT_EQ(caption(Control("solveModeButton")), QColor(Qt::black)) << "both black at first";
+  Click("tryModeButton");
+  EXPECT_EQ(caption(Control("tryModeButton")), QColor(Qt::black));
+  EXPECT_EQ(caption(Control("solveModeButton")), QColor(192, 192, 192));
   EXPECT_EQ(Status(), "solve puzzle by yourself");
 }
 

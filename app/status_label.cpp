@@ -1,0 +1,93 @@
+// The status line and what a screen reader finds of it: a status bar whose
+// one child is the last message announced, a notification that is "shown"
+// again with every announcement, which is what readers speak without the
+// focus being there.
+#include "app/status_label.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+// The message inside the status bar.
+class MessageAccessible : public QAccessibleInterface {
+ public:
+  explicit MessageAccessible(QAccessibleInterface* statusBar) : statusBar_(statusBar) {}
+
+  const StatusLabel* label() const { return static_cast<const StatusLabel*>(statusBar_->object()); }
+
+  bool isValid() const override { return statusBar_->isValid(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return statusBar_->window(); }
+  QAccessibleInterface* parent() const override { return statusBar_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State s = statusBar_->state();
+    s.invisible = s.invisible || text(QAccessible::Name).isEmpty();
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? label()->announced() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return statusBar_->rect(); }
+
+ private:
+  QAccessibleInterface* statusBar_;
+};
+
+class StatusAccessible : public QAccessibleWidget {
+ public:
+  explicit StatusAccessible(StatusLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+  ~StatusAccessible() override {
+    if (message_ != 0) QAccessible::deleteAccessibleInterface(message_);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index != 0) return nullptr;
+    if (message_ == 0)
+      message_ = QAccessible::registerAccessibleInterface(new MessageAccessible(const_cast<StatusAccessible*>(this)));
+    return QAccessible::accessibleInterface(message_);
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override { return c != nullptr && c == child(0) ? 0 : -1; }
+
+ private:
+  mutable QAccessible::Id message_ = 0;
+};
+
+QAccessibleInterface* StatusAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("StatusLabel") && object && object->isWidgetType())
+    return new StatusAccessible(static_cast<StatusLabel*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
+StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(StatusAccessibleFactory), true);
+  Q_UNUSED(factoryInstalled);
+}
+
+void StatusLabel::announce() { announce(text()); }
+
+void StatusLabel::announce(const QString& spoken) {
+  if (spoken.isEmpty()) return;
+  announced_ = spoken;
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* statusBar = QAccessible::queryAccessibleInterface(this);
+  if (QAccessibleInterface* message = statusBar ? statusBar->child(0) : nullptr) {
+    QAccessibleEvent nameChanged(message, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent shown(message, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
+}

@@ -1,0 +1,25 @@
+// The status line: a label that screen readers know as the window's status
+// bar, and that has each message it shows announced.
+#pragma once
+
+#include <QLabel>
+
+class StatusLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit StatusLabel(QWidget* parent = nullptr);
+
+  // Has the text shown now spoken by a screen reader, even when it is the
+  // same as before (a second refused square is news too). A blank line is
+  // not announced.
+  void announce();
+  // Has spoken something that the line does not show: what a move did,
+  // where the line stays blank.
+  void announce(const QString& spoken);
+  // What was announced last.
+  const QString& announced() const { return announced_; }
+
+ private:
+  QString announced_;
+};

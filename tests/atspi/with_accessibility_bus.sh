@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# with_accessibility_bus.sh COMMAND...: runs COMMAND (an AT-SPI client that
+# starts the program it talks to) on a private X server (Xvfb) with a private
+# D-Bus session and its accessibility bus, Qt's accessibility switched on;
+# exits with COMMAND's status and leaves no process behind. Needs no display
+# and no session of the caller's.
+set -uo pipefail
+
+work=$(mktemp -d /tmp/queens-atspi-XXXXXX)
+xvfb_pid=""
+session_pid=""
+cleanup() {
+  # The session's processes form one group (setsid below): the program, the
+  # buses and the registry, whatever the client left running.
+  [ -n "$session_pid" ] && kill -TERM -- "-$session_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A free display number, chosen by the server itself.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+exec 3>&-
+if [ ! -s "$work/display" ]; then
+  echo "with_accessibility_bus: Xvfb did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+
+mkdir -m 700 "$work/runtime"
+export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR="$work/runtime" NO_AT_BRIDGE=0
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
+setsid dbus-run-session -- "$@" &
+session_pid=$!
+wait "$session_pid"
+status=$?
+exit $status
