@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "app/help_page.h"
 #include "tests/gui/window_fixture.h"
 
 namespace {
@@ -219,11 +220,11 @@ class UrlCatcher : public QObject {
 
 TEST_F(KeyboardTest, F1AndTheHelpPictureOpenTheHelpPage) {
   UrlCatcher catcher;
-  QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+  for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
   Board()->setFocus(Qt::TabFocusReason);
   Keys("F1 Tab Return Tab Space");
-  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-  const QString help = QStringLiteral(QUEENS_SITE_URL "/math/queens-eng.html");
+  for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  const QString help = HelpPageUrl().toString();
   const std::vector<QString> expected = {help, help, QStringLiteral(QUEENS_SITE_URL "/math")};
   EXPECT_EQ(catcher.urls, expected);
 }

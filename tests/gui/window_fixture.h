@@ -16,6 +16,9 @@
 #include "tests/core/board_picture.h"
 #include "view/board_view.h"
 
+// Failing expectations show texts as text, not as lists of UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
