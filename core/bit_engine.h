@@ -162,10 +162,40 @@ class BitEngine final : public CoverEngine {
       }
     }
 
+    // One queen left: it must stand on a free square that covers every
+    // uncovered one, so the coverings are counted without a search.
+    void LastQueen(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
+      Bits<W> fits = free;
+      bool none = false;
+      uncovered.forEach([&](int s) {
+        fits = fits & e.attacks_[static_cast<size_t>(s)];
+        none = !fits.any();
+        return !none;
+      });
+      if (none) return;
+      if (e.distinct_ || sink) {
+        fits.forEach([&](int q) {
+          queens[static_cast<size_t>(depth)] = q;
+          Leaf(depth + 1, inOrbit + (task.orbit.test(q) ? 1 : 0));
+          return true;
+        });
+        return;
+      }
+      // A queen in the first queen's orbit changes the covering's weight.
+      const int inside = fits.countAnd(task.orbit), outside = fits.count() - inside;
+      uint64_t& sum = tally.weighted[static_cast<size_t>(depth + 1)];
+      sum += static_cast<uint64_t>(outside) * task.weights[static_cast<size_t>(inOrbit)];
+      if (inside > 0) sum += static_cast<uint64_t>(inside) * task.weights[static_cast<size_t>(inOrbit + 1)];
+    }
+
     void Search(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
       if ((++nodes & 0x3ff) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) return;
       const int left = e.cap_ - depth;
       if (left <= 0) return;
+      if (left == 1) {
+        LastQueen(uncovered, free, depth, inOrbit);
+        return;
+      }
       if (left <= 4 && e.cap_ < e.n_ && e.OutOfReach(uncovered, free, left)) return;
       int fewest = 0;
       const int square = e.Pick(uncovered, free, fewest);
