@@ -46,10 +46,10 @@ std::string SolveHelp() {
          "prints the solutions in the order GO finds them, as (column,row) pairs.\n"
          "\n"
          "How long it takes on two cores: every covering (--count) up to 13 by 13 in\n"
-         "seconds, 14 by 14 in under a minute, 15 by 15 in minutes, 16 by 16 in about an hour,\n"
-         "larger boards in days; the fewest queens (--min) up to 15 by 15 in under a\n"
-         "minute, larger boards in minutes to hours. A long run shows its progress on\n"
-         "a terminal; Ctrl-C stops it (exit status 130).\n"
+         "seconds, 14 by 14 in about ten seconds, 15 by 15 in minutes, 16 by 16 in\n"
+         "about half an hour, larger boards in days; the fewest queens (--min) up to\n"
+         "17 by 17 in under a minute, 18 by 18 in a few minutes, larger boards in hours.\n"
+         "A long run shows its progress on a terminal; Ctrl-C stops it (exit status 130).\n"
          "\n"
          "Exit status: 0 done, 2 bad usage, 130 stopped by Ctrl-C.\n";
 }

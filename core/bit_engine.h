@@ -162,10 +162,91 @@ class BitEngine final : public CoverEngine {
       }
     }
 
+    // One queen left: it must stand on a free square that covers every
+    // uncovered one, so the coverings are counted without a search.
+    void LastQueen(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
+      Bits<W> fits = free;
+      bool none = false;
+      uncovered.forEach([&](int s) {
+        fits = fits & e.attacks_[static_cast<size_t>(s)];
+        none = !fits.any();
+        return !none;
+      });
+      if (none) return;
+      if (e.distinct_ || sink) {
+        fits.forEach([&](int q) {
+          queens[static_cast<size_t>(depth)] = q;
+          Leaf(depth + 1, inOrbit + (task.orbit.test(q) ? 1 : 0));
+          return true;
+        });
+        return;
+      }
+      // A queen in the first queen's orbit changes the covering's weight.
+      const int inside = fits.countAnd(task.orbit), outside = fits.count() - inside;
+      uint64_t& sum = tally.weighted[static_cast<size_t>(depth + 1)];
+      sum += static_cast<uint64_t>(outside) * task.weights[static_cast<size_t>(inOrbit)];
+      if (inside > 0) sum += static_cast<uint64_t>(inside) * task.weights[static_cast<size_t>(inOrbit + 1)];
+    }
+
+    // A handful of uncovered squares: the queens still to come stand among
+    // them (free squares are uncovered), so every choice of them is tried
+    // as a small set. False when there are too many, or the coverings must be
+    // seen one by one.
+    bool FewLeft(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
+      constexpr int Most = 3;  // more costs more than the search it saves
+      if (e.distinct_ || sink) return false;
+      std::array<int, Most> squares{};
+      int k = 0;
+      bool many = false;
+      uncovered.forEach([&](int s) {
+        if (k == Most) {
+          many = true;
+          return false;
+        }
+        squares[static_cast<size_t>(k++)] = s;
+        return true;
+      });
+      if (many) return false;
+      // covers[i]: the small squares a queen on square i covers, itself included.
+      std::array<unsigned, Most> covers{};
+      unsigned freeSet = 0, orbitSet = 0;
+      for (int i = 0; i < k; ++i) {
+        const int si = squares[static_cast<size_t>(i)];
+        covers[static_cast<size_t>(i)] |= 1u << i;
+        if (free.test(si)) freeSet |= 1u << i;
+        if (task.orbit.test(si)) orbitSet |= 1u << i;
+        for (int j = i + 1; j < k; ++j)
+          if (e.attacks_[static_cast<size_t>(si)].test(squares[static_cast<size_t>(j)])) {
+            covers[static_cast<size_t>(i)] |= 1u << j;
+            covers[static_cast<size_t>(j)] |= 1u << i;
+          }
+      }
+      const unsigned all = (1u << k) - 1;
+      for (unsigned set = freeSet; set != 0; set = (set - 1) & freeSet) {
+        unsigned covered = 0;
+        bool apart = true;
+        for (unsigned rest = set; rest != 0; rest &= rest - 1) {
+          const unsigned c = covers[static_cast<size_t>(__builtin_ctz(rest))];
+          apart = apart && (c & set) == (rest & -rest);
+          covered |= c;
+        }
+        if (!apart || covered != all) continue;
+        const int placed = depth + __builtin_popcount(set);
+        if (placed > e.cap_) continue;
+        tally.weighted[static_cast<size_t>(placed)] +=
+            task.weights[static_cast<size_t>(inOrbit + __builtin_popcount(set & orbitSet))];
+      }
+      return true;
+    }
+
     void Search(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
       if ((++nodes & 0x3ff) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) return;
       const int left = e.cap_ - depth;
       if (left <= 0) return;
+      if (left == 1) {
+        LastQueen(uncovered, free, depth, inOrbit);
+        return;
+      }
       if (left <= 4 && e.cap_ < e.n_ && e.OutOfReach(uncovered, free, left)) return;
       int fewest = 0;
       const int square = e.Pick(uncovered, free, fewest);
@@ -176,10 +257,13 @@ class BitEngine final : public CoverEngine {
         const Bits<W> rest = uncovered.without(hit);
         const int nowInOrbit = inOrbit + (task.orbit.test(q) ? 1 : 0);
         queens[static_cast<size_t>(depth)] = q;
-        if (!rest.any())
+        if (!rest.any()) {
           Leaf(depth + 1, nowInOrbit);
-        else
-          Search(rest, allowed.without(hit), depth + 1, nowInOrbit);
+        } else {
+          const Bits<W> next = allowed.without(hit);
+          // No free square left for an uncovered one: a dead end, not worth a call.
+          if (next.any() && !FewLeft(rest, next, depth + 1, nowInOrbit)) Search(rest, next, depth + 1, nowInOrbit);
+        }
         allowed.reset(q);
         return true;
       });

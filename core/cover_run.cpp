@@ -70,7 +70,14 @@ int FewestQueensLowerBound(int size) { return std::max(1, size / 2); }
 
 FewestResult FindFewest(CoverSettings settings, const CoverRunOptions& options) {
   FewestResult result;
-  for (int limit = FewestQueensLowerBound(settings.size); limit <= settings.size; ++limit) {
+  // Queens that may not attack each other rarely get down to the bound on
+  // boards past 11 by 11, so the first search allows one queen more: it counts
+  // the coverings with either number at once, where searching at the bound
+  // first would only prove it short, at a good part of the cost. A listing
+  // starts at the bound, as it must show only coverings with the fewest.
+  const int bound = FewestQueensLowerBound(settings.size);
+  const int first = options.sink ? bound : std::min(settings.size, bound + 1);
+  for (int limit = first; limit <= settings.size; ++limit) {
     settings.maxQueens = limit;
     const CoverTasks search(settings);
     CoverRunOptions limited = options;
@@ -84,6 +91,9 @@ FewestResult FindFewest(CoverSettings settings, const CoverRunOptions& options) 
     for (int k = 1; k <= limit; ++k)
       if (result.tally.weighted[static_cast<size_t>(k)] != 0) {
         result.queens = k;
+        // Keep what a search at this limit would have found: no counts above it.
+        for (size_t more = static_cast<size_t>(k) + 1; more < result.tally.weighted.size(); ++more)
+          result.tally.weighted[more] = result.tally.distinctWeighted[more] = 0;
         return result;
       }
   }

@@ -33,7 +33,8 @@ struct FewestResult {
   CoverTally tally;
 };
 
-// Tries queen limits from a lower bound up to the board size until the part
+// Tries queen limits from one above a lower bound (a search at a limit also
+// finds the coverings with fewer queens) up to the board size until the part
 // holds a covering; settings.maxQueens is ignored.
 FewestResult FindFewest(CoverSettings settings, const CoverRunOptions& options);
 
