@@ -11,26 +11,10 @@
 
 #include "cli/progress_line.h"
 #include "cli/solve_command.h"
+#include "tests/cli/solve_runner.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result Solve(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunSolveCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // A file in the test's temporary folder holding text.
 std::string Write(const std::string& name, const std::string& text) {

@@ -5,27 +5,11 @@
 #include <sys/wait.h>
 
 #include "cli/solve_command.h"
+#include "tests/cli/solve_runner.h"
 #include "cli/solve_options.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result Solve(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunSolveCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST(SolveCommand, CountsMatchThePublishedCountsOfTheQueenGraph) {
   struct Row {
