@@ -1,10 +1,10 @@
 // The whole window from the keyboard: the Tab order, the board's cursor and
 // keys, the spinner's keys, the buttons' keys and the shortcuts.
-#include <QDesktopServices>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include "app/help_page.h"
+#include "tests/gui/url_catcher.h"
 #include "tests/gui/window_fixture.h"
 
 namespace {
@@ -209,21 +209,10 @@ TEST_F(KeyboardTest, ButtonsWorkWithSpaceAndReturn) {
   EXPECT_EQ(board().queenCount(), 0) << "reset";
 }
 
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public slots:
-  void open(const QUrl& url) { urls.push_back(url.toString()); }
-
- public:
-  std::vector<QString> urls;
-};
-
 TEST_F(KeyboardTest, F1AndTheHelpPictureOpenTheHelpPage) {
   UrlCatcher catcher;
-  for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
   Board()->setFocus(Qt::TabFocusReason);
   Keys("F1 Tab Return Tab Space");
-  for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
   const QString help = HelpPageUrl().toString();
   const std::vector<QString> expected = {help, help, QStringLiteral(QUEENS_SITE_URL "/math")};
   EXPECT_EQ(catcher.urls, expected);
@@ -241,4 +230,3 @@ TEST_F(KeyboardTest, CtrlQClosesTheWindowAndEndsARunningSearch) {
 
 }  // namespace
 
-#include "keyboard_test.moc"

@@ -5,13 +5,13 @@
 // fail, and printed.
 //
 // QUEENS_RANDOM_PLAY_ACTIONS=N plays about N actions instead of the default.
-#include <QDesktopServices>
 #include <QUrl>
 #include <optional>
 #include <random>
 #include <sstream>
 
 #include "tests/core/invariants.h"
+#include "tests/gui/url_catcher.h"
 #include "tests/gui/window_fixture.h"
 
 namespace {
@@ -164,12 +164,6 @@ std::vector<Action> Shorten(Player& player, std::vector<Action> actions) {
   return actions;
 }
 
-class UrlSink : public QObject {
-  Q_OBJECT
- public slots:
-  void open(const QUrl&) {}
-};
-
 TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
   constexpr int kPerSeed = 250;
   const long total = qEnvironmentVariableIsSet("QUEENS_RANDOM_PLAY_ACTIONS")
@@ -178,8 +172,7 @@ TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
   const uint32_t firstSeed = qEnvironmentVariableIsSet("QUEENS_RANDOM_PLAY_SEED")
                                  ? qEnvironmentVariable("QUEENS_RANDOM_PLAY_SEED").toUInt()
                                  : 1;
-  UrlSink sink;  // the pictures' links must not start a browser
-  QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "open");
+  UrlCatcher sink;  // the pictures' links must not start a browser
   Player player;
   long played = 0;
   for (uint32_t seed = firstSeed; played < total; ++seed) {
@@ -195,11 +188,9 @@ TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
       break;
     }
   }
-  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
   RecordProperty("actions", std::to_string(played));
   std::printf("random play: %ld actions from seed %u\n", played, firstSeed);
 }
 
 }  // namespace
 
-#include "random_play_test.moc"

@@ -1,5 +1,4 @@
 // The window: layout, try mode with the mouse, modes, spinner, reset, links.
-#include <QDesktopServices>
 #include <QFile>
 #include <QStyle>
 #include <QUrl>
@@ -7,6 +6,7 @@
 
 #include "app/picture_link.h"
 #include "app/window_placement.h"
+#include "tests/gui/url_catcher.h"
 #include "tests/gui/window_fixture.h"
 #include "view/queen_picture.h"
 
@@ -221,21 +221,10 @@ TEST_F(WindowTest, ResetEmptiesTheBoardBlanksTheLineAndReadsTheSpinner) {
   EXPECT_TRUE(HasQueen(2, 2));
 }
 
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public slots:
-  void open(const QUrl& url) { urls.push_back(url.toString()); }
-
- public:
-  std::vector<QString> urls;
-};
-
 TEST_F(WindowTest, PicturesOpenTheHelpPageAndTheSite) {
   UrlCatcher catcher;
-  for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
   Click("helpLink");
   Click("siteLink");
-  for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
   ASSERT_EQ(catcher.urls.size(), 2u);
   const QUrl help(catcher.urls[0]);
   if (QStringLiteral(QUEENS_HELP_URL).isEmpty()) {
@@ -313,4 +302,3 @@ TEST(WindowPlacement, KeepsTheDesignedPlaceUnlessTheScreenIsTooSmall) {
 
 }  // namespace
 
-#include "window_test.moc"
