@@ -17,6 +17,7 @@
 
 #include "core/board_symmetry.h"
 #include "core/cover_engine.h"
+#include "core/leftover_count.h"
 
 // Internal linkage: each engine source gets its own copy, built with its own flags.
 namespace {
@@ -96,7 +97,7 @@ class BitEngine final : public CoverEngine {
       walker.Leaf(t.depth, t.inOrbit);
     else
       walker.Search(t.uncovered, t.free, t.depth, t.inOrbit);
-    tally.nodes += walker.nodes;
+    tally.nodes += walker.nodes + walker.leftover.nodes;
   }
 
  private:
@@ -149,6 +150,37 @@ class BitEngine final : public CoverEngine {
     const std::atomic<bool>* stop;
     uint64_t nodes = 0;
     std::array<int, CoverTasks::MaxSize> queens{};
+    LeftoverCounter leftover{e.n_};
+
+    // Few enough uncovered squares for one word each: counted in bulk, when
+    // no covering has to be seen and the weight no longer changes. Not under
+    // a queen limit, where cutting hopeless branches early matters more.
+    bool CountLeftover(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
+      if (e.cap_ < e.n_ || e.distinct_ || sink || free.intersects(task.orbit)) return false;
+      std::array<int, LeftoverCounter::MostSquares> squares{};
+      int k = 0;
+      bool many = false;
+      uncovered.forEach([&](int s) {
+        if (k == LeftoverCounter::MostSquares) {
+          many = true;
+          return false;
+        }
+        squares[static_cast<size_t>(k++)] = s;
+        return true;
+      });
+      if (many) return false;
+      uint64_t allowed = 0;
+      for (int i = 0; i < k; ++i)
+        if (free.test(squares[static_cast<size_t>(i)])) allowed |= uint64_t{1} << i;
+      leftover.load(squares, k);
+      QueenCounts ways;
+      const uint64_t all = k == 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1;
+      leftover.count(all, allowed, 0, e.cap_ - depth, ways);
+      const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];
+      for (int j = 0; j <= ways.highest; ++j)
+        tally.weighted[static_cast<size_t>(depth + j)] += ways.byQueens[static_cast<size_t>(j)] * weight;
+      return true;
+    }
 
     void Leaf(int depth, int inOrbit) {
       const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];
@@ -243,6 +275,7 @@ class BitEngine final : public CoverEngine {
       if ((++nodes & 0x3ff) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) return;
       const int left = e.cap_ - depth;
       if (left <= 0) return;
+      if (CountLeftover(uncovered, free, depth, inOrbit)) return;
       if (left == 1) {
         LastQueen(uncovered, free, depth, inOrbit);
         return;
