@@ -97,7 +97,7 @@ class BitEngine final : public CoverEngine {
       walker.Leaf(t.depth, t.inOrbit);
     else
       walker.Search(t.uncovered, t.free, t.depth, t.inOrbit);
-    tally.nodes += walker.nodes + walker.leftover.nodes;
+    tally.nodes += walker.nodes + walker.narrow.nodes + walker.wide.nodes;
   }
 
  private:
@@ -150,36 +150,60 @@ class BitEngine final : public CoverEngine {
     const std::atomic<bool>* stop;
     uint64_t nodes = 0;
     std::array<int, CoverTasks::MaxSize> queens{};
-    LeftoverCounter leftover{e.n_};
+    LeftoverCounter<uint64_t> narrow{e.n_};
+    LeftoverCounter<TwoWords> wide{e.n_, &narrow};
 
-    // Few enough uncovered squares for one word each: counted in bulk, when
-    // no covering has to be seen and the weight no longer changes. Not under
-    // a queen limit, where cutting hopeless branches early matters more.
+    // Few enough uncovered squares for a word or two: counted in bulk, when
+    // no covering has to be seen. Not under a queen limit, where cutting
+    // hopeless branches early matters more.
     bool CountLeftover(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
-      if (e.cap_ < e.n_ || e.distinct_ || sink || free.intersects(task.orbit)) return false;
-      std::array<int, LeftoverCounter::MostSquares> squares{};
+      if (e.cap_ < e.n_ || e.distinct_ || sink) return false;
+      const int k = uncovered.count();
+      if (k > LeftoverCounter<TwoWords>::MostSquares) return false;
+      // A queen in the first queen's orbit changes the covering's weight:
+      // settle each free square of it first, a queen there or none.
+      int inside = -1;
+      (free & task.orbit).forEach([&](int s) {
+        inside = s;
+        return false;
+      });
+      if (inside >= 0) {
+        const Bits<W>& hit = e.attacks_[static_cast<size_t>(inside)];
+        const Bits<W> rest = uncovered.without(hit), next = free.without(hit);
+        queens[static_cast<size_t>(depth)] = inside;
+        if (!rest.any())
+          Leaf(depth + 1, inOrbit + 1);
+        else if (next.any())
+          Search(rest, next, depth + 1, inOrbit + 1);
+        Bits<W> without = free;
+        without.reset(inside);
+        if (without.any()) Search(uncovered, without, depth, inOrbit);
+        return true;
+      }
+      QueenCounts ways;
+      if (k <= LeftoverCounter<uint64_t>::MostSquares)
+        Count(narrow, uncovered, free, ways);
+      else
+        Count(wide, uncovered, free, ways);
+      const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];
+      for (int j = 1; j <= e.n_ - depth; ++j)
+        tally.weighted[static_cast<size_t>(depth + j)] += ways.byQueens[static_cast<size_t>(j)] * weight;
+      return true;
+    }
+
+    template <class Set>
+    static void Count(LeftoverCounter<Set>& counter, const Bits<W>& uncovered, const Bits<W>& free, QueenCounts& ways) {
+      std::array<int, LeftoverCounter<Set>::MostSquares> squares{};
+      Set allowed = 0;
       int k = 0;
-      bool many = false;
       uncovered.forEach([&](int s) {
-        if (k == LeftoverCounter::MostSquares) {
-          many = true;
-          return false;
-        }
+        if (free.test(s)) allowed |= Set{1} << k;
         squares[static_cast<size_t>(k++)] = s;
         return true;
       });
-      if (many) return false;
-      uint64_t allowed = 0;
-      for (int i = 0; i < k; ++i)
-        if (free.test(squares[static_cast<size_t>(i)])) allowed |= uint64_t{1} << i;
-      leftover.load(squares, k);
-      QueenCounts ways;
-      const uint64_t all = k == 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1;
-      leftover.count(all, allowed, 0, e.cap_ - depth, ways);
-      const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];
-      for (int j = 0; j <= ways.highest; ++j)
-        tally.weighted[static_cast<size_t>(depth + j)] += ways.byQueens[static_cast<size_t>(j)] * weight;
-      return true;
+      counter.load(squares, k);
+      const Set all = k == LeftoverCounter<Set>::MostSquares ? ~Set{0} : (Set{1} << k) - 1;
+      counter.count(all, allowed, 0, ways);
     }
 
     void Leaf(int depth, int inOrbit) {

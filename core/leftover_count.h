@@ -1,13 +1,13 @@
 // Counting the coverings of a leftover: a node of the covering search with
-// at most 64 uncovered squares, renumbered 0..63 so that every set of them is
-// one 64-bit word and every step is a handful of instructions.
+// at most 128 uncovered squares, renumbered from 0 so that every set of them
+// is one or two 64-bit words and every step a handful of instructions.
 //
 // What is left to do there is a graph problem: choose queens on allowed
 // squares, no two on one line, so that each uncovered square holds one or is
-// on a line with one. Squares joined by no chain of such lines are separate
-// problems, so the counts of the parts are multiplied instead of searched
-// together: most coverings of a large board are counted that way and never
-// visited one by one.
+// on a line with one. Which squares of the board they are no longer matters,
+// only which of them share a line; so a leftover of up to five squares is
+// answered from a table, and most coverings of a large board are counted
+// there without being visited one by one.
 //
 // Included by the engine sources only, so each is built with its own flags.
 #pragma once
@@ -15,45 +15,76 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
+#ifdef __BMI2__
+#include <immintrin.h>
+#endif
 
 #include "core/small_leftover_table.h"
 
 namespace {
 
-// Ways to cover a leftover, by number of queens added.
+// Ways to cover a leftover, by number of queens added: a board holds at most
+// 26 queens, and a table answer adds zeros up to five places further.
 struct QueenCounts {
-  static constexpr int Most = 27;  // a board holds at most 26 queens
-  std::array<uint64_t, Most> byQueens{};
-  int highest = -1;  // the largest number of queens with a way, -1 when there is none
-
-  void add(int queens, uint64_t ways) {
-    byQueens[static_cast<size_t>(queens)] += ways;
-    if (queens > highest) highest = queens;
-  }
+  std::array<uint64_t, 32> byQueens{};
 };
 
+// Two words of squares, for leftovers of 65 to 128.
+__extension__ using TwoWords = unsigned __int128;
+
+inline int CountOf(uint64_t set) { return __builtin_popcountll(set); }
+inline int CountOf(TwoWords set) {
+  return __builtin_popcountll(static_cast<uint64_t>(set)) + __builtin_popcountll(static_cast<uint64_t>(set >> 64));
+}
+inline int LowestOf(uint64_t set) { return __builtin_ctzll(set); }
+inline int LowestOf(TwoWords set) {
+  const auto low = static_cast<uint64_t>(set);
+  return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(set >> 64));
+}
+
+// The bits of x where mask has one, packed at the bottom.
+inline uint64_t ExtractBits(uint64_t x, uint64_t mask) {
+#ifdef __BMI2__
+  return _pext_u64(x, mask);
+#else
+  uint64_t packed = 0;
+  for (uint64_t bit = 1; mask != 0; mask &= mask - 1, bit <<= 1)
+    if ((x & mask & (~mask + 1)) != 0) packed |= bit;
+  return packed;
+#endif
+}
+
+// Set is uint64_t for up to 64 squares or TwoWords for up to 128. The
+// two-word counter hands each branch that gets down to 64 squares to a
+// one-word counter.
+template <class Set>
 class LeftoverCounter {
  public:
-  static constexpr int MostSquares = 64;
+  static constexpr int MostSquares = 8 * sizeof(Set);
+  static constexpr bool OneWord = std::is_same_v<Set, uint64_t>;
 
-  explicit LeftoverCounter(int boardSize)
-      : size_(boardSize),
+  // narrower: the one-word counter that takes over small branches (two words only).
+  explicit LeftoverCounter(int boardSize, LeftoverCounter<uint64_t>* narrower = nullptr)
+      : narrower_(narrower),
+        size_(boardSize),
         rows_(static_cast<size_t>(boardSize)),
         columns_(static_cast<size_t>(boardSize)),
         diagonals_(static_cast<size_t>(2 * boardSize - 1)),
         antidiagonals_(static_cast<size_t>(2 * boardSize - 1)) {}
 
-  // Takes the board squares (row * size + column) of a leftover, at most 64,
-  // as its squares 0..count-1, and works out which of them share a line.
+  // Takes the board squares (row * size + column) of a leftover, at most
+  // MostSquares, as its squares 0..count-1, and works out which share a line.
   void load(const std::array<int, MostSquares>& squares, int count) {
-    // Each line's squares as one word, then a square's lines are four lookups.
+    squares_ = squares;
+    // Each line's squares as one set, then a square's lines are four lookups.
     std::array<Lines, MostSquares> lines{};
     for (int i = 0; i < count; ++i) {
       lines[static_cast<size_t>(i)] = LinesOf(squares[static_cast<size_t>(i)]);
       Clear(lines[static_cast<size_t>(i)]);
     }
-    for (int i = 0; i < count; ++i) Mark(lines[static_cast<size_t>(i)], uint64_t{1} << i);
+    for (int i = 0; i < count; ++i) Mark(lines[static_cast<size_t>(i)], Set{1} << i);
     for (int i = 0; i < count; ++i) {
       const Lines& l = lines[static_cast<size_t>(i)];
       reach_[static_cast<size_t>(i)] = rows_[l.row] | columns_[l.column] | diagonals_[l.diagonal] |
@@ -62,27 +93,22 @@ class LeftoverCounter {
   }
 
   // Adds to out[added + j] the ways to cover `uncovered` (not empty) with j
-  // more queens, 1 <= j <= room, standing on `allowed` squares (a subset of
-  // uncovered): from the table when there are few enough, else by a search.
-  void count(uint64_t uncovered, uint64_t allowed, int added, int room, QueenCounts& out) {
-    const int k = __builtin_popcountll(uncovered);
-    if (k > SmallLeftoverTable::MostSquares) {
-      search(uncovered, allowed, added, room, out);
-      return;
+  // more queens standing on `allowed` squares (a subset of uncovered): from
+  // the table when there are few enough, else by a search. Queens that do not
+  // attack each other stand on different rows, so j never runs past the board.
+  void count(Set uncovered, Set allowed, int added, QueenCounts& out) {
+    const int k = CountOf(uncovered);
+    if constexpr (OneWord) {
+      if (k <= SmallLeftoverTable::MostSquares)
+        CountSmall(k, uncovered, allowed, added, out);
+      else
+        search(uncovered, allowed, added, out);
+    } else {
+      if (k <= LeftoverCounter<uint64_t>::MostSquares)
+        Narrow(uncovered, allowed, added, out);
+      else
+        search(uncovered, allowed, added, out);
     }
-    std::array<unsigned, SmallLeftoverTable::MostSquares> square{};
-    int i = 0;
-    for (uint64_t u = uncovered; u != 0; u &= u - 1) square[static_cast<size_t>(i++)] = static_cast<unsigned>(__builtin_ctzll(u));
-    uint32_t key = 0;
-    int bit = k;
-    for (i = 0; i < k; ++i) {
-      const uint64_t r = reach_[square[static_cast<size_t>(i)]];
-      key |= static_cast<uint32_t>((allowed >> square[static_cast<size_t>(i)]) & 1) << i;
-      for (int j = i + 1; j < k; ++j, ++bit) key |= static_cast<uint32_t>((r >> square[static_cast<size_t>(j)]) & 1) << bit;
-    }
-    uint32_t ways = table_.ways(k, key);
-    for (int j = 1; ways != 0 && j <= room; ++j, ways >>= SmallLeftoverTable::BitsPerCount)
-      if (const uint32_t w = ways & ((1u << SmallLeftoverTable::BitsPerCount) - 1); w != 0) out.add(added + j, w);
   }
 
   uint64_t nodes = 0;  // steps taken, for rates
@@ -90,32 +116,61 @@ class LeftoverCounter {
  private:
   // count's search: branches on the uncovered square with the fewest allowed
   // squares that cover it.
-  void search(uint64_t uncovered, uint64_t allowed, int added, int room, QueenCounts& out) {
+  void search(Set uncovered, Set allowed, int added, QueenCounts& out) {
     ++nodes;
-    // The uncovered square with the fewest allowed squares that cover it, and
-    // the allowed squares that cover every uncovered one.
-    uint64_t fits = allowed;
-    unsigned best = ~0u;  // candidates << 6 | square
-    for (uint64_t u = uncovered; u != 0; u &= u - 1) {
-      const unsigned i = static_cast<unsigned>(__builtin_ctzll(u));
-      const uint64_t r = reach_[i];
+    // That square, and the allowed squares that cover every uncovered one.
+    Set fits = allowed;
+    unsigned best = ~0u;  // candidates << 8 | square
+    for (Set u = uncovered; u != 0; u &= u - 1) {
+      const auto i = static_cast<unsigned>(LowestOf(u));
+      const Set r = reach_[i];
       fits &= r;
-      best = std::min(best, static_cast<unsigned>(__builtin_popcountll(r & allowed)) << 6 | i);
+      best = std::min(best, static_cast<unsigned>(CountOf(r & allowed)) << 8 | i);
     }
-    if (best >> 6 == 0) return;
-    if (fits != 0) out.add(added + 1, static_cast<uint64_t>(__builtin_popcountll(fits)));
-    if (room == 1) return;
+    if (best >> 8 == 0) return;
+    out.byQueens[static_cast<size_t>(added + 1)] += static_cast<uint64_t>(CountOf(fits));
     // A queen that covers everything attacks every other candidate, so the
     // rest need not forbid it. Later branches forbid the earlier candidates:
     // each covering once.
-    uint64_t open = allowed;
-    for (uint64_t c = reach_[best & 63] & allowed & ~fits; c != 0; c &= c - 1) {
-      const int q = __builtin_ctzll(c);
-      const uint64_t hit = reach_[static_cast<size_t>(q)];
-      const uint64_t next = open & ~hit;
-      if (next != 0) count(uncovered & ~hit, next, added + 1, room - 1, out);
-      open &= ~(uint64_t{1} << q);
+    Set open = allowed;
+    for (Set c = reach_[best & 0xff] & allowed & ~fits; c != 0; c &= c - 1) {
+      const int q = LowestOf(c);
+      const Set hit = reach_[static_cast<size_t>(q)];
+      const Set next = open & ~hit;
+      if (next != 0) count(uncovered & ~hit, next, added + 1, out);
+      open &= ~(Set{1} << q);
     }
+  }
+
+  void CountSmall(int k, uint64_t uncovered, uint64_t allowed, int added, QueenCounts& out) const {
+    // The key: which squares are allowed, then for each square which of the
+    // later ones share a line with it.
+    auto key = static_cast<uint32_t>(ExtractBits(allowed, uncovered));
+    int bit = k;
+    int i = 0;
+    for (uint64_t u = uncovered; u != 0; u &= u - 1, ++i) {
+      const uint64_t later = ExtractBits(reach_[static_cast<size_t>(__builtin_ctzll(u))], uncovered) >> (i + 1);
+      key |= static_cast<uint32_t>(later) << bit;
+      bit += k - 1 - i;
+    }
+    const uint32_t ways = table_.ways(k, key);
+    constexpr uint32_t Field = (1u << SmallLeftoverTable::BitsPerCount) - 1;
+    for (int j = 0; j < SmallLeftoverTable::MostSquares; ++j)
+      out.byQueens[static_cast<size_t>(added + 1 + j)] += (ways >> (SmallLeftoverTable::BitsPerCount * j)) & Field;
+  }
+
+  // Hands a branch of 64 squares or fewer to the one-word counter.
+  void Narrow(Set uncovered, Set allowed, int added, QueenCounts& out) {
+    std::array<int, LeftoverCounter<uint64_t>::MostSquares> squares{};
+    uint64_t narrowAllowed = 0;
+    int k = 0;
+    for (Set u = uncovered; u != 0; u &= u - 1, ++k) {
+      const int i = LowestOf(u);
+      squares[static_cast<size_t>(k)] = squares_[static_cast<size_t>(i)];
+      if (((allowed >> i) & 1) != 0) narrowAllowed |= uint64_t{1} << k;
+    }
+    narrower_->load(squares, k);
+    narrower_->count(k == 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1, narrowAllowed, added, out);
   }
 
   struct Lines {
@@ -130,7 +185,7 @@ class LeftoverCounter {
   void Clear(const Lines& l) {
     rows_[l.row] = columns_[l.column] = diagonals_[l.diagonal] = antidiagonals_[l.antidiagonal] = 0;
   }
-  void Mark(const Lines& l, uint64_t bit) {
+  void Mark(const Lines& l, Set bit) {
     rows_[l.row] |= bit;
     columns_[l.column] |= bit;
     diagonals_[l.diagonal] |= bit;
@@ -138,9 +193,11 @@ class LeftoverCounter {
   }
 
   const SmallLeftoverTable& table_ = SmallLeftoverTable::instance();
+  LeftoverCounter<uint64_t>* narrower_;
   int size_;
-  std::vector<uint64_t> rows_, columns_, diagonals_, antidiagonals_;  // by line, while loading
-  std::array<uint64_t, MostSquares> reach_{};  // each square's squares on its lines, itself included
+  std::vector<Set> rows_, columns_, diagonals_, antidiagonals_;  // by line, while loading
+  std::array<int, MostSquares> squares_{};                        // the board square of each
+  std::array<Set, MostSquares> reach_{};  // each square's squares on its lines, itself included
 };
 
 }  // namespace
