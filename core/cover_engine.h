@@ -16,3 +16,4 @@ class CoverEngine {
 
 std::unique_ptr<CoverEngine> MakePlainCoverEngine(const CoverSettings& settings);
 std::unique_ptr<CoverEngine> MakePopcntCoverEngine(const CoverSettings& settings);
+std::unique_ptr<CoverEngine> MakeBmi2CoverEngine(const CoverSettings& settings);

@@ -9,10 +9,15 @@ CoverTasks::CoverTasks(const CoverSettings& settings) : settings_(settings) {
   if (settings.size < 1 || settings.size > MaxSize) throw std::invalid_argument("board size out of range");
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool popcnt = __builtin_cpu_supports("popcnt");
+  // The first AMD processors with the bit-extract instruction run it in microcode, slower than without.
+  const bool bmi2 = popcnt && __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("znver1") &&
+                    !__builtin_cpu_is("znver2");
 #else
-  const bool popcnt = false;
+  const bool popcnt = false, bmi2 = false;
 #endif
-  engine_ = popcnt ? MakePopcntCoverEngine(settings) : MakePlainCoverEngine(settings);
+  engine_ = bmi2     ? MakeBmi2CoverEngine(settings)
+            : popcnt ? MakePopcntCoverEngine(settings)
+                     : MakePlainCoverEngine(settings);
 }
 
 CoverTasks::~CoverTasks() = default;

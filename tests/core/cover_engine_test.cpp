@@ -1,0 +1,81 @@
+// The engine's builds and its two ways of counting: each build this
+// processor runs counts alike, and counting leftovers in bulk finds what
+// visiting every covering finds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/cover_engine.h"
+#include "core/cover_tasks.h"
+#include "tests/core/reference_cover.h"
+
+namespace {
+
+struct EngineBuild {
+  std::string name;
+  std::function<std::unique_ptr<CoverEngine>(const CoverSettings&)> make;
+  bool runsHere;
+};
+
+std::vector<EngineBuild> Builds() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  const bool popcnt = __builtin_cpu_supports("popcnt"), bmi2 = popcnt && __builtin_cpu_supports("bmi2");
+#else
+  const bool popcnt = false, bmi2 = false;
+#endif
+  return {{"plain", MakePlainCoverEngine, true},
+          {"popcnt", MakePopcntCoverEngine, popcnt},
+          {"bmi2", MakeBmi2CoverEngine, bmi2}};
+}
+
+std::vector<uint64_t> CountAll(const CoverEngine& engine, int size) {
+  CoverTally tally(size);
+  for (size_t task = 0; task < engine.taskCount(); ++task) engine.run(task, tally, {}, nullptr);
+  return tally.coverings().value_or(std::vector<uint64_t>{});
+}
+
+TEST(CoverEngine, EveryBuildCountsAlike) {
+  // A146303 for the larger boards, the reference search by size for the small ones.
+  const uint64_t published[] = {57600, 376692, 2640422};
+  for (const EngineBuild& build : Builds()) {
+    if (!build.runsHere) continue;
+    for (int n = 1; n <= 11; ++n) {
+      CoverSettings settings;
+      settings.size = n;
+      const std::vector<uint64_t> counts = CountAll(*build.make(settings), n);
+      if (n <= 7) {
+        EXPECT_EQ(counts, ReferenceCovers(n).bySize()) << build.name << " " << n << "x" << n;
+      } else if (n >= 9) {
+        EXPECT_EQ(Total(counts), published[n - 9]) << build.name << " " << n << "x" << n;
+      }
+      const std::vector<uint64_t> first = CountAll(*Builds().front().make(settings), n);
+      EXPECT_EQ(counts, first) << build.name << " against plain, " << n << "x" << n;
+    }
+  }
+}
+
+TEST(CoverEngine, BulkCountsMatchCoveringsVisitedOneByOne) {
+  // Listing visits every covering; counting answers most of them in bulk,
+  // on one word or two (boards over 64 squares), with symmetry and without.
+  for (int n : {8, 9, 10}) {
+    std::vector<uint64_t> listed(static_cast<size_t>(n + 1));
+    CoverSettings settings;
+    settings.size = n;
+    settings.symmetry = false;
+    CoverTasks visit(settings);
+    CoverTally unused(n);
+    const CoveringSink sink = [&](const std::vector<int>& squares) { ++listed[squares.size()]; };
+    for (size_t task = 0; task < visit.taskCount(); ++task) visit.runTask(task, unused, sink);
+    for (bool symmetry : {false, true}) {
+      settings.symmetry = symmetry;
+      CoverTasks count(settings);
+      CoverTally tally(n);
+      for (size_t task = 0; task < count.taskCount(); ++task) count.runTask(task, tally);
+      EXPECT_EQ(tally.coverings().value_or(std::vector<uint64_t>{}), listed) << n << "x" << n << " symmetry " << symmetry;
+    }
+  }
+}
+
+}  // namespace
