@@ -36,7 +36,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     CoverSettings settings;
     settings.size = o.size;
     settings.maxQueens = o.queens;
-    settings.symmetry = !o.list;  // a listing shows every covering, not one of each orbit
+    settings.symmetry = o.symmetry && !o.list;  // a listing shows every covering, not one of each orbit
     settings.distinct = o.distinct;
     CoverRunOptions run;
     const unsigned cores = std::thread::hardware_concurrency();
@@ -77,6 +77,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     report.size = o.size;
     report.min = o.min;
     report.distinct = o.distinct;
+    report.symmetry = settings.symmetry;
     report.queens = o.queens;
     report.part = o.part;
     report.parts = o.parts;

@@ -61,6 +61,8 @@ void PrintCoverReportJson(const CoverReport& r, std::ostream& out) {
   out << "{\"size\":" << r.size << ",\"search\":\"" << (r.min ? "min" : "count") << '"';
   if (!r.min) out << ",\"queens\":" << (r.queens == 0 ? r.size : r.queens);
   out << ",\"distinct\":" << (r.distinct ? "true" : "false");
+  // Parts of a search with symmetry and without are different subtrees.
+  if (!r.symmetry) out << ",\"symmetry\":false";
   out << ",\"part\":\"" << r.part << '/' << r.parts << '"';
   out << ",\"scale\":" << CoverTally::Scale;
   PrintWeights("weighted", r.tally.weighted, out);
@@ -100,6 +102,9 @@ std::string ReadReport(const std::string& file, CoverReport& r) {
   r.size = static_cast<int>(*size->whole());
   r.min = search->text == "min";
   r.distinct = distinct->truth;
+  const JsonValue* symmetry = json->member("symmetry");
+  if (symmetry && symmetry->kind != JsonValue::Bool) return bad;
+  r.symmetry = !symmetry || symmetry->truth;
   r.queens = queens && queens->whole() ? static_cast<int>(*queens->whole()) : 0;
   if (std::sscanf(part->text.c_str(), "%d/%d", &r.part, &r.parts) != 2) return bad;
   const auto numbers = [&](const JsonValue* array, std::vector<uint64_t>& into) {
@@ -130,7 +135,8 @@ std::string SumCoverReports(const std::vector<std::string>& files, CoverReport& 
       sum = r;
       sum.tally = CoverTally(r.size);
       sum.seconds = 0;
-    } else if (r.size != sum.size || r.min != sum.min || r.distinct != sum.distinct || r.queens != sum.queens ||
+    } else if (r.size != sum.size || r.min != sum.min || r.distinct != sum.distinct || r.symmetry != sum.symmetry ||
+               r.queens != sum.queens ||
                r.parts != sum.parts) {
       return "'" + files[i] + "' belongs to another search than '" + files[0] + "'";
     }

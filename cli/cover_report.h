@@ -12,6 +12,7 @@ struct CoverReport {
   int size = 8;
   bool min = false;       // the fewest-queens search
   bool distinct = false;  // classes up to symmetry counted too
+  bool symmetry = true;   // the search tried one first square of each orbit
   int queens = 0;         // the queen limit of a counting search
   int part = 1, parts = 1;
   double seconds = 0;

@@ -8,7 +8,7 @@
 
 const char* const kSolveUsage =
     "usage: queens-solve [--size N] [--count | --list] [--min] [--distinct] [--queens N] [--json]"
-    " [--notation chess|pairs] [--threads T] [--part I/K] [--steps] | --sum FILE... | --help | --version\n";
+    " [--no-symmetry] [--notation chess|pairs] [--threads T] [--part I/K] [--steps] | --sum FILE... | --help | --version\n";
 
 std::string SolveHelp() {
   return std::string(kSolveUsage) +
@@ -26,6 +26,10 @@ std::string SolveHelp() {
          "                  reflections (not with --list)\n"
          "  --queens N      only coverings with at most N queens\n"
          "  --json          print the counts as one JSON object\n"
+         "  --no-symmetry   try the first queen on every square, not on one square of\n"
+         "                  each set that rotations and reflections map onto each\n"
+         "                  other: about eight times slower, the same counts, found\n"
+         "                  another way (to check a long count)\n"
          "  --notation chess|pairs\n"
          "                  how --list names squares: chess names, a1 at the bottom\n"
          "                  left, files a to z left to right, ranks 1 to N bottom to\n"
@@ -41,8 +45,8 @@ std::string SolveHelp() {
          "  --help          show this text\n"
          "  --version       show the version\n"
          "\n"
-         "Without --size, --min, --distinct, --json, --notation, --threads or --part,\n"
-         "the 8-by-8 board is searched by the window's own step-by-step search: --list\n"
+         "Without --size, --min, --distinct, --json, --no-symmetry, --notation, --threads\n"
+         "or --part, the 8-by-8 board is searched by the window's own step-by-step search: --list\n"
          "prints the solutions in the order GO finds them, as (column,row) pairs.\n"
          "\n"
          "How long it takes on two cores: every covering (--count) up to 13 by 13 in\n"
@@ -123,6 +127,9 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
       o.min = o.newOptions = true;
     } else if (a == "--distinct") {
       o.distinct = o.newOptions = true;
+    } else if (a == "--no-symmetry") {
+      o.symmetry = false;
+      o.newOptions = true;
     } else if (a == "--json") {
       o.json = o.newOptions = true;
     } else if (Option(args, i, "--size", value, missing)) {

@@ -9,6 +9,7 @@ struct SolveOptions {
   int queens = 0;  // at most this many; 0: the board size
   bool count = false, list = false, steps = false;
   bool min = false, distinct = false, json = false;
+  bool symmetry = true;  // false: --no-symmetry
   bool pairs = false;  // (column,row) instead of chess names
   int threads = 0;     // 0: every core
   int part = 1, parts = 1;

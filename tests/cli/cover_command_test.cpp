@@ -35,6 +35,17 @@ TEST(CoverCommand, CountsEveryNumberOfQueens) {
             "8 queens: 92\nfewest: 5\ntotal: 10188\n");
 }
 
+TEST(CoverCommand, NoSymmetryFindsTheSameCountsAnotherWay) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--size", "9", "--count", "--distinct"}, {"--size", "11", "--min"}, {"--size", "10", "--count", "--queens", "7"}}) {
+    std::vector<std::string> without = args;
+    without.push_back("--no-symmetry");
+    const Result plain = Solve(args), other = Solve(without);
+    ASSERT_EQ(other.status, 0) << other.err;
+    EXPECT_EQ(other.out, plain.out) << args[1] << " " << args[2];
+  }
+}
+
 TEST(CoverCommand, FewestQueensAndTheirCoverings) {
   EXPECT_EQ(Solve({"--size", "12", "--min"}).out, "fewest: 7 queens\ncoverings: 840\n");
   const Result json = Solve({"--size=10", "--min", "--distinct", "--json"});
@@ -89,6 +100,8 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
   const std::string a = Write("a", Solve({"--size", "7", "--count", "--json", "--part", "1/2"}).out);
   const std::string b = Write("b", Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out);
   const std::string other = Write("other", Solve({"--size", "6", "--count", "--json", "--part", "2/2"}).out);
+  const std::string unsymmetric =
+      Write("unsymmetric", Solve({"--size", "7", "--count", "--json", "--part", "2/2", "--no-symmetry"}).out);
   const std::string junk = Write("junk", "{\"size\": 7");
   struct Row {
     std::vector<std::string> files;
@@ -97,6 +110,7 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
       {{a}, "queens-solve: part 2/2 is missing"},
       {{a, a, b}, "queens-solve: part 1/2 is there twice"},
       {{a, other}, "queens-solve: '" + other + "' belongs to another search than '" + a + "'"},
+      {{a, unsymmetric}, "queens-solve: '" + unsymmetric + "' belongs to another search than '" + a + "'"},
       {{junk}, "queens-solve: '" + junk + "' is not a report of queens-solve --json"},
       {{"/nonexistent/part"}, "queens-solve: cannot read '/nonexistent/part'"},
   };
@@ -151,7 +165,7 @@ TEST(CoverCommand, HelpAndVersionWinOverEverythingElse) {
   const Result help = Solve({"--size", "0", "--bogus", "--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--size N", "--count", "--list", "--min", "--distinct", "--queens N", "--json",
-                             "--notation chess|pairs", "--threads T", "--part I/K", "--sum FILE", "--steps", "--version",
+                             "--no-symmetry", "--notation chess|pairs", "--threads T", "--part I/K", "--sum FILE", "--steps", "--version",
                              "a1 at the bottom", "(column,row)", "130"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   const Result version = Solve({"--version", "--size", "x"});
