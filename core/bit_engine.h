@@ -7,6 +7,8 @@
 // do not attack each other). It picks the uncovered square with the fewest
 // free squares that would cover it and branches on each of those; the later
 // branches forbid the earlier candidates, so every covering is reached once.
+// Once no more than 128 squares are uncovered, a count (not a listing) goes on
+// in LeftoverCounter, which counts most coverings without visiting them.
 #pragma once
 
 #include <algorithm>
