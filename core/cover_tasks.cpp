@@ -10,7 +10,8 @@ CoverTasks::CoverTasks(const CoverSettings& settings) : settings_(settings) {
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool popcnt = __builtin_cpu_supports("popcnt");
   // The first AMD processors with the bit-extract instruction run it in microcode, slower than without.
-  const bool bmi2 = popcnt && __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("znver1") &&
+  const bool bmi2 = popcnt && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+                    !__builtin_cpu_is("znver1") &&
                     !__builtin_cpu_is("znver2");
 #else
   const bool popcnt = false, bmi2 = false;

@@ -21,7 +21,8 @@ struct EngineBuild {
 
 std::vector<EngineBuild> Builds() {
 #if defined(__x86_64__) && defined(__GNUC__)
-  const bool popcnt = __builtin_cpu_supports("popcnt"), bmi2 = popcnt && __builtin_cpu_supports("bmi2");
+  const bool popcnt = __builtin_cpu_supports("popcnt"),
+             bmi2 = popcnt && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 #else
   const bool popcnt = false, bmi2 = false;
 #endif
