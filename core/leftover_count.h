@@ -77,7 +77,7 @@ class LeftoverCounter {
   // Takes the board squares (row * size + column) of a leftover, at most
   // MostSquares, as its squares 0..count-1, and works out which share a line.
   void load(const std::array<int, MostSquares>& squares, int count) {
-    squares_ = squares;
+    if constexpr (!OneWord) squares_ = squares;  // for handing branches on
     // Each line's squares as one set, then a square's lines are four lookups.
     std::array<Lines, MostSquares> lines{};
     for (int i = 0; i < count; ++i) {
@@ -196,7 +196,7 @@ class LeftoverCounter {
   LeftoverCounter<uint64_t>* narrower_;
   int size_;
   std::vector<Set> rows_, columns_, diagonals_, antidiagonals_;  // by line, while loading
-  std::array<int, MostSquares> squares_{};                        // the board square of each
+  std::array<int, MostSquares> squares_{};                        // the board square of each (two words)
   std::array<Set, MostSquares> reach_{};  // each square's squares on its lines, itself included
 };
 
