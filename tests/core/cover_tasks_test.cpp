@@ -59,8 +59,8 @@ TEST(CoverTasks, DistinctCountsMatchABruteForceSymmetryCount) {
 
 TEST(CoverTasks, TotalsMatchThePublishedSequence) {
   // A146303: coverings by non-attacking queens, any number of them.
-  const uint64_t published[] = {1, 4, 9, 18, 58, 348, 1862, 10188, 57600, 376692, 2640422};
-  for (int n = 1; n <= 11; ++n)
+  const uint64_t published[] = {1, 4, 9, 18, 58, 348, 1862, 10188, 57600, 376692, 2640422, 19469324};
+  for (int n = 1; n <= 12; ++n)
     EXPECT_EQ(Total(Coverings(Search(Board(n), 2))), published[n - 1]) << n << "x" << n;
 }
 
