@@ -38,21 +38,23 @@ std::vector<uint64_t> CountAll(const CoverEngine& engine, int size) {
 }
 
 TEST(CoverEngine, EveryBuildCountsAlike) {
-  // A146303 for the larger boards, the reference search by size for the small ones.
+  // The portable build against the reference search by size for the small
+  // boards and A146303 for the larger ones; every other build against it.
   const uint64_t published[] = {57600, 376692, 2640422};
-  for (const EngineBuild& build : Builds()) {
-    if (!build.runsHere) continue;
-    for (int n = 1; n <= 11; ++n) {
-      CoverSettings settings;
-      settings.size = n;
-      const std::vector<uint64_t> counts = CountAll(*build.make(settings), n);
-      if (n <= 7) {
-        EXPECT_EQ(counts, ReferenceCovers(n).bySize()) << build.name << " " << n << "x" << n;
-      } else if (n >= 9) {
-        EXPECT_EQ(Total(counts), published[n - 9]) << build.name << " " << n << "x" << n;
+  const std::vector<EngineBuild> builds = Builds();
+  for (int n = 1; n <= 11; ++n) {
+    CoverSettings settings;
+    settings.size = n;
+    const std::vector<uint64_t> plain = CountAll(*builds.front().make(settings), n);
+    if (n <= 7) {
+      EXPECT_EQ(plain, ReferenceCovers(n).bySize()) << n << "x" << n;
+    } else if (n >= 9) {
+      EXPECT_EQ(Total(plain), published[n - 9]) << n << "x" << n;
+    }
+    for (size_t b = 1; b < builds.size(); ++b) {
+      if (builds[b].runsHere) {
+        EXPECT_EQ(CountAll(*builds[b].make(settings), n), plain) << builds[b].name << " " << n << "x" << n;
       }
-      const std::vector<uint64_t> first = CountAll(*Builds().front().make(settings), n);
-      EXPECT_EQ(counts, first) << build.name << " against plain, " << n << "x" << n;
     }
   }
 }
