@@ -5,9 +5,10 @@
 // What is left to do there is a graph problem: choose queens on allowed
 // squares, no two on one line, so that each uncovered square holds one or is
 // on a line with one. Which squares of the board they are no longer matters,
-// only which of them share a line; so a leftover of up to five squares is
-// answered from a table, and most coverings of a large board are counted
-// there without being visited one by one.
+// only which of them share a line; so once at most eight squares may still
+// hold a queen, every subset of them is tried at once as a bit of a mask (see
+// subset_masks.h), and most coverings of a large board are counted there
+// without being visited one by one.
 //
 // Included by the engine sources only, so each is built with its own flags.
 #pragma once
@@ -21,14 +22,14 @@
 #include <immintrin.h>
 #endif
 
-#include "core/small_leftover_table.h"
+#include "core/subset_masks.h"
 
 namespace {
 
 // Ways to cover a leftover, by number of queens added: a board holds at most
-// 26 queens, and a table answer adds zeros up to five places further.
+// 26 queens, and a subset answer adds zeros up to eight places further.
 struct QueenCounts {
-  std::array<uint64_t, 32> byQueens{};
+  std::array<uint64_t, 26 + 8 + 1> byQueens{};
 };
 
 // Two words of squares, for leftovers of 65 to 128.
@@ -93,18 +94,28 @@ class LeftoverCounter {
   }
 
   // Adds to out[added + j] the ways to cover `uncovered` (not empty) with j
-  // more queens standing on `allowed` squares (a subset of uncovered): from
-  // the table when there are few enough, else by a search. Queens that do not
-  // attack each other stand on different rows, so j never runs past the board.
+  // more queens standing on `allowed` squares (a subset of uncovered): over
+  // all subsets at once when few squares are allowed, else by a search.
+  // Queens that do not attack each other stand on different rows, so j never
+  // runs past the board.
   void count(Set uncovered, Set allowed, int added, QueenCounts& out) {
-    const int k = CountOf(uncovered);
     if constexpr (OneWord) {
-      if (k <= SmallLeftoverTable::MostSquares)
-        CountSmall(k, uncovered, allowed, added, out);
-      else
-        search(uncovered, allowed, added, out);
+      // One, two or four words of subsets: past eight squares a search step costs less.
+      switch (CountOf(allowed)) {
+        case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+          CountSubsets<6>(uncovered, allowed, added, out);
+          break;
+        case 7:
+          CountSubsets<7>(uncovered, allowed, added, out);
+          break;
+        case 8:
+          CountSubsets<8>(uncovered, allowed, added, out);
+          break;
+        default:
+          search(uncovered, allowed, added, out);
+      }
     } else {
-      if (k <= LeftoverCounter<uint64_t>::MostSquares)
+      if (CountOf(uncovered) <= LeftoverCounter<uint64_t>::MostSquares)
         Narrow(uncovered, allowed, added, out);
       else
         search(uncovered, allowed, added, out);
@@ -142,21 +153,37 @@ class LeftoverCounter {
     }
   }
 
-  void CountSmall(int k, uint64_t uncovered, uint64_t allowed, int added, QueenCounts& out) const {
-    // The key: which squares are allowed, then for each square which of the
-    // later ones share a line with it.
-    auto key = static_cast<uint32_t>(ExtractBits(allowed, uncovered));
-    int bit = k;
-    int i = 0;
-    for (uint64_t u = uncovered; u != 0; u &= u - 1, ++i) {
-      const uint64_t later = ExtractBits(reach_[static_cast<size_t>(__builtin_ctzll(u))], uncovered) >> (i + 1);
-      key |= static_cast<uint32_t>(later) << bit;
-      bit += k - 1 - i;
+  // Every subset of the allowed squares (Squares of them, or fewer when
+  // Squares is 6) whose queens do not see each other and cover every
+  // uncovered square, counted by size.
+  template <int Squares>
+  void CountSubsets(uint64_t uncovered, uint64_t allowed, int added, QueenCounts& out) const {
+    using Masks = SubsetMasks<Squares>;
+    const Masks& masks = Masks::instance();
+    const int a = CountOf(allowed);
+    typename Masks::Mask valid;
+    valid.fill(~uint64_t{0});
+    if (a < 6) valid[0] = (uint64_t{1} << (1 << a)) - 1;  // subsets of the a squares only
+    // A square nobody may stand on: some queen covers it.
+    for (uint64_t u = uncovered & ~allowed; u != 0; u &= u - 1) {
+      const auto& covering = masks.hitting[ExtractBits(reach_[static_cast<size_t>(__builtin_ctzll(u))], allowed)];
+      for (int w = 0; w < Masks::Words; ++w) valid[w] &= covering[w];
     }
-    const uint32_t ways = table_.ways(k, key);
-    constexpr uint32_t Field = (1u << SmallLeftoverTable::BitsPerCount) - 1;
-    for (int j = 0; j < SmallLeftoverTable::MostSquares; ++j)
-      out.byQueens[static_cast<size_t>(added + 1 + j)] += (ways >> (SmallLeftoverTable::BitsPerCount * j)) & Field;
+    // An allowed square: covered too, and if it holds a queen, no other
+    // queen on its lines.
+    int i = 0;
+    for (uint64_t x = allowed; x != 0; x &= x - 1, ++i) {
+      const uint64_t seen = ExtractBits(reach_[static_cast<size_t>(__builtin_ctzll(x))], allowed);
+      const auto& covering = masks.hitting[seen];
+      const auto& attacking = masks.hitting[seen ^ (uint64_t{1} << i)];
+      const auto& holding = masks.containing[static_cast<size_t>(i)];
+      for (int w = 0; w < Masks::Words; ++w) valid[w] &= covering[w] & ~(holding[w] & attacking[w]);
+    }
+    for (int j = 1; j <= a; ++j) {
+      int ways = 0;
+      for (int w = 0; w < Masks::Words; ++w) ways += CountOf(valid[w] & masks.bySize[static_cast<size_t>(j)][w]);
+      out.byQueens[static_cast<size_t>(added + j)] += static_cast<uint64_t>(ways);
+    }
   }
 
   // Hands a branch of 64 squares or fewer to the one-word counter.
@@ -192,7 +219,6 @@ class LeftoverCounter {
     antidiagonals_[l.antidiagonal] |= bit;
   }
 
-  const SmallLeftoverTable& table_ = SmallLeftoverTable::instance();
   LeftoverCounter<uint64_t>* narrower_;
   int size_;
   std::vector<Set> rows_, columns_, diagonals_, antidiagonals_;  // by line, while loading
