@@ -174,10 +174,8 @@ class LeftoverCounter {
     int i = 0;
     for (uint64_t x = allowed; x != 0; x &= x - 1, ++i) {
       const uint64_t seen = ExtractBits(reach_[static_cast<size_t>(__builtin_ctzll(x))], allowed);
-      const auto& covering = masks.hitting[seen];
-      const auto& attacking = masks.hitting[seen ^ (uint64_t{1} << i)];
-      const auto& holding = masks.containing[static_cast<size_t>(i)];
-      for (int w = 0; w < Masks::Words; ++w) valid[w] &= covering[w] & ~(holding[w] & attacking[w]);
+      const auto& alone = masks.alone[static_cast<size_t>(i)][seen];
+      for (int w = 0; w < Masks::Words; ++w) valid[w] &= alone[w];
     }
     for (int j = 1; j <= a; ++j) {
       int ways = 0;

@@ -1,7 +1,7 @@
 // Masks over every subset of a few squares: subset s of squares 0..Squares-1
 // is bit s of a mask of 2^Squares bits. Which subsets of a handful of allowed
-// squares are coverings then takes a few ANDs, one for each square that must
-// be covered, whatever the squares are.
+// squares are coverings then takes one AND for each square to be covered,
+// whatever the squares are.
 #pragma once
 
 #include <array>
@@ -16,9 +16,13 @@ struct SubsetMasks {
   static constexpr unsigned Subsets = 1u << Squares;
   using Mask = std::array<uint64_t, Words>;
 
-  std::array<Mask, Subsets> hitting{};         // by set of squares: the subsets that hold one of them
-  std::array<Mask, Squares> containing{};      // by square: the subsets that hold it
-  std::array<Mask, Squares + 1> bySize{};      // by number of squares: the subsets of that size
+  // By set of squares: the subsets that hold one of them.
+  std::array<Mask, Subsets> hitting{};
+  // By square i and the set of squares on its lines, i included: the subsets
+  // that cover i and, if they hold i, nothing else on its lines.
+  std::array<std::array<Mask, Subsets>, Squares> alone{};
+  // By number of squares: the subsets of that size.
+  std::array<Mask, Squares + 1> bySize{};
 
   static const SubsetMasks& instance() {
     static const SubsetMasks masks;
@@ -27,6 +31,7 @@ struct SubsetMasks {
 
  private:
   SubsetMasks() {
+    std::array<Mask, Squares> containing{};  // by square: the subsets that hold it
     for (unsigned subset = 0; subset < Subsets; ++subset) {
       const size_t word = subset / 64;
       const uint64_t bit = uint64_t{1} << (subset % 64);
@@ -36,6 +41,10 @@ struct SubsetMasks {
         if ((subset >> i) & 1) containing[static_cast<size_t>(i)][word] |= bit;
       bySize[static_cast<size_t>(__builtin_popcount(subset))][word] |= bit;
     }
+    for (size_t i = 0; i < Squares; ++i)
+      for (unsigned seen = 0; seen < Subsets; ++seen)
+        for (size_t w = 0; w < Words; ++w)
+          alone[i][seen][w] = hitting[seen][w] & ~(containing[i][w] & hitting[seen & ~(1u << i)][w]);
   }
 };
 
