@@ -156,10 +156,9 @@ class BitEngine final : public CoverEngine {
     LeftoverCounter<TwoWords> wide{e.n_, &narrow};
 
     // Few enough uncovered squares for a word or two: counted in bulk, when
-    // no covering has to be seen. Not under a queen limit, where cutting
-    // hopeless branches early matters more.
+    // no covering has to be seen.
     bool CountLeftover(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
-      if (e.cap_ < e.n_ || e.distinct_ || sink) return false;
+      if (e.distinct_ || sink) return false;
       const int k = uncovered.count();
       if (k > LeftoverCounter<TwoWords>::MostSquares) return false;
       // A queen in the first queen's orbit changes the covering's weight:
@@ -183,10 +182,11 @@ class BitEngine final : public CoverEngine {
         return true;
       }
       QueenCounts ways;
+      const int most = e.cap_ < e.n_ ? e.cap_ - depth : LeftoverCounter<uint64_t>::NoLimit;
       if (k <= LeftoverCounter<uint64_t>::MostSquares)
-        Count(narrow, uncovered, free, ways);
+        Count(narrow, uncovered, free, most, ways);
       else
-        Count(wide, uncovered, free, ways);
+        Count(wide, uncovered, free, most, ways);
       const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];
       for (int j = 1; j <= e.n_ - depth; ++j)
         tally.weighted[static_cast<size_t>(depth + j)] += ways.byQueens[static_cast<size_t>(j)] * weight;
@@ -194,7 +194,8 @@ class BitEngine final : public CoverEngine {
     }
 
     template <class Set>
-    static void Count(LeftoverCounter<Set>& counter, const Bits<W>& uncovered, const Bits<W>& free, QueenCounts& ways) {
+    static void Count(LeftoverCounter<Set>& counter, const Bits<W>& uncovered, const Bits<W>& free, int most,
+                      QueenCounts& ways) {
       std::array<int, LeftoverCounter<Set>::MostSquares> squares{};
       Set allowed = 0;
       int k = 0;
@@ -205,7 +206,7 @@ class BitEngine final : public CoverEngine {
       });
       counter.load(squares, k);
       const Set all = k == LeftoverCounter<Set>::MostSquares ? ~Set{0} : (Set{1} << k) - 1;
-      counter.count(all, allowed, 0, ways);
+      counter.count(all, allowed, 0, most, ways);
     }
 
     void Leaf(int depth, int inOrbit) {

@@ -62,6 +62,9 @@ inline uint64_t ExtractBits(uint64_t x, uint64_t mask) {
 // one-word counter.
 template <class Set>
 class LeftoverCounter {
+  template <class>
+  friend class LeftoverCounter;  // the two-word counter fills in the one-word one's lines
+
  public:
   static constexpr int MostSquares = 8 * sizeof(Set);
   static constexpr bool OneWord = std::is_same_v<Set, uint64_t>;
@@ -94,41 +97,52 @@ class LeftoverCounter {
   }
 
   // Adds to out[added + j] the ways to cover `uncovered` (not empty) with j
-  // more queens standing on `allowed` squares (a subset of uncovered): over
-  // all subsets at once when few squares are allowed, else by a search.
-  // Queens that do not attack each other stand on different rows, so j never
-  // runs past the board.
-  void count(Set uncovered, Set allowed, int added, QueenCounts& out) {
+  // more queens, j at most `most` (at least 1), standing on `allowed` squares
+  // (a subset of uncovered): over all subsets at once when few squares are
+  // allowed, else by a search. Queens that do not attack each other stand on
+  // different rows, so j never runs past the board.
+  void count(Set uncovered, Set allowed, int added, int most, QueenCounts& out) {
     if constexpr (OneWord) {
       // One, two or four words of subsets: past eight squares a search step costs less.
       switch (CountOf(allowed)) {
         case 0: case 1: case 2: case 3: case 4: case 5: case 6:
-          CountSubsets<6>(uncovered, allowed, added, out);
+          CountSubsets<6>(uncovered, allowed, added, most, out);
           break;
         case 7:
-          CountSubsets<7>(uncovered, allowed, added, out);
+          CountSubsets<7>(uncovered, allowed, added, most, out);
           break;
         case 8:
-          CountSubsets<8>(uncovered, allowed, added, out);
+          CountSubsets<8>(uncovered, allowed, added, most, out);
           break;
         default:
-          search(uncovered, allowed, added, out);
+          search(uncovered, allowed, added, most, out);
       }
     } else {
       if (CountOf(uncovered) <= LeftoverCounter<uint64_t>::MostSquares)
-        Narrow(uncovered, allowed, added, out);
+        Narrow(uncovered, allowed, added, most, out);
       else
-        search(uncovered, allowed, added, out);
+        search(uncovered, allowed, added, most, out);
     }
   }
+
+  // For `most` when any number of queens will do.
+  static constexpr int NoLimit = 1 << 20;
 
   uint64_t nodes = 0;  // steps taken, for rates
 
  private:
   // count's search: branches on the uncovered square with the fewest allowed
   // squares that cover it.
-  void search(Set uncovered, Set allowed, int added, QueenCounts& out) {
+  void search(Set uncovered, Set allowed, int added, int most, QueenCounts& out) {
     ++nodes;
+    if (most == 1) {
+      // The last queen: on an allowed square that covers everything.
+      Set fits = allowed;
+      for (Set u = uncovered; u != 0 && fits != 0; u &= u - 1) fits &= reach_[LowestOf(u)];
+      out.byQueens[static_cast<size_t>(added + 1)] += static_cast<uint64_t>(CountOf(fits));
+      return;
+    }
+    if (most <= 4 && OutOfReach(uncovered, allowed, most)) return;
     // That square, and the allowed squares that cover every uncovered one.
     Set fits = allowed;
     unsigned best = ~0u;  // candidates << 8 | square
@@ -148,16 +162,44 @@ class LeftoverCounter {
       const int q = LowestOf(c);
       const Set hit = reach_[static_cast<size_t>(q)];
       const Set next = open & ~hit;
-      if (next != 0) count(uncovered & ~hit, next, added + 1, out);
+      if (next != 0) count(uncovered & ~hit, next, added + 1, most - 1, out);
       open &= ~(Set{1} << q);
     }
+  }
+
+  // True when `most` queens cannot cover every uncovered square: even the
+  // allowed squares that cover the most do not add up to enough.
+  bool OutOfReach(Set uncovered, Set allowed, int most) const {
+    switch (most) {
+      case 2: return Reach<2>(uncovered, allowed) < CountOf(uncovered);
+      case 3: return Reach<3>(uncovered, allowed) < CountOf(uncovered);
+      case 4: return Reach<4>(uncovered, allowed) < CountOf(uncovered);
+      default: return false;
+    }
+  }
+
+  // How many uncovered squares the Most allowed squares that cover the most cover together, at best.
+  template <int Most>
+  int Reach(Set uncovered, Set allowed) const {
+    std::array<int, Most> top{};  // descending; kept in registers, without branches
+    for (Set x = allowed; x != 0; x &= x - 1) {
+      int c = CountOf(reach_[static_cast<size_t>(LowestOf(x))] & uncovered);
+      for (size_t i = 0; i < Most; ++i) {
+        const int larger = std::max(c, top[i]);
+        c = std::min(c, top[i]);
+        top[i] = larger;
+      }
+    }
+    int sum = 0;
+    for (const int c : top) sum += c;
+    return sum;
   }
 
   // Every subset of the allowed squares (Squares of them, or fewer when
   // Squares is 6) whose queens do not see each other and cover every
   // uncovered square, counted by size.
   template <int Squares>
-  void CountSubsets(uint64_t uncovered, uint64_t allowed, int added, QueenCounts& out) const {
+  void CountSubsets(uint64_t uncovered, uint64_t allowed, int added, int most, QueenCounts& out) const {
     using Masks = SubsetMasks<Squares>;
     const Masks& masks = Masks::instance();
     const int a = CountOf(allowed);
@@ -177,7 +219,7 @@ class LeftoverCounter {
       const auto& alone = masks.alone[static_cast<size_t>(i)][seen];
       for (int w = 0; w < Masks::Words; ++w) valid[w] &= alone[w];
     }
-    for (int j = 1; j <= a; ++j) {
+    for (int j = 1; j <= std::min(a, most); ++j) {
       int ways = 0;
       for (int w = 0; w < Masks::Words; ++w) ways += CountOf(valid[w] & masks.bySize[static_cast<size_t>(j)][w]);
       out.byQueens[static_cast<size_t>(added + j)] += static_cast<uint64_t>(ways);
@@ -185,17 +227,26 @@ class LeftoverCounter {
   }
 
   // Hands a branch of 64 squares or fewer to the one-word counter.
-  void Narrow(Set uncovered, Set allowed, int added, QueenCounts& out) {
+  void Narrow(Set uncovered, Set allowed, int added, int most, QueenCounts& out) {
+    const auto low = static_cast<uint64_t>(uncovered), high = static_cast<uint64_t>(uncovered >> 64);
+    const int k = CountOf(uncovered), lowCount = CountOf(low);
+    const auto compress = [&](Set set) {
+      const uint64_t packed = ExtractBits(static_cast<uint64_t>(set), low);
+      return lowCount == 64 ? packed : packed | ExtractBits(static_cast<uint64_t>(set >> 64), high) << lowCount;
+    };
+#ifdef __BMI2__
+    // Each square's lines, renumbered: a bit extract or two for each.
+    int j = 0;
+    for (Set u = uncovered; u != 0; u &= u - 1, ++j)
+      narrower_->reach_[static_cast<size_t>(j)] = compress(reach_[static_cast<size_t>(LowestOf(u))]);
+#else
+    // A bit extract without the instruction takes a step for each bit: work the lines out anew.
     std::array<int, LeftoverCounter<uint64_t>::MostSquares> squares{};
-    uint64_t narrowAllowed = 0;
-    int k = 0;
-    for (Set u = uncovered; u != 0; u &= u - 1, ++k) {
-      const int i = LowestOf(u);
-      squares[static_cast<size_t>(k)] = squares_[static_cast<size_t>(i)];
-      if (((allowed >> i) & 1) != 0) narrowAllowed |= uint64_t{1} << k;
-    }
+    int j = 0;
+    for (Set u = uncovered; u != 0; u &= u - 1, ++j) squares[static_cast<size_t>(j)] = squares_[static_cast<size_t>(LowestOf(u))];
     narrower_->load(squares, k);
-    narrower_->count(k == 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1, narrowAllowed, added, out);
+#endif
+    narrower_->count(k == 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1, compress(allowed), added, most, out);
   }
 
   struct Lines {

@@ -39,10 +39,23 @@ TEST(CoverTasks, CountsMatchThePlainReferenceSearch) {
     for (bool symmetry : {false, true}) {
       EXPECT_EQ(Coverings(Search(Board(n, symmetry))), reference.bySize()) << n << "x" << n << " symmetry " << symmetry;
       // A queen limit keeps the smaller coverings and drops the rest.
-      std::vector<uint64_t> limited = reference.bySize();
-      const int limit = std::max(1, n - 2);
+      for (int limit = 1; limit < n; ++limit) {
+        std::vector<uint64_t> limited = reference.bySize();
+        for (int k = limit + 1; k <= n; ++k) limited[static_cast<size_t>(k)] = 0;
+        EXPECT_EQ(Coverings(Search(Board(n, symmetry, limit))), limited) << n << "x" << n << " at most " << limit;
+      }
+    }
+  }
+}
+
+// Past the reference's reach: a limited search against the whole count cut short.
+TEST(CoverTasks, QueenLimitKeepsTheSmallerCoverings) {
+  for (int n = 8; n <= 10; ++n) {
+    const std::vector<uint64_t> all = Coverings(Search(Board(n)));
+    for (int limit = n / 2; limit < n; ++limit) {
+      std::vector<uint64_t> limited = all;
       for (int k = limit + 1; k <= n; ++k) limited[static_cast<size_t>(k)] = 0;
-      EXPECT_EQ(Coverings(Search(Board(n, symmetry, limit))), limited) << n << "x" << n << " at most " << limit;
+      EXPECT_EQ(Coverings(Search(Board(n, true, limit))), limited) << n << "x" << n << " at most " << limit;
     }
   }
 }
