@@ -142,7 +142,7 @@ class LeftoverCounter {
       out.byQueens[static_cast<size_t>(added + 1)] += static_cast<uint64_t>(CountOf(fits));
       return;
     }
-    if (most <= 4 && OutOfReach(uncovered, allowed, most)) return;
+    if (most <= 3 && OutOfReach(uncovered, allowed, most)) return;
     // That square, and the allowed squares that cover every uncovered one.
     Set fits = allowed;
     unsigned best = ~0u;  // candidates << 8 | square
@@ -167,32 +167,27 @@ class LeftoverCounter {
     }
   }
 
-  // True when `most` queens cannot cover every uncovered square: even the
-  // allowed squares that cover the most do not add up to enough.
+  // True when two or three queens cannot cover every uncovered square: even
+  // the allowed squares that cover the most do not add up to enough. With
+  // more queens to go the bound seldom cuts, and costs more than it saves.
   bool OutOfReach(Set uncovered, Set allowed, int most) const {
-    switch (most) {
-      case 2: return Reach<2>(uncovered, allowed) < CountOf(uncovered);
-      case 3: return Reach<3>(uncovered, allowed) < CountOf(uncovered);
-      case 4: return Reach<4>(uncovered, allowed) < CountOf(uncovered);
-      default: return false;
-    }
-  }
-
-  // How many uncovered squares the Most allowed squares that cover the most cover together, at best.
-  template <int Most>
-  int Reach(Set uncovered, Set allowed) const {
-    std::array<int, Most> top{};  // descending; kept in registers, without branches
-    for (Set x = allowed; x != 0; x &= x - 1) {
-      int c = CountOf(reach_[static_cast<size_t>(LowestOf(x))] & uncovered);
-      for (size_t i = 0; i < Most; ++i) {
-        const int larger = std::max(c, top[i]);
-        c = std::min(c, top[i]);
-        top[i] = larger;
+    int first = 0, second = 0, third = 0;  // the largest cover counts; without branches
+    if (most == 2) {
+      for (Set x = allowed; x != 0; x &= x - 1) {
+        const int c = CountOf(reach_[static_cast<size_t>(LowestOf(x))] & uncovered);
+        second = std::max(second, std::min(c, first));
+        first = std::max(first, c);
+      }
+    } else {
+      for (Set x = allowed; x != 0; x &= x - 1) {
+        const int c = CountOf(reach_[static_cast<size_t>(LowestOf(x))] & uncovered);
+        const int below = std::min(c, first);
+        first = std::max(first, c);
+        third = std::max(third, std::min(below, second));
+        second = std::max(second, below);
       }
     }
-    int sum = 0;
-    for (const int c : top) sum += c;
-    return sum;
+    return first + second + third < CountOf(uncovered);
   }
 
   // Every subset of the allowed squares (Squares of them, or fewer when
