@@ -45,6 +45,9 @@ TEST(CoverEngine, EveryBuildCountsAlike) {
   for (int n = 1; n <= 11; ++n) {
     CoverSettings settings;
     settings.size = n;
+    // Few tasks, so that leftovers start large: past 64 squares, two words
+    // handed down to one, which each build does its own way.
+    settings.targetTasks = 1;
     const std::vector<uint64_t> plain = CountAll(*builds.front().make(settings), n);
     if (n <= 7) {
       EXPECT_EQ(plain, ReferenceCovers(n).bySize()) << n << "x" << n;
@@ -73,6 +76,7 @@ TEST(CoverEngine, BulkCountsMatchCoveringsVisitedOneByOne) {
     for (size_t task = 0; task < visit.taskCount(); ++task) visit.runTask(task, unused, sink);
     for (bool symmetry : {false, true}) {
       settings.symmetry = symmetry;
+      settings.targetTasks = 1;  // leftovers from the first queen on: past 64 squares on 9x9 and 10x10
       CoverTasks count(settings);
       CoverTally tally(n);
       for (size_t task = 0; task < count.taskCount(); ++task) count.runTask(task, tally);
