@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The application's style: Fusion, with the hint timing the window wants.
 #pragma once
 

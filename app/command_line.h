@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The window program's command line: --help and --version are answered on
 // the terminal before any window (or display) is needed; anything unknown is
 // refused the way command-line programs conventionally do.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Where the help picture (and F1) send the user: the program's own help page,
 // a local file that is there offline, unless the build names a web page.
 #pragma once

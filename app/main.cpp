@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Program entry: the application, its one window, and the event loop.
 #include <QApplication>
 #include <QFileInfo>

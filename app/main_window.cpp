@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The window's layout, its modes, play by hand, and GO's search, which the
 // event loop drives one slice a turn so that the window answers throughout.
 #include "app/main_window.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The one window: the board, the mode buttons, GO and reset, the number of
 // queens, the status line, and the search that GO runs on the board.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The texts the window shows in its status line (and, once, its question).
 #pragma once
 

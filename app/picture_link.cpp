@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // A picture that works as a link, from the mouse and from the keyboard.
 #include "app/picture_link.h"
 

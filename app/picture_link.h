@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // A picture that opens something when clicked, or when Return or Space is
 // pressed on it: drawn transparently by its bottom-left pixel's colour, at the
 // screen's pixel ratio, with a hand cursor and a hint, and a focus frame while

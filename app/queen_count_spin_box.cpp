@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The spin box's look: a sunken panel for the number and two arrow buttons,
 // laid out and drawn by a style of its own over the application's style,
 // and its keys.

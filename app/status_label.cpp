@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The status line and what a screen reader finds of it: a status bar whose
 // one child is the last message announced, a notification that is "shown"
 // again with every announcement, which is what readers speak without the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The status line: a label that screen readers know as the window's status
 // bar, and that has each message it shows announced.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Benchmarks run with a QApplication on the offscreen platform, so that the
 // drawing benchmarks measure the real widget without a display.
 #include <benchmark/benchmark.h>

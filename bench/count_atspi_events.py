@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
 """count_atspi_events.py: listens on the accessibility bus to every object,
 focus and window event, as a screen reader subscribes to them, until SIGTERM
 or SIGINT, then prints how many arrived."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The covering engine on its own, on both cores: every covering, and the
 // fewest queens, for the board sizes that finish in seconds to minutes.
 //   build/bench/cover_bench --benchmark_filter='Count/14|Fewest/16'

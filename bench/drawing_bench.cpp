@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The search as the window runs it: every changed square drawn into the back
 // buffer, and the widget repainted between slices.
 #include <benchmark/benchmark.h>

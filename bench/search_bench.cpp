@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The search alone, with no painter: every solution up to exhaustion.
 #include <benchmark/benchmark.h>
 

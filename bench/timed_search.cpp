@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // timed_search QUEENS: opens the window on the display there is, runs GO
 // with QUEENS queens to the end, and prints how long the search took, in
 // seconds. For bench/screen_reader_cost, which runs it with and without a

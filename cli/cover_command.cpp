@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Runs the engine as the options say and prints its report.
 #include "cli/cover_command.h"
 

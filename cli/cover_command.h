@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // queens-solve on any board size: counts, the fewest queens, listings, and
 // the sum of parts, through the covering engine.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Report text, report JSON, and adding up the JSON of parts.
 #include "cli/cover_report.h"
 

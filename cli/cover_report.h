@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // What one run of the covering search reports, as text or as JSON, and the
 // sum of the JSON reports of a search's parts.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Recursive descent over the text; strings keep their escapes undone only
 // for the simple ones, which is all the reports use.
 #include "cli/json_value.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // A small JSON reader, enough for the reports queens-solve writes.
 #pragma once
 

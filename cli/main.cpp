@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // queens-solve: count and list the coverings of a board by queens.
 #include <unistd.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Time left is the time so far scaled by the share of tasks still to run.
 #include "cli/progress_line.h"
 

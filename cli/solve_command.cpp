@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Parses the command line and hands it to the window search or the engine.
 #include "cli/solve_command.h"
 

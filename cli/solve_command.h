@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // queens-solve: the coverings of an n×n board by non-attacking queens, counted
 // or listed; on the 8×8 board by default the window's own search.
 #pragma once

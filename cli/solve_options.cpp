@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Parsing queens-solve's command line. --help and --version win over
 // everything else, so that they answer even after a mistyped option.
 #include "cli/solve_options.h"

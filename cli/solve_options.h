@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The options of queens-solve, their parsing, and the usage and help texts.
 #pragma once
 

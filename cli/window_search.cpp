@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The window's search run to exhaustion, slice after slice, printing what it finds.
 #include "cli/window_search.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The window's own step-by-step search on the 8×8 board, as queens-solve ran
 // it before any other board size: the same solutions in the same order.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The covering search on bitboards sized to the board, as a template over
 // the number of 64-bit words a board takes. Included by the two engine
 // sources only: one built for any x86-64, one with the popcount instruction.

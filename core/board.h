@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The board: 64 squares, the queens on them in the order they were put down,
 // and the few operations that put a queen down, take it up and test the cover.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The board's symmetries as square tables, and its square orbits.
 #include "core/board_symmetry.h"
 

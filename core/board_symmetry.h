@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The eight rotations and reflections of an n×n board, and the squares grouped
 // into the orbits those symmetries move them through.
 #pragma once

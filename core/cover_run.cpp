@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Threads pull tasks from a shared counter in task order, which puts the
 // large first subtrees early and keeps every thread busy to the end.
 #include "core/cover_run.h"

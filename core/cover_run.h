@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Runs a covering search on several threads, or one part of it, with a
 // progress report and a way to stop; and the search for the fewest queens,
 // which raises the queen limit until coverings appear.

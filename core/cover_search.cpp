@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The search: queens go down on free squares in reading order, the last one
 // put down is taken up to try the next square, and the board is tested after
 // every placement.

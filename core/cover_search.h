@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The search for queens that cover the whole board, run on the board itself
 // in short slices so that a window can keep answering between them, and
 // continued after each covering to the next.

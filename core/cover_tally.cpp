@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Sums and exact division of covering tallies.
 #include "core/cover_tally.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // What a covering search found: coverings by number of queens, as weighted
 // sums that stay exact when the board's symmetry is used and the search is
 // cut into parts.

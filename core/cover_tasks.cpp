@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // CoverTasks: picks the engine for the board size and the processor.
 #include "core/cover_tasks.h"
 

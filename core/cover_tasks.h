@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The covering search for any board size: every set of non-attacking queens
 // that covers an n×n board, counted by number of queens.
 //

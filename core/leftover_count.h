@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Counting the coverings of a leftover: a node of the covering search with
 // at most 128 uncovered squares, renumbered from 0 so that every set of them
 // is one or two 64-bit words and every step a handful of instructions.

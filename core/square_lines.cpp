@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The line tables, built at compile time from the walks that define the lines.
 #include "core/square_lines.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // For each square, the other squares of its four lines: in redraw order for
 // the painter, and as ready-made masks for the fast bookkeeping.
 #pragma once

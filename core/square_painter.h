@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The one seam between the puzzle core and whatever draws it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // What stands on a square: a queen or not, and the lines along which other
 // queens cover it.
 #pragma once

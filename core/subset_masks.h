@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Masks over every subset of a few squares: subset s of squares 0..Squares-1
 // is bit s of a mask of 2^Squares bits. Which subsets of a handful of allowed
 // squares are coverings then takes one AND for each square to be covered,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // libFuzzer target: bytes become a sequence of board operations and search
 // slices on the core, checked after every one.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Prints the help page URL that a program in the directory given as the only
 // argument would open; the install check runs it on an installed prefix.
 #include <cstdio>

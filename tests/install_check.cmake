@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks that everything a
 # desktop needs is there and valid, and that the installed program finds its
 # installed help page. Run by ctest with -DBUILD_DIR -DPREFIX -DBINDIR -DDOCDIR

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
 # Checks each manual page in PAGES with every groff warning on, renders it as a
 # reader would (man -l, 80 columns), and fails on any warning or on a page
 # without the sections that every page has. Run by ctest with -DPAGES=page;page.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The board for screen readers: the table, its 64 squares, their text,
 // their focus and the action that plays one.
 #include "view/board_accessible.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The board's back buffer: 480 x 480 logical pixels, one 60 x 60 square at a
 // time, kept at the screen's device pixel ratio so that it stays sharp.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 #include "view/board_frame.h"
 
 #include "view/board_colors.h"

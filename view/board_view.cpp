@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The board widget: back buffer on screen, square by square, presses and
 // keys as squares, and the news a screen reader hears of them.
 #include "view/board_view.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The board widget: shows the back buffer, redraws the squares the board
 // changes, reports a plain left press on a square, and lets the keyboard
 // move a cursor over the squares and play the one under it.

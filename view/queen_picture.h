@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The queen picture: loading it, the one-time colour preparation, and the
 // transparent copy that the board is drawn with.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
 # Writes one manual page with help2man from a program's --help and --version.
 # Run by the build with -DHELP2MAN -DPROGRAM -DSECTION -DSUMMARY -DINCLUDE
 # -DVERSION -DOUTPUT. A program without --version yet gets the project's

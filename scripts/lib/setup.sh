@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
 # Sourced by scripts/run and scripts/test: installs what the build needs on
 # Debian or Ubuntu, then configures and builds in Release.
 # shellcheck shell=bash
@@ -8,7 +10,7 @@ ROOT=$PWD
 # The last line: the screen-reader test, which talks to the window over the
 # accessibility bus (AT-SPI) on a private X server and D-Bus session.
 queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-liberation
-  desktop-file-utils appstream help2man man-db groff-base
+  desktop-file-utils appstream help2man man-db groff-base reuse
   xvfb dbus-x11 at-spi2-core python3-pyatspi)
 
 queens_install_missing() {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // queens --help, --version and mistaken options: answered on the terminal,
 // with the conventional exit statuses, before any window or display is needed.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The help page that the help picture opens: a local file that is the page,
 // found from the build tree as well as from an install.
 #include <gtest/gtest.h>

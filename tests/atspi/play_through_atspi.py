@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
 """play_through_atspi.py PROGRAM: starts the window and walks through it as
 a screen reader does, over AT-SPI: reads a square, places a queen through
 the square's action, hears the status bar announce, reads and sets the

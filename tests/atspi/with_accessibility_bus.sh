@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
 # with_accessibility_bus.sh COMMAND...: runs COMMAND (an AT-SPI client that
 # starts the program it talks to) on a private X server (Xvfb) with a private
 # D-Bus session and its accessibility bus, Qt's accessibility switched on;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // queens-solve on any board size: reports, parts and their sum, listings,
 // bad usage, --help and --version, Ctrl-C.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // queens-solve: the published counts, the listing, and bad usage.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // queens-solve run in the test's own process: its exit status and what it printed.
 #pragma once
 

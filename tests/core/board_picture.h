@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Boards as small ASCII pictures, so that a failing test shows the board, and
 // squares written as people read them: (column, row), both from 1, row 1 the top.
 #pragma once

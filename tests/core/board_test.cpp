@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The board: cover bookkeeping, the order of queens, the redraw order.
 #include <gtest/gtest.h>
 

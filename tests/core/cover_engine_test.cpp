@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The engine's builds and its two ways of counting: each build this
 // processor runs counts alike, and counting leftovers in bulk finds what
 // visiting every covering finds.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The search: outcomes, step and slice counts, the order of solutions, the
 // full enumerations (whose totals are the published counts of independent
 // dominating sets of the queen graph), and what a hand move does to it.

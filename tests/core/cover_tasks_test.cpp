@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The covering engine against a plain reference search, the published
 // sequences, and itself: split into parts, on threads, listing, stopping.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // What must hold of the board and the search whatever the user does, checked
 // after every action by the random-play test and the fuzzer.
 #pragma once

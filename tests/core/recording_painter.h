@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // A painter that remembers every square it is asked to draw, with the state
 // the square had at that moment.
 #pragma once

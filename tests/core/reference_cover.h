@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // A deliberately plain covering search for small boards: every set of
 // non-attacking queens, square by square, kept when it covers the board.
 #pragma once

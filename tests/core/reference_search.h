@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // A deliberately plain board and search, written straight from the rules with
 // no derived state: the fast core is checked against it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The fast core against the plain reference: same squares, same order of
 // queens, same squares redrawn in the same order, same search, and masks that
 // always agree with the squares.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // What a screen reader finds in the window: every control named, the board
 // as a table of named squares, and news of every change.
 #include <QAccessible>

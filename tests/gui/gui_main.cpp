@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Entry of the GUI tests: Qt's offscreen platform, so no display is needed.
 #include <gtest/gtest.h>
 

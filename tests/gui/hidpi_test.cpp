@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // On a screen with two device pixels per logical pixel: the same board, drawn
 // at the screen's own resolution, with nothing blurred.
 #include "tests/gui/window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The whole window from the keyboard: the Tab order, the board's cursor and
 // keys, the spinner's keys, the buttons' keys and the shortcuts.
 #include <QUrl>

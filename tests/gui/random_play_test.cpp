@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Random play on the real window: seeded sequences of clicks, mode switches,
 // spinner steps, GO and reset, many of them delivered between the slices of a
 // running search. After every action the puzzle state must still hold

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // What the board looks like, read back pixel by pixel from the back buffer
 // and from a grab of the window.
 #include <QPainter>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // GO: the search on the window's board, its messages, reset during a search,
 // hand edits between slices, and closing the window while it runs.
 

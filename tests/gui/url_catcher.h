@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Catches every address the window asks the desktop to open (web pages and
 // local files) for as long as it lives, so that no browser starts in a test.
 #pragma once

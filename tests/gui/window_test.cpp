@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // The window: layout, try mode with the mouse, modes, spinner, reset, links.
 #include <QFile>
 #include <QStyle>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
 // Starts the window as the program does, solves with five queens through
 // simulated clicks, and quits: a whole session for valgrind to watch.
 #include <QApplication>
