@@ -80,7 +80,7 @@ freePort() {
 
 # Each daemon runs in the foreground under timeout, so that it ends by
 # itself even if this script is killed before it can stop it.
-lifetime=600
+lifetime=290
 start() {
   timeout --kill-after=10 "$lifetime" "$@" >>"$scratch/$1.log" 2>&1 &
   daemons+=($!)
@@ -130,6 +130,7 @@ TaskPlugin=task/none
 SelectType=select/cons_tres
 SelectTypeParameters=CR_Core
 SchedulerType=sched/builtin
+SchedulerParameters=sched_interval=1
 JobCompType=jobcomp/none
 JobAcctGatherType=jobacct_gather/none
 AccountingStorageType=accounting_storage/none
@@ -146,6 +147,7 @@ waitFor 30 eval 'scontrol ping | grep -q UP' || failWithLogs "slurmctld does not
 start slurmd -D -N "$node"
 nodeIdle() { [[ $(sinfo -h -n "$node" -o %t 2>/dev/null) == idle ]]; }
 waitFor 60 nodeIdle || failWithLogs "node $node is not idle: $(sinfo -h -n "$node" -o '%t %E')"
+echo "$me: cluster up after $SECONDS s"
 
 # Every run of the program is logged; the first one of part 5 writes half its
 # output and waits to be cancelled.
@@ -187,7 +189,7 @@ done
 [[ $(partsRun "$scratch/calls") == "1 2 3 4 5 6 7 8 " ]] || fail "the first array ran parts $(partsRun "$scratch/calls")"
 QUEENS_SOLVE=$solve bash "$job" 2>"$scratch/sum1.err" && fail "the parts added up without part 5"
 [[ ! -e $scratch/out/queens-$size.json && -z $(temporaries) ]] || fail "adding up without part 5 left a file"
-echo "$me: part 5 cancelled while it ran: $(cat "$scratch/sum1.err")"
+echo "$me: part 5 cancelled while it ran, after $SECONDS s: $(cat "$scratch/sum1.err")"
 
 # 2. Part 7 cut short; the same array again, and the sum after it.
 mv "$scratch/calls" "$scratch/calls1"
@@ -211,4 +213,4 @@ withoutTime() { sed 's/,"seconds":[0-9.]*//' "$@"; }
 whole=$("$solve" --size $size --count --json | withoutTime) || fail "the whole run failed"
 added=$(withoutTime "$scratch/out/queens-$size.json") || fail "no sum in $scratch/out: $(cat "$scratch/logs/${sum}_"*.out)"
 [[ $added == "$whole" && $whole == *'"total":'* ]] || fail "the parts add up to $added, the whole run is $whole"
-echo "$me: jobs $first (part 5 cancelled), $second (parts 5 and 7 again), $sum (sum): $added"
+echo "$me: after $SECONDS s, jobs $first (part 5 cancelled), $second (parts 5 and 7 again), $sum (sum): $added"
