@@ -15,6 +15,8 @@
 #   QUEENS_OUT    the folder for the part files and the result, on storage
 #                 every node sees (made if missing)
 #   QUEENS_SOLVE  the program to run (default: queens-solve on PATH)
+#   QUEENS_PART   I, to count one part without Slurm (with GNU parallel, for
+#                 example); as an array task, SLURM_ARRAY_TASK_ID
 #
 # For example, the 15-by-15 count in 32 parts of one core each:
 #
@@ -32,8 +34,8 @@
 # whose part is there already, whole and for this N and K, skips its work, so
 # only the missing parts run. Then submit the summing job again.
 #
-# A task uses as many threads as it has CPUs (sbatch --cpus-per-task, 1 if
-# not given).
+# A part uses as many threads as its task has CPUs (sbatch --cpus-per-task;
+# one where that is not given, and outside Slurm).
 #SBATCH --job-name=queens-count
 set -euo pipefail
 
@@ -98,9 +100,11 @@ writeAtomically() {
   trap - EXIT TERM INT
 }
 
-if [[ -n ${SLURM_ARRAY_TASK_ID:-} ]]; then
-  part=$SLURM_ARRAY_TASK_ID
-  ((part >= 1 && part <= parts)) || fail "array task $part is not a part from 1 to $parts; submit with --array=1-$parts"
+part=${QUEENS_PART:-${SLURM_ARRAY_TASK_ID:-}}
+if [[ -n $part ]]; then
+  [[ $part =~ ^[0-9]+$ ]] && ((10#$part >= 1 && 10#$part <= parts)) ||
+    fail "part '$part' is not from 1 to $parts; submit the array as --array=1-$parts"
+  part=$((10#$part))
   file=$(partFile "$part")
   if isWholePart "$file" "$part"; then
     echo "$me: part $part/$parts of size $size is there already: skipped"

@@ -177,6 +177,9 @@ first=$(cat "$scratch/array1")
 [[ -n $(temporaries) ]] || fail "part 5 writes no temporary file while it runs"
 scancel "${first}_5" || fail "scancel ${first}_5 failed"
 wait "$waiter" && fail "the array with a cancelled part ended well"
+# A cancelled job counts as ended at once; its processes are still being
+# signalled until the node leaves the completing state.
+waitFor 60 nodeIdle || failWithLogs "node $node is not idle after the cancel: $(sinfo -h -n "$node" -o '%t %E')"
 scontrol show job "${first}_5" | grep -q JobState=CANCELLED || fail "part 5 is not cancelled: $(scontrol show job "${first}_5")"
 for ((p = 1; p <= parts; ++p)); do
   if ((p == 5)); then
@@ -193,7 +196,7 @@ echo "$me: part 5 cancelled while it ran, after $SECONDS s: $(cat "$scratch/sum1
 
 # 2. Part 7 cut short; the same array again, and the sum after it.
 mv "$scratch/calls" "$scratch/calls1"
-head -c 40 "$(partFile 7)" >"$scratch/cut" && mv "$scratch/cut" "$(partFile 7)"
+head -c -30 "$(partFile 7)" >"$scratch/cut" && mv "$scratch/cut" "$(partFile 7)"
 kept=(1 2 3 4 6 8)
 stamps() { for p in "${kept[@]}"; do stat -c '%i %y' "$(partFile $p)"; done; }
 before=$(stamps)
