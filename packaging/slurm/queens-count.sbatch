@@ -44,14 +44,15 @@ fail() {
   echo "$me: $*" >&2
   exit 2
 }
+# Whether $1 is a whole number from $2 to $3.
+isWithin() { [[ $1 =~ ^[0-9]{1,7}$ ]] && ((10#$1 >= $2 && 10#$1 <= $3)); }
 
 size=${QUEENS_SIZE:-}
 parts=${QUEENS_PARTS:-}
 out=${QUEENS_OUT:-}
 solve=${QUEENS_SOLVE:-queens-solve}
-[[ $size =~ ^[0-9]+$ ]] && ((10#$size >= 1 && 10#$size <= 26)) ||
-  fail "QUEENS_SIZE is '$size', not a board size from 1 to 26"
-[[ $parts =~ ^[0-9]+$ ]] && ((10#$parts >= 1)) || fail "QUEENS_PARTS is '$parts', not a number of parts"
+isWithin "$size" 1 26 || fail "QUEENS_SIZE is '$size', not a board size from 1 to 26"
+isWithin "$parts" 1 1000000 || fail "QUEENS_PARTS is '$parts', not a number of parts from 1 to 1000000"
 [[ -n $out ]] || fail "QUEENS_OUT, the folder for the parts, is not set"
 size=$((10#$size))
 parts=$((10#$parts))
@@ -77,7 +78,7 @@ isWholePart() {
 # TERM (Slurm's cancel and time limit) or INT ends the command and removes
 # the temporary file; a killed node leaves it behind, under a name that no
 # final file has.
-tmp= child=
+tmp='' child=''
 writeAtomically() {
   local file=$1
   shift
@@ -94,7 +95,7 @@ writeAtomically() {
   # On disk before the rename, so that a crash cannot leave an empty file
   # under the final name.
   sync -- "$tmp"
-  chmod 644 -- "$tmp"
+  chmod -- "$(printf %o $((0666 & ~8#$(umask))))" "$tmp"  # as a plain redirection would have made it
   mv -f -- "$tmp" "$file"
   sync -- "$(dirname -- "$file")" || :
   trap - EXIT TERM INT
@@ -102,8 +103,7 @@ writeAtomically() {
 
 part=${QUEENS_PART:-${SLURM_ARRAY_TASK_ID:-}}
 if [[ -n $part ]]; then
-  [[ $part =~ ^[0-9]+$ ]] && ((10#$part >= 1 && 10#$part <= parts)) ||
-    fail "part '$part' is not from 1 to $parts; submit the array as --array=1-$parts"
+  isWithin "$part" 1 "$parts" || fail "part '$part' is not from 1 to $parts; submit the array as --array=1-$parts"
   part=$((10#$part))
   file=$(partFile "$part")
   if isWholePart "$file" "$part"; then

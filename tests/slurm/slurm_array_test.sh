@@ -45,7 +45,8 @@ cleanup() {
   if [[ ${#daemons[@]} -gt 0 ]]; then
     # Jobs still queued or running first, while slurmctld can cancel them.
     local jobs
-    jobs=$(squeue -h -o %i 2>/dev/null) && [[ -n $jobs ]] && scancel $jobs 2>/dev/null
+    mapfile -t jobs < <(squeue -h -o %i 2>/dev/null)
+    [[ ${#jobs[@]} -gt 0 ]] && scancel "${jobs[@]}" 2>/dev/null
     for ((i = ${#daemons[@]} - 1; i >= 0; --i)); do kill -TERM "${daemons[i]}" 2>/dev/null; done
     for pid in "${daemons[@]}"; do wait "$pid" 2>/dev/null; done
   fi
@@ -88,7 +89,7 @@ start() {
 
 # Waits up to SECONDS for COMMAND to succeed.
 waitFor() {
-  local seconds=$1 deadline=$((SECONDS + $1))
+  local deadline=$((SECONDS + $1))
   shift
   until "$@"; do
     ((SECONDS < deadline)) || return 1
@@ -198,7 +199,7 @@ echo "$me: part 5 cancelled while it ran, after $SECONDS s: $(cat "$scratch/sum1
 mv "$scratch/calls" "$scratch/calls1"
 head -c -30 "$(partFile 7)" >"$scratch/cut" && mv "$scratch/cut" "$(partFile 7)"
 kept=(1 2 3 4 6 8)
-stamps() { for p in "${kept[@]}"; do stat -c '%i %y' "$(partFile $p)"; done; }
+stamps() { for p in "${kept[@]}"; do stat -c '%i %y' "$(partFile "$p")"; done; }
 before=$(stamps)
 second=$("${submit[@]}" --array=1-$parts "$job") || fail "the second array was not submitted"
 QUEENS_SOLVE=$solve timeout 120 "${submit[@]}" --wait --dependency=afterok:"$second" "$job" >"$scratch/sum" ||
