@@ -9,7 +9,8 @@
 #   1. The 12-by-12 count as an array of 8 parts; part 5 is held in the
 #      middle of its output and cancelled with scancel. The array fails,
 #      the other 7 parts are written, part 5 is not, and no temporary file
-#      is left behind; adding up refuses the incomplete parts.
+#      is left behind; the summing job after it never starts, and adding up
+#      by hand refuses the incomplete parts.
 #   2. Part 7 is cut short by hand. The same array is submitted again with
 #      the summing job after it (afterok): only parts 5 and 7 run the program
 #      again, the other files are not touched, and the sum equals one whole
@@ -104,6 +105,9 @@ start munged --foreground --force --socket="$socket" --key-file="$scratch/munge/
   --pid-file="$scratch/munged.pid" --log-file="$scratch/munge/log" --seed-file="$scratch/munge/seed"
 waitFor 20 test -S "$socket" || failWithLogs "munged did not start"
 
+# Nothing of a Slurm job or a queens-count run that this test may itself be
+# started from: they would change what sbatch and the job script do.
+unset "${!SLURM_@}" "${!SBATCH_@}" "${!QUEENS_@}"
 node=queens1
 ctldPort=$(freePort)
 slurmdPort=$(freePort "$ctldPort")
@@ -175,6 +179,7 @@ timeout 120 "${submit[@]}" --wait --array=1-$parts "$job" >"$scratch/array1" 2>"
 waiter=$!
 waitFor 60 test -e "$scratch/held/started" || failWithLogs "part 5 did not start: $(cat "$scratch/array1.err")"
 first=$(cat "$scratch/array1")
+sumAfterFirst=$("${submit[@]}" --dependency=afterok:"$first" "$job") || fail "the summing job was not submitted"
 [[ -n $(temporaries) ]] || fail "part 5 writes no temporary file while it runs"
 scancel "${first}_5" || fail "scancel ${first}_5 failed"
 wait "$waiter" && fail "the array with a cancelled part ended well"
@@ -190,6 +195,9 @@ for ((p = 1; p <= parts; ++p)); do
   fi
 done
 [[ -z $(temporaries) ]] || fail "temporary files left: $(temporaries)"
+neverStarts() { [[ $(squeue -h -j "$sumAfterFirst" -o '%T %r') == "PENDING DependencyNeverSatisfied" ]]; }
+waitFor 30 neverStarts || fail "the summing job after the failed array is $(squeue -h -j "$sumAfterFirst" -o '%T %r')"
+scancel "$sumAfterFirst"
 [[ $(partsRun "$scratch/calls") == "1 2 3 4 5 6 7 8 " ]] || fail "the first array ran parts $(partsRun "$scratch/calls")"
 QUEENS_SOLVE=$solve bash "$job" 2>"$scratch/sum1.err" && fail "the parts added up without part 5"
 [[ ! -e $scratch/out/queens-$size.json && -z $(temporaries) ]] || fail "adding up without part 5 left a file"
