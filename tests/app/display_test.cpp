@@ -51,7 +51,7 @@ TEST(Display, WithoutOneTheProgramSaysSoInOneLineAndExitsOne) {
     ASSERT_TRUE(finished) << "still running";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "not an abort";
     EXPECT_EQ(process.exitCode(), row.status);
-    EXPECT_EQ(err, row.err);
+    EXPECT_EQ(err.toStdString(), row.err.toStdString());
     EXPECT_EQ(process.readAllStandardOutput(), QByteArray());
   }
 }
