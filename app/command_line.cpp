@@ -26,6 +26,27 @@ void AddQtOptions(QCommandLineParser& parser) {
   }
 }
 
+// The option as the user typed it (-size, --size, but not its =value), for
+// an option name the parser did not know.
+QString TypedOption(const QStringList& arguments, const QString& name) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) break;
+    const QString option = argument.section(QLatin1Char('='), 0, 0);
+    qsizetype dashes = 0;
+    while (dashes < option.size() && option[dashes] == QLatin1Char('-')) ++dashes;
+    if (dashes > 0 && option.mid(dashes) == name) return option;
+  }
+  return QStringLiteral("--") + name;
+}
+
+// The parser's message in the programs' style: lower case, no full stop.
+QString PlainMessage(QString message) {
+  if (message.endsWith(QLatin1Char('.'))) message.chop(1);
+  if (!message.isEmpty()) message[0] = message[0].toLower();
+  return message;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -53,10 +74,12 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
     return 0;
   }
   QString error;
-  if (!understood)
-    error = parser.errorText();
+  if (!understood && !parser.unknownOptionNames().isEmpty())
+    error = QStringLiteral("unknown option '%1'").arg(TypedOption(arguments, parser.unknownOptionNames().constFirst()));
+  else if (!understood)
+    error = PlainMessage(parser.errorText());
   else if (!parser.positionalArguments().isEmpty())
-    error = QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    error = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
   if (!error.isEmpty()) {
     err << kProgram << ": " << error << "\nTry '" << kProgram << " --help' for more information.\n";
     err.flush();

@@ -6,10 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-QUrl HelpPageUrl(const QString& programDir) {
-  const QString webPage = QStringLiteral(QUEENS_HELP_URL);
-  if (!webPage.isEmpty()) return QUrl(webPage);
-  // The doc directory as seen from the program's directory, so that the
+QUrl LocalHelpPageUrl(const QString& programDir) {
+  // The data directory as seen from the program's directory, so that the
   // install prefix can change after the build (cmake --install --prefix).
   const QString installed =
       QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(QUEENS_HELP_FROM_PROGRAM_DIR "/" QUEENS_HELP_FILE)));
@@ -18,4 +16,21 @@ QUrl HelpPageUrl(const QString& programDir) {
   return QUrl::fromLocalFile(useBuilt ? built : installed);
 }
 
+QUrl HelpPageUrl(const QString& programDir) {
+  const QString webPage = QStringLiteral(QUEENS_HELP_URL);
+  if (!webPage.isEmpty()) return QUrl(webPage);
+  return LocalHelpPageUrl(programDir);
+}
+
+QUrl SitePageUrl(const QString& configuredSite, const QString& programDir) {
+  if (!configuredSite.isEmpty()) return QUrl(configuredSite);
+  QUrl about = LocalHelpPageUrl(programDir);
+  about.setFragment(QStringLiteral("about"));
+  return about;
+}
+
+QUrl LocalHelpPageUrl() { return LocalHelpPageUrl(QCoreApplication::applicationDirPath()); }
+
 QUrl HelpPageUrl() { return HelpPageUrl(QCoreApplication::applicationDirPath()); }
+
+QUrl SitePageUrl() { return SitePageUrl(QStringLiteral(QUEENS_SITE_URL), QCoreApplication::applicationDirPath()); }

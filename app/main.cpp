@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QProcessEnvironment>
 #include <QScreen>
+#include <cstdio>
+#include <memory>
 
 #include "app/app_style.h"
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/main_window.h"
 #include "app/window_placement.h"
 
@@ -22,7 +26,15 @@ QString TaskBarName(const char* argv0) {
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const std::optional<QString> missing = MissingDisplay(arguments, QProcessEnvironment::systemEnvironment())) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(*missing));
+    return 1;
+  }
+  auto guard = std::make_unique<DisplayFailureGuard>();
   QApplication app(argc, argv);
+  guard.reset();
   QApplication::setApplicationName(TaskBarName(argv[0]));
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.queens"));  // the window icon on Wayland
   QApplication::setStyle(new AppStyle);

@@ -309,7 +309,7 @@ void MainWindow::stopSearch() {
 
 void MainWindow::openHelp() { QDesktopServices::openUrl(HelpPageUrl()); }
 
-void MainWindow::openSite() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUEENS_SITE_URL "/math"))); }
+void MainWindow::openSite() { QDesktopServices::openUrl(SitePageUrl()); }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Return on a focused button presses it, as Space does; the buttons pass it on.

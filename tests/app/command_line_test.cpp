@@ -52,10 +52,14 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndMistakesAreRefused) {
       {{"-v"}, 0, version, {}},
       {{"--help", "--bogus"}, 0, help, {}},  // --help wins
       {{"--version", "--help"}, 0, help, {}},
-      {{"--bogus"}, 2, {}, "queens: Unknown option 'bogus'.\nTry 'queens --help' for more information.\n"},
-      {{"--version", "--bogus"}, 2, {}, "Unknown option 'bogus'."},
-      {{"board.txt"}, 2, {}, "queens: unexpected argument 'board.txt'."},
-      {{"--platform"}, 2, {}, "Missing value after '--platform'."},
+      {{"--bogus"}, 2, {}, "queens: unknown option '--bogus'\nTry 'queens --help' for more information.\n"},
+      {{"--version", "--bogus"}, 2, {}, "queens: unknown option '--bogus'\n"},
+      {{"--size", "8"}, 2, {}, "queens: unknown option '--size'\n"},
+      {{"--size=8"}, 2, {}, "queens: unknown option '--size'\n"},
+      {{"-size"}, 2, {}, "queens: unknown option '-size'\n"},
+      {{"-x"}, 2, {}, "queens: unknown option '-x'\n"},
+      {{"board.txt"}, 2, {}, "queens: unexpected argument 'board.txt'\n"},
+      {{"--platform"}, 2, {}, "queens: missing value after '--platform'\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args.join(QLatin1Char(' ')).toStdString());

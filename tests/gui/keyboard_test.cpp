@@ -216,7 +216,7 @@ TEST_F(KeyboardTest, F1AndTheHelpPictureOpenTheHelpPage) {
   Board()->setFocus(Qt::TabFocusReason);
   Keys("F1 Tab Return Tab Space");
   const QString help = HelpPageUrl().toString();
-  const std::vector<QString> expected = {help, help, QStringLiteral(QUEENS_SITE_URL "/math")};
+  const std::vector<QString> expected = {help, help, SitePageUrl().toString()};
   EXPECT_EQ(catcher.urls, expected);
 }
 

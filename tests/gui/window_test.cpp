@@ -238,7 +238,17 @@ TEST_F(WindowTest, PicturesOpenTheHelpPageAndTheSite) {
   } else {
     EXPECT_EQ(help, QUrl(QStringLiteral(QUEENS_HELP_URL))) << "the packager's web page";
   }
-  EXPECT_EQ(catcher.urls[1], QStringLiteral(QUEENS_SITE_URL "/math"));
+  const QUrl site(catcher.urls[1]);
+  if (QStringLiteral(QUEENS_SITE_URL).isEmpty()) {
+    // No web site named: the About section of the program's own help page.
+    ASSERT_TRUE(site.isLocalFile()) << catcher.urls[1].toStdString();
+    EXPECT_EQ(site.fragment(), "about");
+    QFile page(site.toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << catcher.urls[1].toStdString();
+    EXPECT_TRUE(page.readAll().contains("id=\"about\""));
+  } else {
+    EXPECT_EQ(site, QUrl(QStringLiteral(QUEENS_SITE_URL))) << "the packager's web site";
+  }
   EXPECT_EQ(Control("helpLink")->toolTip(), "on line help");
   EXPECT_EQ(Control("siteLink")->toolTip(), "visit wbsite");
   EXPECT_EQ(Control("helpLink")->cursor().shape(), Qt::PointingHandCursor);

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// Whether the window can reach a display. Started with no display, or with
+// one it cannot open, the program says so in one line and exits with status
+// 1, rather than Qt aborting with its advice to reinstall the application.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+class QProcessEnvironment;
+
+// The line to print when Qt would start a platform that needs a display
+// (X11 or Wayland: the platform named by -platform in arguments, else by
+// QT_QPA_PLATFORM, else the default) and the environment names none.
+// Nothing when a display is named or the platform needs none (offscreen).
+std::optional<QString> MissingDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
+
+// The line to print when the display that the environment names cannot be
+// opened.
+QString UnreachableDisplay(const QProcessEnvironment& environment);
+
+// While it lives (around the construction of the application object), a
+// fatal message from Qt, which is how its platform reports a display it
+// cannot open, prints UnreachableDisplay() and ends the program with status 1.
+// Qt's other messages in that time are held back and passed on afterwards,
+// so that a failed start prints nothing but the one line.
+class DisplayFailureGuard {
+ public:
+  DisplayFailureGuard();
+  ~DisplayFailureGuard();
+  DisplayFailureGuard(const DisplayFailureGuard&) = delete;
+  DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+
+ private:
+  struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+  };
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+  QtMessageHandler previous_;
+  std::vector<HeldMessage> held_;
+};

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The window program without a display it can open: one line and status 1,
+// not Qt's abort; with the offscreen platform it needs none and opens.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace {
+
+TEST(Display, WithoutOneTheProgramSaysSoInOneLineAndExitsOne) {
+  struct Row {
+    const char* name;
+    QStringList args;
+    std::vector<std::pair<QString, QString>> environment;  // set; DISPLAY and WAYLAND_DISPLAY start unset
+    int status;       // -1: still running after a while, the window open
+    QString err;      // all of standard error
+  } rows[] = {
+      {"no display set", {}, {}, 1, "queens: cannot open a display (DISPLAY is not set)\n"},
+      {"X11 asked for, no display set", {}, {{"QT_QPA_PLATFORM", "xcb"}}, 1,
+       "queens: cannot open a display (DISPLAY is not set)\n"},
+      {"Wayland asked for, none set", {}, {{"QT_QPA_PLATFORM", "wayland"}}, 1,
+       "queens: cannot open a display (WAYLAND_DISPLAY is not set)\n"},
+      {"a display that does not exist", {}, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":987"}}, 1,
+       "queens: cannot open display ':987'\n"},
+      {"offscreen needs no display", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, -1, {}},
+      {"-platform offscreen overrides the environment", {"-platform", "offscreen"}, {{"QT_QPA_PLATFORM", "xcb"}}, -1,
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const auto& [name, value] : row.environment) env.insert(name, value);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUEENS_PATH), row.args);
+    ASSERT_TRUE(process.waitForStarted());
+    const bool finished = process.waitForFinished(row.status == -1 ? 2000 : 20000);
+    if (!finished) {
+      process.kill();
+      process.waitForFinished();
+    }
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    if (row.status == -1) {
+      EXPECT_FALSE(finished) << "ended with status " << process.exitCode() << ": " << err.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(finished) << "still running";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "not an abort";
+    EXPECT_EQ(process.exitCode(), row.status);
+    EXPECT_EQ(err.toStdString(), row.err.toStdString());
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray());
+  }
+}
+
+}  // namespace
