@@ -14,7 +14,7 @@ class StatusLabel : public QLabel {
 
   // Has the text shown now spoken by a screen reader, even when it is the
   // same as before (a second refused square is news too). A blank line is
-  // not announced.
+  // not announced; it empties what readers find as the last announcement.
   void announce();
   // Has spoken something that the line does not show: what a move did,
   // where the line stays blank.
