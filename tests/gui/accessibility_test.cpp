@@ -12,6 +12,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "app/help_page.h"
+#include "tests/gui/url_catcher.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_accessible.h"
 
@@ -459,6 +461,30 @@ TEST_F(ScreenReaderTest, ASquarePressedByTheReaderIsSpokenOnce) {
     const QString said = QString::fromLatin1(board().state(row.square.square()).hasQueen ? "c7 queen" : "c7 not covered");
     EXPECT_EQ(CountHeard(QAccessible::Focus, said), row.focusNews);
     EXPECT_EQ(CountHeard(QAccessible::ObjectShow, said), row.statusNews);
+  }
+}
+
+TEST_F(ScreenReaderTest, ThePicturesAreButtonsWhosePressOpensTheirPage) {
+  struct Row {
+    const char* control;
+    QString name;
+    QString url;
+  } rows[] = {{"helpLink", "on line help", HelpPageUrl().toString()},
+              {"siteLink", "visit wbsite", QStringLiteral(QUEENS_SITE_URL "/math")}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.control);
+    UrlCatcher catcher;
+    QAccessibleInterface* picture = Interface(row.control);
+    EXPECT_EQ(picture->role(), QAccessible::Button);
+    EXPECT_EQ(picture->text(QAccessible::Name), row.name);
+    EXPECT_TRUE(picture->state().focusable);
+    QAccessibleActionInterface* action = picture->actionInterface();
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    action->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.urls.empty(); }, 2000)) << "nothing opened";
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    EXPECT_EQ(catcher.urls[0], row.url);
   }
 }
 
