@@ -18,6 +18,7 @@
 #include "app/help_page.h"
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
+#include "app/reader_query_pause.h"
 #include "app/status_label.h"
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   createControls();
   searchTimer_.setInterval(0);
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
+  new ReaderQueryPause(&searchTimer_, this);  // a screen reader's questions are answered at once
   SetCaption(questionLabel_, text(Message::Question));
   showMessage(Message::Welcome);
   board_.setPainter(boardView_);

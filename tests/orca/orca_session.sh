@@ -6,7 +6,7 @@
 # configuration whose only voice writes every utterance with its time to a
 # file, Orca with default settings, and PROGRAM; plays SCENARIO (lines
 # "key KEYSYM...", "type TEXT", "wait SECONDS", "note TEXT", "shot FILE";
-# "#" starts a comment) with xdotool; prints the transcript: seconds since
+# "#" starts a comment; the keys of one line a quarter second apart) with xdotool; prints the transcript: seconds since
 # the start, then what Orca said, or "--" and a note.
 set -uo pipefail
 program=$1 scenario=$2
@@ -45,8 +45,21 @@ orca_pid=$!
 # Orca greets with "Screen reader on." once it is ready.
 for _ in $(seq 300); do grep -qi "screen reader on" "$transcript" && break; sleep 0.1; done
 
+# The status bar's messages, to time what Orca says against them.
+/usr/bin/python3 "$here/status_watch.py" "$transcript" >"$scratch/watch.out" 2>&1 &
+watch_pid=$!
+for _ in $(seq 50); do grep -q listening "$scratch/watch.out" && break; sleep 0.1; done
+
+# Addresses the program opens are written down, not opened.
+mkdir -p "$scratch/bin"
+cat >"$scratch/bin/xdg-open" <<OPEN
+#!/bin/sh
+printf '%s -- opened %s\n' "\$(date +%s.%N)" "\$1" >>"$transcript"
+OPEN
+chmod +x "$scratch/bin/xdg-open"
+
 start=$(date +%s.%N)
-"$program" >"$scratch/program.out" 2>&1 &
+PATH=$scratch/bin:$PATH TZ=UTC QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}" "$program" >"$scratch/program.out" 2>&1 &
 program_pid=$!
 for _ in $(seq 100); do
   window=$(xdotool search --sync --limit 1 --pid "$program_pid" --onlyvisible 2>/dev/null | head -n1)
@@ -62,7 +75,7 @@ while IFS= read -r line || [ -n "$line" ]; do
   read -r verb rest <<<"$line"
   case $verb in
     "") ;;
-    key) note "key $rest"; xdotool key --delay 0 $rest ;;
+    key) note "key $rest"; xdotool key --delay 250 $rest ;;
     type) note "type $rest"; xdotool type --delay 50 "$rest" ;;
     wait) sleep "$rest" ;;
     note) note "$rest" ;;
@@ -72,8 +85,14 @@ while IFS= read -r line || [ -n "$line" ]; do
 done <"$scenario"
 sleep 1
 
-kill "$program_pid" "$orca_pid" 2>/dev/null
+kill "$program_pid" "$orca_pid" "$watch_pid" 2>/dev/null
 wait "$program_pid" 2>/dev/null
 # Logs of the run, for when nothing is heard.
 [ -n "${QUEENS_ORCA_KEEP:-}" ] && cp -r "$scratch" "$QUEENS_ORCA_KEEP"
-awk -v t0="$start" '$1 >= t0 { $1 = sprintf("%7.3f", $1 - t0); print }' "$transcript"
+# In the order things happened; the program's complaints to the reader's bus too.
+sort -n -s -k1,1 "$transcript" | awk -v t0="$start" '$1 >= t0 { $1 = sprintf("%7.3f", $1 - t0); print }'
+# The program's complaints about the reader's bus, at their time of day.
+day=$(TZ=UTC date -d "$(TZ=UTC date +%F) 00:00" +%s)
+awk -v day="$day" -v t0="$start" '/keyEventError/ {
+  split($1, t, ":"); printf "%7.3f program: %s %s\n", day + t[1] * 3600 + t[2] * 60 + t[3] - t0, $2, $3 }' "$scratch/program.out"
+true

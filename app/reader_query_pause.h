@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// Holds a busy timer back while a screen reader asks the program questions.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QTimer;
+
+// A reader asks one question at a time over the accessibility bus and waits
+// for each answer; the program answers between two turns of its event loop.
+// While a search draws a slice every turn, each question waits for a slice,
+// and a reader that asks a hundred questions to speak one control falls
+// behind by a second. So while questions come, the timer's next timeout
+// waits until none came for Quiet, for at most MaxHold; then the timer runs
+// at its own interval for at least MaxHold before it is held again, so that
+// a client that never stops asking slows the search to half speed at most.
+class ReaderQueryPause : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int Quiet = 5;      // milliseconds
+  static constexpr int MaxHold = 150;  // milliseconds
+
+  // Watches the whole application's events for the reader's questions.
+  explicit ReaderQueryPause(QTimer* timer, QObject* parent = nullptr);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QTimer* timer_;
+  int interval_ = 0;  // the timer's own, while it is held
+  bool holding_ = false;
+  QElapsedTimer heldSince_, releasedSince_;
+};
