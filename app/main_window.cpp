@@ -87,7 +87,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   createControls();
   searchTimer_.setInterval(0);
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
-  new ReaderQueryPause(&searchTimer_, this);  // a screen reader's questions are answered at once
+  // A screen reader's questions are answered at once, and its news is read before a slice changes it.
+  auto* readerPause = new ReaderQueryPause(&searchTimer_, this);
+  connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause, &ReaderQueryPause::expectQuestions);
   SetCaption(questionLabel_, text(Message::Question));
   showMessage(Message::Welcome);
   board_.setPainter(boardView_);

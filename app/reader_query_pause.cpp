@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <utility>
 
 ReaderQueryPause::ReaderQueryPause(QTimer* timer, QObject* parent) : QObject(parent), timer_(timer) {
   QCoreApplication::instance()->installEventFilter(this);
@@ -16,16 +17,35 @@ ReaderQueryPause::ReaderQueryPause(QTimer* timer, QObject* parent) : QObject(par
   });
 }
 
-bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
-  // Qt's AT-SPI bridge takes each question from the bus as a call queued to
-  // its adaptor object.
-  if (event->type() != QEvent::MetaCall || !timer_->isActive() || !watched->inherits("AtSpiAdaptor")) return false;
+void ReaderQueryPause::expectQuestions() {
+  expecting_ = true;
+  expectedSince_.start();
+}
+
+void ReaderQueryPause::hold() {
   if (!holding_) {
-    if (releasedSince_.isValid() && !releasedSince_.hasExpired(MaxHold)) return false;
     holding_ = true;
     interval_ = timer_->interval();
     heldSince_.start();
   }
-  if (!heldSince_.hasExpired(MaxHold)) timer_->start(Quiet);
+  timer_->start(Quiet);
+}
+
+bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == timer_ && event->type() == QEvent::Timer && expecting_) {
+    if (expectedSince_.hasExpired(MaxHold)) {
+      expecting_ = false;  // no reader asked: the timeout comes
+      return false;
+    }
+    hold();
+    return true;  // this timeout waits
+  }
+  // Qt's AT-SPI bridge takes each question from the bus as a call queued to
+  // its adaptor object.
+  if (event->type() != QEvent::MetaCall || !watched->inherits("AtSpiAdaptor")) return false;
+  const bool expected = std::exchange(expecting_, false);
+  if (!timer_->isActive()) return false;
+  if (!holding_ && !expected && releasedSince_.isValid() && !releasedSince_.hasExpired(MaxHold)) return false;
+  if (!holding_ || !heldSince_.hasExpired(MaxHold)) hold();
   return false;
 }

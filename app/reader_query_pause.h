@@ -26,12 +26,20 @@ class ReaderQueryPause : public QObject {
   // Watches the whole application's events for the reader's questions.
   explicit ReaderQueryPause(QTimer* timer, QObject* parent = nullptr);
 
+  // A reader was just told something that the timer's next timeout would
+  // change (a search's "solving" before its first slice, which may solve):
+  // that timeout waits for the reader's first question, for at most MaxHold.
+  void expectQuestions();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void hold();
+
   QTimer* timer_;
   int interval_ = 0;  // the timer's own, while it is held
   bool holding_ = false;
-  QElapsedTimer heldSince_, releasedSince_;
+  bool expecting_ = false;
+  QElapsedTimer heldSince_, releasedSince_, expectedSince_;
 };

@@ -105,5 +105,6 @@ void StatusLabel::announce(const QString& spoken) {
     QAccessible::updateAccessibility(&nameChanged);
     QAccessibleEvent shown(message, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announcedToReaders();
   }
 }

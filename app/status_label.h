@@ -22,6 +22,10 @@ class StatusLabel : public QLabel {
   // What was announced last.
   const QString& announced() const { return announced_; }
 
+ signals:
+  // Something was announced to a screen reader that listens.
+  void announcedToReaders();
+
  private:
   QString announced_;
 };
