@@ -68,7 +68,7 @@ void PictureLink::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
   // Only the keyboard gives a picture the focus. The frame is the
   // highlight colour darkened, so that it stands out from the window's grey
-  // (at least 3 to 1) and from the picture's own colours.
+  // well beyond 3 to 1, which the plain highlight barely reaches.
   const int width = 2;
   painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight).darker(160), width, Qt::SolidLine,
                       Qt::SquareCap, Qt::MiterJoin));

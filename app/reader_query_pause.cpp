@@ -18,6 +18,7 @@ ReaderQueryPause::ReaderQueryPause(QTimer* timer, QObject* parent) : QObject(par
 }
 
 void ReaderQueryPause::expectQuestions() {
+  if (!readerAsked_) return;
   expecting_ = true;
   expectedSince_.start();
 }
@@ -43,6 +44,7 @@ bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
   // Qt's AT-SPI bridge takes each question from the bus as a call queued to
   // its adaptor object.
   if (event->type() != QEvent::MetaCall || !watched->inherits("AtSpiAdaptor")) return false;
+  readerAsked_ = true;
   const bool expected = std::exchange(expecting_, false);
   if (!timer_->isActive()) return false;
   if (!holding_ && !expected && releasedSince_.isValid() && !releasedSince_.hasExpired(MaxHold)) return false;

@@ -29,6 +29,7 @@ class ReaderQueryPause : public QObject {
   // A reader was just told something that the timer's next timeout would
   // change (a search's "solving" before its first slice, which may solve):
   // that timeout waits for the reader's first question, for at most MaxHold.
+  // Only once a reader has asked anything: no reader, no wait.
   void expectQuestions();
 
  protected:
@@ -41,5 +42,6 @@ class ReaderQueryPause : public QObject {
   int interval_ = 0;  // the timer's own, while it is held
   bool holding_ = false;
   bool expecting_ = false;
+  bool readerAsked_ = false;  // ever
   QElapsedTimer heldSince_, releasedSince_, expectedSince_;
 };

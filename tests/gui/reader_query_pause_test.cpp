@@ -64,7 +64,16 @@ TEST_F(PausedTimer, WaitsWhileQuestionsComeButNotForLong) {
   EXPECT_GT(timeouts, before + 2) << "free again once the questions stop";
 }
 
+TEST_F(PausedTimer, AfterNewsWaitsForNothingWithoutAReader) {
+  pause.expectQuestions();
+  timer.start();
+  run(10, false);
+  EXPECT_GT(timeouts, 0) << "held though no reader ever asked";
+}
+
 TEST_F(PausedTimer, AfterNewsWaitsForTheReadersFirstQuestion) {
+  ask();  // a reader is there
+  QCoreApplication::processEvents();
   pause.expectQuestions();
   timer.start();
   QElapsedTimer clock;
