@@ -20,8 +20,8 @@ class ReaderQueryPause : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int Quiet = 5;      // milliseconds
-  static constexpr int MaxHold = 150;  // milliseconds
+  static constexpr int Quiet = 20;     // milliseconds
+  static constexpr int MaxHold = 300;  // milliseconds
 
   // Watches the whole application's events for the reader's questions.
   explicit ReaderQueryPause(QTimer* timer, QObject* parent = nullptr);
