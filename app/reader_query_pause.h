@@ -15,7 +15,7 @@ class QTimer;
 // behind by a second. So while questions come, the timer's next timeout
 // waits until none came for Quiet, for at most MaxHold; then the timer runs
 // at its own interval for at least MaxHold before it is held again, so that
-// a client that never stops asking slows the search to half speed at most.
+// a client that never stops asking holds the search half of the time at most.
 class ReaderQueryPause : public QObject {
   Q_OBJECT
 
