@@ -18,6 +18,7 @@
 #include "app/help_page.h"
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
+#include "app/reader_query_pause.h"
 #include "app/status_label.h"
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
@@ -86,6 +87,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   createControls();
   searchTimer_.setInterval(0);
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
+  // A screen reader's questions are answered at once, and its news is read before a slice changes it.
+  auto* readerPause = new ReaderQueryPause(&searchTimer_, this);
+  connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause, &ReaderQueryPause::expectQuestions);
   SetCaption(questionLabel_, text(Message::Question));
   showMessage(Message::Welcome);
   board_.setPainter(boardView_);
@@ -134,6 +138,7 @@ void MainWindow::createControls() {
   boardView_->setObjectName(QStringLiteral("boardView"));
   boardView_->move(BoardOrigin);
   connect(boardView_, &BoardView::squarePressed, this, &MainWindow::playSquare);
+  connect(boardView_, &BoardView::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
 
   resetButton_ = MakeButton<QPushButton>(this, "resetButton", tr("reset"), {24, 80, 75, 33}, kRed);
   goButton_ = MakeButton<QPushButton>(this, "goButton", tr("GO"), {120, 80, 75, 33}, kNavy);
@@ -202,7 +207,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
 }
 
 void MainWindow::playSquare(Square square) {
-  if (!tryMode_) return;
+  if (!tryMode_) {  // said to readers only: the line keeps the mode's message
+    statusLabel_->announce(tr("in solve mode GO places the queens"));
+    return;
+  }
   const HandMove move = search_.playByHand(square);
   // A change ends a search in progress (its order of queens no longer
   // matches the board); the click's own message stays.
@@ -213,8 +221,10 @@ void MainWindow::playSquare(Square square) {
   }
   showMessage(board_.isCovered() ? Message::AllCovered : Message::Blank);
   // A screen reader says what the move did, where the line stays blank: a
-  // reader speaks no change of the square it is on.
-  if (!board_.isCovered()) statusLabel_->announce(SquareName(square) + u' ' + SquareDescription(board_.state(square)));
+  // reader speaks no change of the square it is on, but does speak a square
+  // its focus moved to.
+  if (!board_.isCovered() && !boardView_->pressMovedReaderFocus())
+    statusLabel_->announce(SquareName(square) + u' ' + SquareDescription(board_.state(square)));
 }
 
 void MainWindow::modeButtonToggled(QToolButton* button, bool down) {
@@ -253,12 +263,14 @@ void MainWindow::reset() {
   resetBoard();
   stopSearch();
   showMessage(interrupted ? Message::Interrupted : Message::Blank);
+  if (!interrupted) statusLabel_->announce(tr("board cleared"));
 }
 
 void MainWindow::go() {
   if (isSearching()) return;
   switch (search_.state()) {
     case CoverSearch::State::Fresh:
+      boardView_->holdAnnouncements();  // a reader hears "solving" first, the board when the search stops
       resetBoard();  // takes any queens put down by hand off, and reads the number of queens
       break;
     case CoverSearch::State::Solved:
@@ -270,7 +282,6 @@ void MainWindow::go() {
   }
   showMessage(Message::Solving);
   boardView_->holdAnnouncements();
-  announcedAt_.start();
   searchTimer_.start();
 }
 
@@ -289,14 +300,6 @@ void MainWindow::runNextSlice() {
       break;
     case CoverSearch::State::Fresh:
     case CoverSearch::State::Paused:
-      // A screen reader hears of the changed squares a few times a second,
-      // each once: told after every slice, a 4-queen search sends tens of
-      // thousands of events and a listening reader slows it threefold.
-      if (announcedAt_.hasExpired(AnnouncementInterval.count())) {
-        boardView_->announceChanges();
-        boardView_->holdAnnouncements();
-        announcedAt_.start();
-      }
       break;
   }
   emit sliceFinished();

@@ -4,9 +4,7 @@
 // queens, the status line, and the search that GO runs on the board.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
-#include <chrono>
 #include <QWidget>
 
 #include "app/message.h"
@@ -72,8 +70,6 @@ class MainWindow : public QWidget {
   Board board_;
   CoverSearch search_{board_};
   QTimer searchTimer_;  // one slice a turn of the event loop while it runs
-  QElapsedTimer announcedAt_;  // when a screen reader last heard of the board during a search
-  static constexpr std::chrono::milliseconds AnnouncementInterval{250};
   bool tryMode_ = true;
 
   QLabel* questionLabel_ = nullptr;

@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 #include "view/queen_picture.h"
 
@@ -23,7 +21,7 @@ QString DoubleSizePath(const QString& path) {
 // Each drawn size is made transparent by its own bottom-left pixel, before any
 // scaling mixes the key colour into its neighbours.
 PictureLink::PictureLink(const QString& picturePath, const QString& hint, QWidget* parent)
-    : QLabel(parent),
+    : QAbstractButton(parent),
       picture_(TransparentByBottomLeft(QImage(picturePath))),
       largePicture_(TransparentByBottomLeft(QImage(DoubleSizePath(picturePath)))) {
   setFixedSize(picture_.size());  // sized to its picture
@@ -48,33 +46,32 @@ QPixmap PictureLink::pictureAt(qreal ratio) const {
   return pixmap;
 }
 
+// Opens on the press, not on the release as buttons do.
 void PictureLink::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit clicked();
+  if (event->button() == Qt::LeftButton) click();
 }
 
 void PictureLink::keyPressEvent(QKeyEvent* event) {
   const bool activates = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                          (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
   if (!activates) {
-    QLabel::keyPressEvent(event);
+    QAbstractButton::keyPressEvent(event);
     return;
   }
-  if (!event->isAutoRepeat()) emit clicked();
+  if (!event->isAutoRepeat()) click();
 }
 
 void PictureLink::paintEvent(QPaintEvent*) {
-  {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), pictureAt(devicePixelRatioF()));
-  }
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(rect(), pictureAt(devicePixelRatioF()));
   if (!hasFocus()) return;
-  // The style's focus frame, which it draws only after keyboard use: only
-  // the keyboard gives this picture the focus.
-  QStylePainter painter(this);
-  QStyleOptionFocusRect frame;
-  frame.initFrom(this);
-  frame.state |= QStyle::State_KeyboardFocusChange;
-  frame.backgroundColor = palette().color(QPalette::Window);
-  painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+  // Only the keyboard gives a picture the focus. The frame is the
+  // highlight colour darkened, so that it stands out from the window's grey
+  // well beyond 3 to 1, which the plain highlight barely reaches.
+  const int width = 2;
+  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight).darker(160), width, Qt::SolidLine,
+                      Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
 }

@@ -3,13 +3,13 @@
 // A picture that opens something when clicked, or when Return or Space is
 // pressed on it: drawn transparently by its bottom-left pixel's colour, at the
 // screen's pixel ratio, with a hand cursor and a hint, and a focus frame while
-// it has the focus.
+// it has the focus. A button, so that screen readers offer it as one to press.
 #pragma once
 
+#include <QAbstractButton>
 #include <QImage>
-#include <QLabel>
 
-class PictureLink : public QLabel {
+class PictureLink : public QAbstractButton {
   Q_OBJECT
 
  public:
@@ -19,9 +19,6 @@ class PictureLink : public QLabel {
 
   // The picture as drawn on a screen of the given device pixel ratio.
   QPixmap pictureAt(qreal ratio) const;
-
- signals:
-  void clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

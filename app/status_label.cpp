@@ -79,7 +79,21 @@ StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
   Q_UNUSED(factoryInstalled);
 }
 
-void StatusLabel::announce() { announce(text()); }
+void StatusLabel::announce() {
+  if (!text().isEmpty()) {
+    announce(text());
+    return;
+  }
+  // A blank line leaves no old message for a reader to find.
+  if (announced_.isEmpty()) return;
+  announced_.clear();
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* statusBar = QAccessible::queryAccessibleInterface(this);
+  if (QAccessibleInterface* message = statusBar ? statusBar->child(0) : nullptr) {
+    QAccessibleEvent nameChanged(message, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+  }
+}
 
 void StatusLabel::announce(const QString& spoken) {
   if (spoken.isEmpty()) return;
@@ -91,5 +105,6 @@ void StatusLabel::announce(const QString& spoken) {
     QAccessible::updateAccessibility(&nameChanged);
     QAccessibleEvent shown(message, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announcedToReaders();
   }
 }

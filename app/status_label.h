@@ -14,13 +14,17 @@ class StatusLabel : public QLabel {
 
   // Has the text shown now spoken by a screen reader, even when it is the
   // same as before (a second refused square is news too). A blank line is
-  // not announced.
+  // not announced; it empties what readers find as the last announcement.
   void announce();
   // Has spoken something that the line does not show: what a move did,
   // where the line stays blank.
   void announce(const QString& spoken);
   // What was announced last.
   const QString& announced() const { return announced_; }
+
+ signals:
+  // Something was announced to a screen reader that listens.
+  void announcedToReaders();
 
  private:
   QString announced_;

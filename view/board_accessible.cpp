@@ -85,7 +85,10 @@ class SquareAccessible : public QAccessibleInterface,
 
 }  // namespace
 
-BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+// A pane, not a table, though it offers the table's interface: a reader
+// (Orca) reads every cell of a table's row when the focus moves to another
+// row, where a player moving up and down the board wants the one square.
+BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
 
 BoardAccessible::~BoardAccessible() {
   for (QAccessible::Id id : squares_)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// What a screen reader sees of the board: a table of 8 x 8 cells, each named
+// What a screen reader sees of the board: a pane holding a table of 8 x 8
+// cells (rows and columns for a reader's table commands), each named
 // like a chess square ("a8" is the top-left) followed by whether a queen
 // stands there or the square is covered ("a8 queen"). The keyboard's square
 // is the focused cell, and each cell's action plays it as a click does.

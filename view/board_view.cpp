@@ -86,6 +86,9 @@ void BoardView::announceSquare(Square square) {
 
 void BoardView::announceCursor() {
   if (!hasFocus() || !QAccessible::isActive()) return;
+  // A reader may keep a name it was told: the square it lands on is told
+  // first when it changed unheard during a search.
+  announceSquare(cursor_);
   QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this);
   if (QAccessibleInterface* squareInterface = boardInterface ? boardInterface->child(cursor_.index()) : nullptr) {
     QAccessibleEvent focus(squareInterface, QAccessible::Focus);
@@ -112,8 +115,9 @@ void BoardView::setCursorSquare(Square square) {
 }
 
 void BoardView::pressSquare(Square square) {
-  setCursorSquare(square);
+  pressMovedReaderFocus_ = hasFocus() && QAccessible::isActive() && square != cursor_;
   emit squarePressed(square);
+  setCursorSquare(square);  // after the move: the reader's focus arrives at the square as it is
 }
 
 void BoardView::followPixelRatio() {
@@ -178,6 +182,8 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);  // not the board's: passed on
     return;
   }
+  // Seen, not heard: the cursor standing still.
+  if (*target == cursor_) emit readerNotice(tr("edge of the board"));
   setCursorSquare(*target);
 }
 

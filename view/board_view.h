@@ -28,8 +28,10 @@ class BoardView : public QWidget, public SquarePainter {
 
   // While held, the squares' news for screen readers is gathered, once per
   // square, until announceChanges() sends it and ends the hold. A search
-  // holds it for a slice: its thousands of steps would otherwise flood the
-  // accessibility bus.
+  // holds it from start to end: a reader hears of its progress from the
+  // status line, and of the board once it stops; its thousands of steps
+  // would otherwise flood the accessibility bus and keep readers behind.
+  // The cursor's square is told of at once when the cursor moves onto it.
   void holdAnnouncements() { announcementsHeld_ = true; }
   void announceChanges();
 
@@ -37,9 +39,13 @@ class BoardView : public QWidget, public SquarePainter {
   // arrow keys and by a press on a square.
   Square cursorSquare() const { return cursor_; }
   void setCursorSquare(Square square);
-  // Plays square as a press on it does: the cursor goes there and
-  // squarePressed is emitted.
+  // Plays square as a press on it does: squarePressed is emitted and the
+  // cursor goes there.
   void pressSquare(Square square);
+  // Whether the last press moved a screen reader's focus to its square (a
+  // reader's own press on another square while the board has focus): the
+  // reader then speaks the square, as it is after the press, with the focus.
+  bool pressMovedReaderFocus() const { return pressMovedReaderFocus_; }
 
   const QImage& backBuffer() const { return canvas_.image(); }
   const Board& board() const { return board_; }
@@ -49,6 +55,9 @@ class BoardView : public QWidget, public SquarePainter {
   // Space or Return on the cursor's square. The second press of a double
   // click is not one.
   void squarePressed(Square square);
+  // Words for screen readers only, of a key that changed nothing on the
+  // board: the cursor stopped at its edge.
+  void readerNotice(const QString& words);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -73,6 +82,7 @@ class BoardView : public QWidget, public SquarePainter {
   uint64_t pendingSquares_ = 0;      // squares already queued for the next repaint
   uint64_t unannouncedSquares_ = 0;  // changed squares a screen reader has not heard of yet
   bool announcementsHeld_ = false;
+  bool pressMovedReaderFocus_ = false;
   std::array<SquareState, SquareCount> announcedStates_{};  // what a screen reader was told last, by square
   Square cursor_;  // the top-left square at first
 };

@@ -1,15 +1,21 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Queens developers
 # SPDX-License-Identifier: MIT
-"""play_through_atspi.py PROGRAM: starts the window and walks through it as
-a screen reader does, over AT-SPI: reads a square, places a queen through
-the square's action, hears the status bar announce, reads and sets the
-spinner, switches to solve mode through the button's action, solves. Exits
-non-zero, naming every check that failed. Run it inside
-with_accessibility_bus.sh."""
+"""play_through_atspi.py PROGRAM SITE_URL: starts the window and walks
+through it as a screen reader does, over AT-SPI: reads a square, places a
+queen through the square's action, hears the status bar announce, reads and
+sets the spinner, switches to solve mode through the button's action,
+solves, counts the events of a 4-queen search, presses the two pictures
+(the addresses they open are caught by an xdg-open of the test's own, which
+Qt prefers, and compared with SITE_URL and the help page). Exits non-zero,
+naming every check that failed. Run it inside with_accessibility_bus.sh."""
 
+import os
+import shutil
+import stat
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -75,8 +81,10 @@ def main():
 
     frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME))
     check(frame is not None and frame.name == "queens puzzle", "the window is the frame 'queens puzzle'")
-    board = find(frame, pyatspi.ROLE_TABLE, "board")
-    check(board is not None, "the board is a table")
+    board = pyatspi.findDescendant(frame, lambda a: a.name == "board")
+    check(board is not None and "Table" in pyatspi.listInterfaces(board), "the board offers a table")
+    # Not the table role, for which a reader reads a whole row when the row changes.
+    check(board.getRole() == pyatspi.ROLE_PANEL, f"in a panel: {board.getRoleName()!r}")
     table = board.queryTable()
     check((table.nRows, table.nColumns) == (8, 8), "of 8 x 8 squares")
     a8 = table.getAccessibleAt(0, 0)
@@ -130,17 +138,78 @@ def main():
     queens = sum(1 for r in range(8) for c in range(8) if table.getAccessibleAt(r, c).name.endswith(" queen"))
     check(queens == 5, f"five squares read queen: {queens}")
 
+    # A search is heard by its status, and tells of the board once it stops:
+    # a reader is never behind.
+    reset = find(frame, pyatspi.ROLE_PUSH_BUTTON, "reset")
+    do_action(reset, "Press")
+    spinner.queryValue().currentValue = 4
+    check(wait_for(lambda: spinner.queryValue().currentValue == 4), "set to 4")
+    pump(1)
+    events = []
+
+    def count(event):
+        events.append(event.type)
+
+    kinds = ("object:", "focus:", "window:")
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(count, kind)
+    do_action(go, "Press")
+    check(wait_for(lambda: status.name == "no solution", 60), f"GO at 4 finds none: {status.name!r}")
+    pump(2)
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(count, kind)
+    check(len(events) <= 100, f"a 4-queen search sends at most 100 events: {len(events)}")
+    check(table.getAccessibleAt(0, 0).name == "a8 not covered", "the board as the search left it")
+
+    # The pictures are buttons whose press opens their page, as a click does.
+    for name, expected in (("on line help", help_url), ("visit wbsite", site_url)):
+        picture = pyatspi.findDescendant(frame, lambda a: a.name == name)
+        check(picture is not None and picture.getRole() == pyatspi.ROLE_PUSH_BUTTON,
+              f"the picture {name!r} is a button: {picture.getRoleName() if picture else None!r}")
+        if picture is None:
+            continue
+        opened_before = opened()
+        do_action(picture, "Press")
+        check(wait_for(lambda: len(opened()) > len(opened_before)), f"pressing {name!r} opened something")
+        got = opened()[len(opened_before):]
+        check(len(got) == 1 and expected(got[0]), f"{name!r} opened {got}")
+
     print("FAILED: " + "; ".join(failures) if failures else "all checks passed", flush=True)
     return 1 if failures else 0
 
 
+def opened():
+    try:
+        with open(opened_file, encoding="utf-8") as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
+def site_url(url):
+    return url == sys.argv[2] + "/math"
+
+
+def help_url(url):
+    return url.endswith(".html") or url.startswith("http")
+
+
 if __name__ == "__main__":
-    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    # Qt opens addresses with xdg-open when it finds one: this one writes them down.
+    fake_bin = tempfile.mkdtemp(prefix="queens-xdg-open-")
+    opened_file = os.path.join(fake_bin, "opened")
+    xdg_open = os.path.join(fake_bin, "xdg-open")
+    with open(xdg_open, "w", encoding="utf-8") as f:
+        f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened_file}"\n')
+    os.chmod(xdg_open, stat.S_IRWXU)
+    environment = dict(os.environ, PATH=fake_bin + os.pathsep + os.environ.get("PATH", ""))
+    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=environment)
     try:
         status = main()
     finally:
         program.terminate()
         output = program.communicate(timeout=10)[0].decode(errors="replace")
+        shutil.rmtree(fake_bin, ignore_errors=True)
     if status != 0 and output:
         print("--- the program said:\n" + output, flush=True)
     sys.exit(status)

@@ -5,12 +5,15 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "app/help_page.h"
+#include "tests/gui/url_catcher.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_accessible.h"
 
@@ -30,7 +33,7 @@ void RecordUpdate(QAccessibleEvent* event) {
 void CollectNames(QAccessibleInterface* iface, QStringList& names, int depth = 0) {
   if (!iface || depth > 4) return;
   names << iface->text(QAccessible::Name);
-  if (iface->role() == QAccessible::Table) return;  // its 64 cells are checked on their own
+  if (iface->tableInterface() != nullptr) return;  // the board's 64 cells are checked on their own
   for (int i = 0; i < iface->childCount(); ++i) CollectNames(iface->child(i), names, depth + 1);
 }
 
@@ -70,7 +73,9 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
 TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Control("boardView"));
   ASSERT_NE(board, nullptr);
-  EXPECT_EQ(board->role(), QAccessible::Table);
+  // A pane with the table's rows and columns: readers read whole rows of a
+  // table as the cursor goes up or down, and a square at a time here.
+  EXPECT_EQ(board->role(), QAccessible::Pane);
   QAccessibleTableInterface* table = board->tableInterface();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rowCount(), 8);
@@ -299,47 +304,188 @@ TEST_F(ScreenReaderTest, TheSpinnerIsASpinButtonWhoseValueCanBeReadAndSet) {
   EXPECT_EQ(window->search().maxQueens(), 6);
 }
 
-TEST_F(ScreenReaderTest, ASearchTellsOfEachSquareAtMostOnceASlice) {
+TEST_F(ScreenReaderTest, ASearchIsHeardByItsStatusAndTellsOfTheBoardOnceItStops) {
   SetSpinner(4);
   Click("resetButton");
+  ClickSquares({{1, 1}, {3, 2}});  // queens by hand, which GO takes off
   Click("solveModeButton");
   QAccessibleInterface* board = Interface("boardView");
-  int slices = 0, repeats = 0;
-  std::size_t sliceStart = 0;
+  int slices = 0;
+  std::size_t lastSliceStart = 0, sliceStart = 0;
   QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [&] {
     ++slices;
-    std::set<std::pair<int, QAccessibleInterface*>> seen;
-    for (std::size_t i = sliceStart; i < g_heard.size(); ++i)
-      if (g_heard[i].source->parent() == board && !seen.insert({g_heard[i].type, g_heard[i].source}).second) ++repeats;
+    lastSliceStart = sliceStart;
     sliceStart = g_heard.size();
   });
+  int changedByHand = 0;
+  for (int i = 0; i < SquareCount; ++i) {
+    const SquareState state = window->board().state(Square::fromIndex(i));
+    changedByHand += state.hasQueen || state.lines != 0;
+  }
   g_heard.clear();
   Click("goButton");
+  const std::size_t solvingShown = g_heard.size();
   WaitForSearch();
   ASSERT_EQ(Status(), "no solution");
   EXPECT_EQ(slices, 585);
-  EXPECT_EQ(repeats, 0) << "a square told of twice in one slice";
-  // A reader that keeps the names it was told has the board as it is now:
-  // the squares the search left covered or holding a queen were told last.
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "solving puzzle..."), 1);
+  ASSERT_GE(solvingShown, 1u);
+  EXPECT_EQ(g_heard[solvingShown - 1].type, QAccessible::ObjectShow) << "said at once, before any square";
+  EXPECT_EQ(g_heard[solvingShown - 1].name, "solving puzzle...");
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "no solution"), 1);
+  // The squares only once the search stopped, each once, as they are now:
+  // a reader that keeps the names it was told has the board as it is.
   std::map<QAccessibleInterface*, QString> told;
   long long squareNews = 0;
-  for (const Heard& h : g_heard)
-    if (h.source->parent() == board && h.type == QAccessible::NameChanged) {
-      told[h.source] = h.name;
-      ++squareNews;
-    }
-  EXPECT_GT(squareNews, 0);
+  for (std::size_t i = 0; i < g_heard.size(); ++i) {
+    const Heard& h = g_heard[i];
+    if (h.source->parent() != board) continue;
+    EXPECT_GE(i, lastSliceStart) << h.name.toStdString() << " told while the search ran";
+    EXPECT_TRUE(told.emplace(h.source, h.name).second) << h.name.toStdString() << " told twice";
+    ++squareNews;
+  }
+  EXPECT_EQ(squareNews, changedByHand) << "the search left the board empty: the squares played by hand, now free";
   for (int i = 0; i < SquareCount; ++i) {
     QAccessibleInterface* cell = board->child(i);
     if (told.count(cell)) {
       EXPECT_EQ(told[cell], cell->text(QAccessible::Name)) << "square " << i;
     }
   }
-  EXPECT_LT(g_heard.size(), 100000u) << "the whole search, against the goal";
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "solving puzzle..."), 1);
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "no solution"), 1);
+  EXPECT_LE(g_heard.size(), 100u) << "the whole search";
   std::printf("[ figures  ] a 4-queen search: %zu events, %lld of them square names, in %d slices\n", g_heard.size(),
               squareNews, slices);
+}
+
+TEST_F(ScreenReaderTest, TheSquareTheCursorMovesToDuringASearchIsToldFirst) {
+  SetSpinner(4);
+  Click("resetButton");
+  Click("solveModeButton");
+  Control("boardView")->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  QAccessibleInterface* board = Interface("boardView");
+  // Down the first column while the search places queens there.
+  int slices = 0, downs = 0;
+  QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [&] {
+    if (++slices % 20 == 0 && downs < 7) {
+      QTest::keyClick(Control("boardView"), Qt::Key_Down);
+      ++downs;
+    }
+  });
+  g_heard.clear();
+  Control<QPushButton>("goButton")->click();  // the focus stays on the board
+  WaitForSearch();
+  std::map<QAccessibleInterface*, QString> told;  // what a reader keeps of each square
+  int focusMoves = 0;
+  for (const Heard& h : g_heard) {
+    if (h.source->parent() != board) continue;
+    if (h.type == QAccessible::NameChanged) told[h.source] = h.name;
+    if (h.type == QAccessible::Focus) {
+      ++focusMoves;
+      const auto kept = told.find(h.source);
+      const QString initial = h.name.section(u' ', 0, 0) + QStringLiteral(" not covered");
+      EXPECT_EQ(kept == told.end() ? initial : kept->second, h.name) << "the reader's name for the focused square";
+    }
+  }
+  EXPECT_EQ(focusMoves, downs);
+  EXPECT_GT(downs, 2) << "keys while the search ran";
+}
+
+TEST_F(ScreenReaderTest, KeysAndPressesThatChangeNothingSeenAreSaid) {
+  auto* view = Control<BoardView>("boardView");
+  view->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  struct Row {
+    const char* what;
+    std::function<void()> act;
+    const char* said;
+    const char* status;
+  } rows[] = {
+      {"an arrow at the edge", [&] { QTest::keyClick(view, Qt::Key_Up); }, "edge of the board", "welcome at the queens puzzle"},
+      {"Home at the edge", [&] { QTest::keyClick(view, Qt::Key_Home); }, "edge of the board", "welcome at the queens puzzle"},
+      {"reset with no search", [&] { Click("resetButton"); }, "board cleared", ""},
+      {"Space on the board in solve mode",
+       [&] {
+         Click("solveModeButton");
+         QTest::keyClick(view, Qt::Key_Space);
+       },
+       "in solve mode GO places the queens", "click GO to solve"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    g_heard.clear();
+    row.act();
+    EXPECT_EQ(CountHeard(QAccessible::ObjectShow, row.said), 1);
+    EXPECT_EQ(Interface("statusLabel")->child(0)->text(QAccessible::Name), row.said);
+    EXPECT_EQ(Status(), row.status) << "the line as mouse users see it";
+  }
+  g_heard.clear();
+  QTest::keyClick(view, Qt::Key_Right);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "edge of the board"), 0) << "a move that moved";
+}
+
+TEST_F(ScreenReaderTest, ABlankLineLeavesNoOldMessageForAReader) {
+  SetSpinner(4);
+  Click("resetButton");
+  Click("solveModeButton");
+  Click("goButton");
+  WaitForSearch();
+  QAccessibleInterface* message = Interface("statusLabel")->child(0);
+  ASSERT_EQ(message->text(QAccessible::Name), "no solution");
+  Click("tryModeButton");
+  ClickSquare(2, 2);
+  ClickSquare(3, 3);  // refused
+  ClickSquare(2, 2);  // taken up: the line goes blank
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(message->text(QAccessible::Name), "b7 not covered");
+  EXPECT_TRUE(std::any_of(g_heard.begin(), g_heard.end(), [&](const Heard& h) {
+    return h.source == message && h.type == QAccessible::NameChanged && h.name.isEmpty();
+  })) << "the old message emptied";
+}
+
+TEST_F(ScreenReaderTest, ASquarePressedByTheReaderIsSpokenOnce) {
+  auto* view = Control<BoardView>("boardView");
+  view->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  struct Row {
+    const char* what;
+    Pos square;
+    int focusNews, statusNews;
+  } rows[] = {
+      {"another square: the focus moves there and says it", {3, 2}, 1, 0},
+      {"the focused square: its name change is not spoken, the status bar says it", {3, 2}, 0, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    g_heard.clear();
+    Cell(row.square.col, row.square.row)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const QString said = QString::fromLatin1(board().state(row.square.square()).hasQueen ? "c7 queen" : "c7 not covered");
+    EXPECT_EQ(CountHeard(QAccessible::Focus, said), row.focusNews);
+    EXPECT_EQ(CountHeard(QAccessible::ObjectShow, said), row.statusNews);
+  }
+}
+
+TEST_F(ScreenReaderTest, ThePicturesAreButtonsWhosePressOpensTheirPage) {
+  struct Row {
+    const char* control;
+    QString name;
+    QString url;
+  } rows[] = {{"helpLink", "on line help", HelpPageUrl().toString()},
+              {"siteLink", "visit wbsite", QStringLiteral(QUEENS_SITE_URL "/math")}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.control);
+    UrlCatcher catcher;
+    QAccessibleInterface* picture = Interface(row.control);
+    EXPECT_EQ(picture->role(), QAccessible::Button);
+    EXPECT_EQ(picture->text(QAccessible::Name), row.name);
+    EXPECT_TRUE(picture->state().focusable);
+    QAccessibleActionInterface* action = picture->actionInterface();
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    action->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.urls.empty(); }, 2000)) << "nothing opened";
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    EXPECT_EQ(catcher.urls[0], row.url);
+  }
 }
 
 TEST_F(ScreenReaderTest, NothingIsSentWhileNoReaderListens) {

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+#include "app/reader_query_pause.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <utility>
+
+ReaderQueryPause::ReaderQueryPause(QTimer* timer, QObject* parent) : QObject(parent), timer_(timer) {
+  QCoreApplication::instance()->installEventFilter(this);
+  connect(timer_, &QTimer::timeout, this, [this] {
+    if (!holding_) return;
+    holding_ = false;
+    releasedSince_.start();
+    timer_->setInterval(interval_);
+  });
+}
+
+void ReaderQueryPause::expectQuestions() {
+  if (!readerAsked_) return;
+  expecting_ = true;
+  expectedSince_.start();
+}
+
+void ReaderQueryPause::hold() {
+  if (!holding_) {
+    holding_ = true;
+    interval_ = timer_->interval();
+    heldSince_.start();
+  }
+  timer_->start(Quiet);
+}
+
+bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == timer_ && event->type() == QEvent::Timer && expecting_) {
+    if (expectedSince_.hasExpired(MaxHold)) {
+      expecting_ = false;  // no reader asked: the timeout comes
+      return false;
+    }
+    hold();
+    return true;  // this timeout waits
+  }
+  // Qt's AT-SPI bridge takes each question from the bus as a call queued to
+  // its adaptor object.
+  if (event->type() != QEvent::MetaCall || !watched->inherits("AtSpiAdaptor")) return false;
+  readerAsked_ = true;
+  const bool expected = std::exchange(expecting_, false);
+  if (!timer_->isActive()) return false;
+  if (!holding_ && !expected && releasedSince_.isValid() && !releasedSince_.hasExpired(MaxHold)) return false;
+  if (!holding_ || !heldSince_.hasExpired(MaxHold)) hold();
+  return false;
+}

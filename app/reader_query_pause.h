@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// Holds a busy timer back while a screen reader asks the program questions.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QTimer;
+
+// A reader asks one question at a time over the accessibility bus and waits
+// for each answer; the program answers between two turns of its event loop.
+// While a search draws a slice every turn, each question waits for a slice,
+// and a reader that asks a hundred questions to speak one control falls
+// behind by a second. So while questions come, the timer's next timeout
+// waits until none came for Quiet, for at most MaxHold; then the timer runs
+// at its own interval for at least MaxHold before it is held again, so that
+// a client that never stops asking holds the search half of the time at most.
+class ReaderQueryPause : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int Quiet = 20;     // milliseconds
+  static constexpr int MaxHold = 300;  // milliseconds
+
+  // Watches the whole application's events for the reader's questions.
+  explicit ReaderQueryPause(QTimer* timer, QObject* parent = nullptr);
+
+  // A reader was just told something that the timer's next timeout would
+  // change (a search's "solving" before its first slice, which may solve):
+  // that timeout waits for the reader's first question, for at most MaxHold.
+  // Only once a reader has asked anything: no reader, no wait.
+  void expectQuestions();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void hold();
+
+  QTimer* timer_;
+  int interval_ = 0;  // the timer's own, while it is held
+  bool holding_ = false;
+  bool expecting_ = false;
+  bool readerAsked_ = false;  // ever
+  QElapsedTimer heldSince_, releasedSince_, expectedSince_;
+};

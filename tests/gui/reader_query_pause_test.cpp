@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// A busy timer waits while a screen reader asks questions, and for its first
+// question after news, never for long.
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/reader_query_pause.h"
+
+// Stands for Qt's AT-SPI adaptor: a reader's question reaches it as a queued call.
+class AtSpiAdaptor : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void answer() {}
+};
+
+namespace {
+
+struct PausedTimer : ::testing::Test {
+  PausedTimer() {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] { ++timeouts; });
+  }
+  void ask() { QMetaObject::invokeMethod(&adaptor, &AtSpiAdaptor::answer, Qt::QueuedConnection); }
+  // Turns of the event loop for ms milliseconds, asking a question every
+  // millisecond when asking.
+  void run(int ms, bool asking) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!clock.hasExpired(ms)) {
+      if (asking) ask();
+      QCoreApplication::processEvents();
+      QTest::qSleep(1);
+    }
+  }
+
+  QTimer timer;
+  ReaderQueryPause pause{&timer};
+  AtSpiAdaptor adaptor;
+  int timeouts = 0;
+};
+
+TEST_F(PausedTimer, RunsFreelyWithoutQuestions) {
+  timer.start();
+  run(30, false);
+  EXPECT_GT(timeouts, 5);
+}
+
+TEST_F(PausedTimer, WaitsWhileQuestionsComeButNotForLong) {
+  timer.start();
+  QElapsedTimer clock;
+  clock.start();
+  run(ReaderQueryPause::MaxHold / 3, true);
+  if (!clock.hasExpired(ReaderQueryPause::MaxHold)) {
+    EXPECT_EQ(timeouts, 0) << "a timeout while the reader asked";
+  }
+  run(ReaderQueryPause::MaxHold * 3, true);
+  EXPECT_GT(timeouts, 0) << "a reader that never stops asking stopped the timer";
+  const int before = timeouts;
+  run(ReaderQueryPause::Quiet * 6, false);
+  EXPECT_GT(timeouts, before + 2) << "free again once the questions stop";
+}
+
+TEST_F(PausedTimer, AfterNewsWaitsForNothingWithoutAReader) {
+  pause.expectQuestions();
+  timer.start();
+  run(10, false);
+  EXPECT_GT(timeouts, 0) << "held though no reader ever asked";
+}
+
+TEST_F(PausedTimer, AfterNewsWaitsForTheReadersFirstQuestion) {
+  ask();  // a reader is there
+  QCoreApplication::processEvents();
+  pause.expectQuestions();
+  timer.start();
+  QElapsedTimer clock;
+  clock.start();
+  run(ReaderQueryPause::MaxHold / 3, false);
+  if (!clock.hasExpired(ReaderQueryPause::MaxHold)) {
+    EXPECT_EQ(timeouts, 0) << "the news changed before it was read";
+  }
+  ask();
+  run(ReaderQueryPause::Quiet * 6, false);
+  EXPECT_GT(timeouts, 0) << "the reader asked and was answered";
+
+  // No reader asks: the wait ends by itself.
+  timeouts = 0;
+  pause.expectQuestions();
+  run(ReaderQueryPause::MaxHold * 2, false);
+  EXPECT_GT(timeouts, 0);
+}
+
+}  // namespace
+
+#include "reader_query_pause_test.moc"
