@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Queens developers
 # SPDX-License-Identifier: MIT
-"""play_through_atspi.py PROGRAM SITE_URL: starts the window and walks
+"""play_through_atspi.py PROGRAM [SITE_URL]: starts the window and walks
 through it as a screen reader does, over AT-SPI: reads a square, places a
 queen through the square's action, hears the status bar announce, reads and
 sets the spinner, switches to solve mode through the button's action,
@@ -187,7 +187,9 @@ def opened():
 
 
 def site_url(url):
-    return url == sys.argv[2] + "/math"
+    # A configured site opens as it is; without one, the help page's About section.
+    site = sys.argv[2] if len(sys.argv) > 2 else ""
+    return url == site if site else url.startswith("file:") and url.endswith(".html#about")
 
 
 def help_url(url):

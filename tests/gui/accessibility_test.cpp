@@ -470,7 +470,7 @@ TEST_F(ScreenReaderTest, ThePicturesAreButtonsWhosePressOpensTheirPage) {
     QString name;
     QString url;
   } rows[] = {{"helpLink", "on line help", HelpPageUrl().toString()},
-              {"siteLink", "visit wbsite", QStringLiteral(QUEENS_SITE_URL "/math")}};
+              {"siteLink", "visit wbsite", SitePageUrl().toString()}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.control);
     UrlCatcher catcher;
