@@ -20,6 +20,7 @@
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
 #include "app/status_label.h"
+#include "app/window_layout.h"
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <QWidget>
 
-#include "app/window_layout.h"
 #include "core/game.h"
 
 class BoardView;
