@@ -53,24 +53,30 @@ class Game {
   // Starts the search, or goes on to the next solution; asks for a reset
   // after the search ran out; ignored while a search runs.
   void go();
-  // Empties the board, stopping a running search ("search interrupted").
+  // Empties the board and readies a fresh search with the number of queens;
+  // a running search stops ("search interrupted"), else the line blanks.
   void reset();
-  // Plays one slice of the running search and says how it ended, if it did.
+  // Plays one slice of the running search and says how it ended, if it did;
+  // nothing when no search runs.
   void runSlice();
   // Ends a running search where it stands, saying nothing (the window closes).
   void stopSearch();
 
+  // The board as the user sees it.
   const Board& board() const { return board_; }
+  // GO's search: its state and the number of queens it was started with.
   const CoverSearch& search() const { return search_; }
+  // The mode chosen: try at the start.
   Mode mode() const { return mode_; }
   // A search runs: the window calls runSlice() once a turn of its event loop.
   bool isSearching() const { return searching_; }
-  // GO answers in solve mode only.
+  // GO is offered (its button enabled) in solve mode only.
   bool isGoEnabled() const { return mode_ == Mode::Solve; }
   // What the status line says now.
   Message message() const { return message_; }
   // A mode was chosen at least once: until then both mode captions are drawn alike.
   bool hasModeBeenChosen() const { return modeChosen_; }
+  // The number of queens the next fresh search will use.
   int queenCount() const { return queenCount_; }
 
  private:
