@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The window's layout, its modes, play by hand, and GO's search, which the
-// event loop drives one slice a turn so that the window answers throughout.
+// The window's controls, laid out by WindowLayout, and their wiring to the
+// game. GO's search runs one slice a turn of the event loop, so that the
+// window answers throughout.
 #include "app/main_window.h"
 
 #include <QAccessibleWidget>
@@ -20,18 +21,17 @@
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
 #include "app/status_label.h"
+#include "app/window_layout.h"
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 
+namespace L = WindowLayout;
+
 namespace {
 
-const QColor kSilver = QColor::fromRgb(192, 192, 192);
-const QColor kNavy = QColor::fromRgb(0, 0, 128);
-const QColor kRed = QColor::fromRgb(255, 0, 0);
-
-QFont ArialPx(int pixels, bool bold) {
-  QFont font(QStringLiteral("Arial"));
+QFont FontPx(int pixels, bool bold) {
+  QFont font(QString::fromLatin1(L::FontFamily));
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
@@ -53,14 +53,14 @@ void SetCaption(QLabel* label, const QString& text) {
 }
 
 template <class Button>
-Button* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, const QColor& color) {
+Button* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, QRgb color) {
   auto* b = new Button(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setText(caption);
   b->setAccessibleName(caption);
   b->setGeometry(geometry);
-  b->setFont(ArialPx(19, true));
-  SetCaptionColor(b, color);
+  b->setFont(FontPx(L::ButtonPixels, true));
+  SetCaptionColor(b, QColor::fromRgb(color));
   return b;
 }
 
@@ -91,9 +91,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   auto* readerPause = new ReaderQueryPause(&searchTimer_, this);
   connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause, &ReaderQueryPause::expectQuestions);
   SetCaption(questionLabel_, text(Message::Question));
-  showMessage(Message::Welcome);
-  board_.setPainter(boardView_);
-  resetBoard();
+  messageSaid(game_.message());
+  game_.setPainter(boardView_);
+  game_.setListener(this);
+  boardCleared();
 }
 
 QString MainWindow::text(Message message) {
@@ -119,62 +120,39 @@ void MainWindow::createControls() {
   setWindowTitle(tr("queens puzzle"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(524, 660);
-  setFont(ArialPx(16, false));
+  setFixedSize(L::WindowSize);
+  setFont(FontPx(L::TextPixels, false));
   QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, Qt::black);
+  pal.setColor(QPalette::WindowText, QColor::fromRgb(L::Black));
   setPalette(pal);
 
-  questionLabel_ = MakeLabel(this, "questionLabel", {24, 16});
-  titleLabel_ = MakeLabel(this, "titleLabel", {384, 88});
+  questionLabel_ = MakeLabel(this, "questionLabel", L::QuestionLabelAt);
+  titleLabel_ = MakeLabel(this, "titleLabel", L::TitleLabelAt);
   SetCaption(titleLabel_, tr("Queens"));
   statusLabel_ = new StatusLabel(this);
   statusLabel_->setObjectName(QStringLiteral("statusLabel"));
-  statusLabel_->move(24, 624);
+  statusLabel_->move(L::StatusLabelAt);
 
   // The queen picture is prepared by the board for each screen's pixel ratio.
-  boardView_ = new BoardView(board_, QImage(QStringLiteral(":/pictures/queen.png")),
+  boardView_ = new BoardView(game_.board(), QImage(QStringLiteral(":/pictures/queen.png")),
                              QImage(QStringLiteral(":/pictures/queen@2x.png")), this);
   boardView_->setObjectName(QStringLiteral("boardView"));
-  boardView_->move(BoardOrigin);
+  boardView_->move(L::BoardAt);
   connect(boardView_, &BoardView::squarePressed, this, &MainWindow::playSquare);
   connect(boardView_, &BoardView::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
 
-  resetButton_ = MakeButton<QPushButton>(this, "resetButton", tr("reset"), {24, 80, 75, 33}, kRed);
-  goButton_ = MakeButton<QPushButton>(this, "goButton", tr("GO"), {120, 80, 75, 33}, kNavy);
-  goButton_->setEnabled(false);
-  solveModeButton_ = MakeButton<QToolButton>(this, "solveModeButton", tr("solve"), {216, 80, 65, 33}, Qt::black);
-  tryModeButton_ = MakeButton<QToolButton>(this, "tryModeButton", tr("try"), {280, 80, 73, 33}, Qt::black);
-  // Exactly one mode button is down. Not a QButtonGroup: a group keeps only
-  // one of its buttons in the Tab order, and these stand beside GO and reset.
-  for (QToolButton* b : {tryModeButton_, solveModeButton_}) b->setCheckable(true);
-  tryModeButton_->setChecked(true);  // before the connections: no message yet, both captions black
-  for (QToolButton* b : {tryModeButton_, solveModeButton_}) {
-    b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is, as before
-    // Whatever moves a button: a click, Space, Return, or a screen reader's
-    // toggle action, which toggles the button without a click.
-    connect(b, &QToolButton::toggled, this, [this, b](bool down) { modeButtonToggled(b, down); });
-    // A click on the button already down changes no mode but shows its message again.
-    connect(b, &QToolButton::clicked, this, &MainWindow::showModeMessage);
-  }
-  connect(resetButton_, &QPushButton::clicked, this, &MainWindow::reset);
-  connect(goButton_, &QPushButton::clicked, this, &MainWindow::go);
+  createButtons();
 
   queenCountSpinBox_ = new QueenCountSpinBox(this);
   queenCountSpinBox_->setObjectName(QStringLiteral("queenCountSpinBox"));
-  queenCountSpinBox_->setGeometry(448, 80, 57, 30);
-  queenCountSpinBox_->setFont(ArialPx(19, true));
+  queenCountSpinBox_->setGeometry(L::QueenCountSpinBox);
+  queenCountSpinBox_->setFont(FontPx(L::ButtonPixels, true));
   queenCountSpinBox_->setAccessibleName(tr("Queens"));
   queenCountSpinBox_->setFocusPolicy(Qt::StrongFocus);  // the wheel steps it without focus
+  game_.setQueenCount(queenCountSpinBox_->value());
+  connect(queenCountSpinBox_, &QSpinBox::valueChanged, this, [this](int count) { game_.setQueenCount(count); });
 
-  siteLink_ = new PictureLink(QStringLiteral(":/pictures/site.png"), tr("visit wbsite"), this);
-  siteLink_->setObjectName(QStringLiteral("siteLink"));
-  siteLink_->move(432, 8);
-  connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
-  helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
-  helpLink_->setObjectName(QStringLiteral("helpLink"));
-  helpLink_->move(432, 32);
-  connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
+  createLinks();
 
   // Left to right along the controls, then the board, then the links.
   const QList<QWidget*> tabOrder = {resetButton_, goButton_, solveModeButton_, tryModeButton_,
@@ -191,14 +169,54 @@ void MainWindow::createControls() {
   connect(quit, &QShortcut::activated, this, &MainWindow::close);
 }
 
-void MainWindow::showMessage(Message message) {
+void MainWindow::createButtons() {
+  resetButton_ = MakeButton<QPushButton>(this, "resetButton", tr("reset"), L::ResetButton, L::Red);
+  goButton_ = MakeButton<QPushButton>(this, "goButton", tr("GO"), L::GoButton, L::Navy);
+  goButton_->setEnabled(game_.isGoEnabled());
+  solveModeButton_ = MakeButton<QToolButton>(this, "solveModeButton", tr("solve"), L::SolveModeButton, L::Black);
+  tryModeButton_ = MakeButton<QToolButton>(this, "tryModeButton", tr("try"), L::TryModeButton, L::Black);
+  // Exactly one mode button is down. Not a QButtonGroup: a group keeps only
+  // one of its buttons in the Tab order, and these stand beside GO and reset.
+  for (QToolButton* b : {tryModeButton_, solveModeButton_}) b->setCheckable(true);
+  tryModeButton_->setChecked(isTryMode());  // before the connections: no message yet, both captions black
+  solveModeButton_->setChecked(!isTryMode());
+  for (QToolButton* b : {tryModeButton_, solveModeButton_}) {
+    b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is, as before
+    // Whatever moves a button: a click, Space, Return, or a screen reader's
+    // toggle action, which toggles the button without a click.
+    connect(b, &QToolButton::toggled, this, [this, b](bool down) { modeButtonToggled(b, down); });
+    connect(b, &QToolButton::clicked, this, &MainWindow::modeButtonClicked);
+  }
+  connect(resetButton_, &QPushButton::clicked, this, &MainWindow::reset);
+  connect(goButton_, &QPushButton::clicked, this, &MainWindow::go);
+}
+
+void MainWindow::createLinks() {
+  siteLink_ = new PictureLink(QStringLiteral(":/pictures/site.png"), tr("visit wbsite"), this);
+  siteLink_->setObjectName(QStringLiteral("siteLink"));
+  siteLink_->move(L::SiteLinkAt);
+  connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
+  helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
+  helpLink_->setObjectName(QStringLiteral("helpLink"));
+  helpLink_->move(L::HelpLinkAt);
+  connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
+}
+
+void MainWindow::messageSaid(Message message) {
   SetCaption(statusLabel_, text(message));
   statusLabel_->announce();
 }
 
-void MainWindow::resetBoard() {
-  search_.restart(queenCountSpinBox_->value());
-  boardView_->repaintBoard();
+void MainWindow::boardCleared() { boardView_->repaintBoard(); }
+
+void MainWindow::searchStarted() {
+  boardView_->holdAnnouncements();  // a reader hears the search by its status, the board when it stops
+  searchTimer_.start();
+}
+
+void MainWindow::searchStopped() {
+  searchTimer_.stop();
+  boardView_->announceChanges();  // the board as the search left it
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
@@ -207,24 +225,31 @@ void MainWindow::paintEvent(QPaintEvent*) {
 }
 
 void MainWindow::playSquare(Square square) {
-  if (!tryMode_) {  // said to readers only: the line keeps the mode's message
+  const std::optional<HandMove> move = game_.pressSquare(square);
+  if (!move) {  // said to readers only: the line keeps the mode's message
     statusLabel_->announce(tr("in solve mode GO places the queens"));
     return;
   }
-  const HandMove move = search_.playByHand(square);
-  // A change ends a search in progress (its order of queens no longer
-  // matches the board); the click's own message stays.
-  if (search_.state() != CoverSearch::State::Paused) stopSearch();
-  if (move == HandMove::Refused) {
-    showMessage(Message::AlreadyCovered);
-    return;
-  }
-  showMessage(board_.isCovered() ? Message::AllCovered : Message::Blank);
   // A screen reader says what the move did, where the line stays blank: a
   // reader speaks no change of the square it is on, but does speak a square
   // its focus moved to.
-  if (!board_.isCovered() && !boardView_->pressMovedReaderFocus())
-    statusLabel_->announce(SquareName(square) + u' ' + SquareDescription(board_.state(square)));
+  if (*move != HandMove::Refused && !board().isCovered() && !boardView_->pressMovedReaderFocus())
+    statusLabel_->announce(SquareName(square) + u' ' + SquareDescription(board().state(square)));
+}
+
+void MainWindow::go() {
+  // A fresh GO clears the board first: a reader hears "solving" before any
+  // square, and the board once the search stops.
+  const bool wasSearching = game_.isSearching();
+  if (!wasSearching) boardView_->holdAnnouncements();
+  game_.go();
+  if (!wasSearching && !game_.isSearching()) boardView_->announceChanges();  // no search began
+}
+
+void MainWindow::reset() {
+  const bool interrupted = game_.isSearching();
+  game_.reset();
+  if (!interrupted) statusLabel_->announce(tr("board cleared"));  // the line blanks; a reader hears why
 }
 
 void MainWindow::modeButtonToggled(QToolButton* button, bool down) {
@@ -234,80 +259,30 @@ void MainWindow::modeButtonToggled(QToolButton* button, bool down) {
     return;
   }
   other->setChecked(false);
-  if (tryMode_ != (button == tryModeButton_)) chooseMode();  // not when put back down
-}
-
-void MainWindow::chooseMode() {
-  tryMode_ = tryModeButton_->isChecked();
-  goButton_->setEnabled(!tryMode_);
-  showMessage(tryMode_ ? Message::TryMode : Message::SolveMode);
+  const Game::Mode mode = button == tryModeButton_ ? Game::Mode::Try : Game::Mode::Solve;
+  if (mode == game_.mode()) return;  // put back down
+  game_.chooseMode(mode);
   showModeCaptions();
 }
+
+void MainWindow::modeButtonClicked() {
+  game_.chooseMode(tryModeButton_->isChecked() ? Game::Mode::Try : Game::Mode::Solve);
+  showModeCaptions();
+}
+
+void MainWindow::modeChanged() { goButton_->setEnabled(game_.isGoEnabled()); }
 
 void MainWindow::showModeCaptions() {
-  SetCaptionColor(tryModeButton_, tryMode_ ? QColor(Qt::black) : kSilver);
-  SetCaptionColor(solveModeButton_, tryMode_ ? kSilver : QColor(Qt::black));
-}
-
-void MainWindow::showModeMessage() {
-  // Said once when a click also changed the mode.
-  const Message message = tryMode_ ? Message::TryMode : Message::SolveMode;
-  if (statusLabel_->text() != text(message)) showMessage(message);
-  // Both captions start black; the first click on either, even on the button
-  // already down, greys the other one's.
-  showModeCaptions();
-}
-
-void MainWindow::reset() {
-  const bool interrupted = isSearching();
-  resetBoard();
-  stopSearch();
-  showMessage(interrupted ? Message::Interrupted : Message::Blank);
-  if (!interrupted) statusLabel_->announce(tr("board cleared"));
-}
-
-void MainWindow::go() {
-  if (isSearching()) return;
-  switch (search_.state()) {
-    case CoverSearch::State::Fresh:
-      boardView_->holdAnnouncements();  // a reader hears "solving" first, the board when the search stops
-      resetBoard();  // takes any queens put down by hand off, and reads the number of queens
-      break;
-    case CoverSearch::State::Solved:
-    case CoverSearch::State::Paused:
-      break;  // goes on with the same number of queens
-    case CoverSearch::State::Exhausted:
-      showMessage(Message::ResetFirst);
-      return;
-  }
-  showMessage(Message::Solving);
-  boardView_->holdAnnouncements();
-  searchTimer_.start();
+  // Both captions start black; the first choice of a mode, even of the one
+  // already chosen, greys the other one's.
+  if (!game_.hasModeBeenChosen()) return;
+  SetCaptionColor(tryModeButton_, QColor::fromRgb(isTryMode() ? L::Black : L::Silver));
+  SetCaptionColor(solveModeButton_, QColor::fromRgb(isTryMode() ? L::Silver : L::Black));
 }
 
 void MainWindow::runNextSlice() {
-  // Back after a mode button's message; said once, not once a slice.
-  if (statusLabel_->text() != text(Message::Solving)) showMessage(Message::Solving);
-  search_.runSlice();
-  switch (search_.state()) {
-    case CoverSearch::State::Solved:
-      stopSearch();
-      showMessage(Message::Solved);
-      break;
-    case CoverSearch::State::Exhausted:
-      stopSearch();
-      showMessage(Message::NoSolution);
-      break;
-    case CoverSearch::State::Fresh:
-    case CoverSearch::State::Paused:
-      break;
-  }
+  game_.runSlice();
   emit sliceFinished();
-}
-
-void MainWindow::stopSearch() {
-  searchTimer_.stop();
-  boardView_->announceChanges();  // the board as the search left it
 }
 
 void MainWindow::openHelp() { QDesktopServices::openUrl(HelpPageUrl()); }
@@ -326,6 +301,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  stopSearch();  // closing ends a running search at once
+  game_.stopSearch();  // closing ends a running search at once
   event->accept();
 }

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // The one window: the board, the mode buttons, GO and reset, the number of
-// queens, the status line, and the search that GO runs on the board.
+// queens and the status line. It forwards the user's input to the game and
+// shows what the game says.
 #pragma once
 
 #include <QTimer>
 #include <QWidget>
 
-#include "app/message.h"
-#include "core/cover_search.h"
+#include "core/game.h"
 
 class BoardView;
 class PictureLink;
@@ -18,20 +18,18 @@ class QToolButton;
 class QueenCountSpinBox;
 class StatusLabel;
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, private Game::Listener {
   Q_OBJECT
 
  public:
   explicit MainWindow(QWidget* parent = nullptr);
 
   // Read-only views for whoever drives the window from outside (tests).
-  const Board& board() const { return board_; }
-  const CoverSearch& search() const { return search_; }
-  bool isTryMode() const { return tryMode_; }
+  const Game& game() const { return game_; }
+  const Board& board() const { return game_.board(); }
+  const CoverSearch& search() const { return game_.search(); }
+  bool isTryMode() const { return game_.mode() == Game::Mode::Try; }
   bool isSearching() const { return searchTimer_.isActive(); }
-
-  // Where the board sits in the window; the frame is drawn around it.
-  static constexpr QPoint BoardOrigin{24, 128};
 
   // The status line's text for message.
   static QString text(Message message);
@@ -47,30 +45,32 @@ class MainWindow : public QWidget {
 
  private:
   void createControls();
-  void showMessage(Message message);
-  // Empties the board and readies a fresh search with the chosen number of queens.
-  void resetBoard();
+  void createButtons();
+  void createLinks();
+
+  // What the game says, shown.
+  void modeChanged() override;
+  void messageSaid(Message message) override;
+  void boardCleared() override;
+  void searchStarted() override;
+  void searchStopped() override;
 
   void playSquare(Square square);
+  // GO and reset, with what a screen reader hears besides the status line.
+  void go();
+  void reset();
   // Keeps exactly one mode button down, and the mode with it.
   void modeButtonToggled(QToolButton* button, bool down);
-  // Takes the mode from the mode button that is down.
-  void chooseMode();
-  // The mode's message again after a click on a mode button, and the captions' colours.
-  void showModeMessage();
+  // A click on a mode button, even on the one already down.
+  void modeButtonClicked();
+  // The mode buttons' captions as the game's mode has them.
   void showModeCaptions();
-  void reset();
-  void go();
   void runNextSlice();
-  // Ends a running search (or none) and tells a screen reader of the board.
-  void stopSearch();
   void openHelp();
   void openSite();
 
-  Board board_;
-  CoverSearch search_{board_};
+  Game game_;
   QTimer searchTimer_;  // one slice a turn of the event loop while it runs
-  bool tryMode_ = true;
 
   QLabel* questionLabel_ = nullptr;
   QLabel* titleLabel_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "core/cover_search.h"
+#include "core/game.h"
 #include "view/board_view.h"
 #include "view/queen_picture.h"
 
@@ -43,6 +44,31 @@ void BM_SliceDrawn(benchmark::State& state) { SliceBench(state, false); }
 void BM_SliceDrawnAndRepainted(benchmark::State& state) { SliceBench(state, true); }
 BENCHMARK(BM_SliceDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SliceDrawnAndRepainted)->Unit(benchmark::kMillisecond);
+
+// One slice as the window runs it: through the game, which says how it ended.
+void BM_GameSliceDrawn(benchmark::State& state) {
+  Game game;
+  BoardView view(game.board(), Picture(), LargePicture());
+  game.setPainter(&view);
+  view.show();
+  game.setQueenCount(4);
+  game.go();
+  view.repaintBoard();
+  QApplication::processEvents();
+  long slices = 0;
+  for (auto _ : state) {
+    game.runSlice();
+    ++slices;
+    if (!game.isSearching()) {
+      state.PauseTiming();
+      game.reset();
+      game.go();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(slices);
+}
+BENCHMARK(BM_GameSliceDrawn)->Unit(benchmark::kMillisecond);
 
 // The whole visible 4-queen search: 585 slices, each drawn and repainted.
 void BM_FourQueenSearchDrawn(benchmark::State& state) {

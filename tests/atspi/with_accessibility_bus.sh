@@ -8,7 +8,7 @@
 # and no session of the caller's.
 set -uo pipefail
 
-work=$(mktemp -d /tmp/queens-atspi-XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/queens-atspi-XXXXXX")
 xvfb_pid=""
 session_pid=""
 cleanup() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/cover_search.h"
+#include "core/game.h"
 
 // What holds however the core is called, even against its contract: the
 // count within 0..8 and the masks in step with the squares. An empty string
@@ -54,5 +55,16 @@ inline std::string CheckInvariants(const CoverSearch& search) {
       last = q.index();
     }
   }
+  return {};
+}
+
+// The board and search invariants, and the game's own: GO offered in solve
+// mode only, no search running once it ran out, and a message that the
+// status line can show.
+inline std::string CheckGame(const Game& game) {
+  if (std::string broken = CheckInvariants(game.search()); !broken.empty()) return broken;
+  if (game.isGoEnabled() != (game.mode() == Game::Mode::Solve)) return "GO offered in the wrong mode";
+  if (game.isSearching() && game.search().state() == CoverSearch::State::Exhausted) return "a search runs that ran out";
+  if (game.message() == Message::Question) return "the question in the status line";
   return {};
 }

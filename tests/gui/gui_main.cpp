@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <cstdlib>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
 
 #include "app/app_style.h"
 
@@ -14,15 +16,15 @@ int main(int argc, char** argv) {
 #ifdef QUEENS_TEST_SCALE_FACTOR
   qputenv("QT_SCALE_FACTOR", QUEENS_TEST_SCALE_FACTOR);  // a high-density screen
 #endif
+  // Qt wants a private runtime directory; make one (under TMPDIR, removed
+  // at the end) rather than warn.
+  std::unique_ptr<QTemporaryDir> runtime;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    // Qt wants a private runtime directory; make one rather than warn.
-    char dir[] = "/tmp/queens-tests-XXXXXX";
-    if (mkdtemp(dir) != nullptr) qputenv("XDG_RUNTIME_DIR", dir);
+    runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/queens-tests-XXXXXX"));
+    if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
   }
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setStyle(new AppStyle);
-  const int result = RUN_ALL_TESTS();
-  QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).removeRecursively();
-  return result;
+  return RUN_ALL_TESTS();
 }

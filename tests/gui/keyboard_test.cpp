@@ -223,9 +223,10 @@ TEST_F(KeyboardTest, F1AndTheHelpPictureOpenTheHelpPage) {
 TEST_F(KeyboardTest, CtrlQClosesTheWindowAndEndsARunningSearch) {
   SetSpinner(4);
   Click("solveModeButton");
-  AfterSlice(2, [&] { Keys("Ctrl+Q"); });
+  const auto slicesAfterStop = StopAfterSlice(2, [&] { Keys("Ctrl+Q"); });
   Click("goButton");
   WaitForSearch();
+  EXPECT_EQ(*slicesAfterStop, 0) << "stopped at once, after a slice";
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(SearchState(), CoverSearch::State::Paused) << "stopped long before the end";
 }

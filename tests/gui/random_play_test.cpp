@@ -1,16 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// Random play on the real window: seeded sequences of clicks, mode switches,
-// spinner steps, GO and reset, many of them delivered between the slices of a
-// running search. After every action the puzzle state must still hold
-// together. A failing seed is shortened to the fewest actions that still
-// fail, and printed.
+// Random play on the real window: seeded sequences of clicks anywhere, mode
+// switches, spinner steps, GO and reset, the board's keys and a screen
+// reader's actions, many of them delivered between the slices of a running
+// search. Beside the window a headless game is fed the same actions; after
+// every action the window must show what that game says, and the puzzle
+// state must still hold together. A popup that an action opens (a context
+// menu, a tooltip) is closed and play goes on. A failing seed is shortened
+// to the fewest actions that still fail, and printed; a hang is reported
+// with its seed and the program ended.
 //
-// QUEENS_RANDOM_PLAY_ACTIONS=N plays about N actions instead of the default.
+// QUEENS_RANDOM_PLAY_ACTIONS=N plays about N actions instead of the default;
+// QUEENS_RANDOM_PLAY_SEED=S starts from seed S.
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "tests/core/invariants.h"
 #include "tests/gui/url_catcher.h"
@@ -18,7 +32,10 @@
 
 namespace {
 
-enum class Kind { BoardClick, WindowClick, Try, Solve, SpinUp, SpinDown, KeyUp, KeyDown, Go, Reset, Idle };
+enum class Kind {
+  BoardClick, WindowClick, Try, Solve, SpinUp, SpinDown, KeyUp, KeyDown, Go, Reset, Idle,
+  BoardKey, ReaderPress, ReaderToggle, ReaderSpin, ContextMenu, ToolTip,
+};
 
 struct Action {
   Kind kind;
@@ -26,10 +43,16 @@ struct Action {
   Qt::MouseButton button = Qt::LeftButton;
   Qt::KeyboardModifiers mods;
   bool doubleClick = false;
+  int choice = 0;  // the key, square, mode button, value or picture of the newer kinds
 };
 
+const Qt::Key kBoardKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,  Qt::Key_Down,
+                              Qt::Key_Home, Qt::Key_End,   Qt::Key_Space, Qt::Key_Return};
+
 std::string Describe(const Action& a) {
-  static const char* names[] = {"board", "window", "try", "solve", "up", "down", "key-up", "key-down", "GO", "reset", "idle"};
+  static const char* names[] = {"board", "window", "try", "solve", "up", "down", "key-up", "key-down", "GO",
+                                "reset", "idle", "board-key", "reader-press", "reader-toggle", "reader-spin",
+                                "context-menu", "tooltip"};
   std::ostringstream s;
   s << names[int(a.kind)];
   if (a.kind == Kind::BoardClick || a.kind == Kind::WindowClick) {
@@ -40,11 +63,16 @@ std::string Describe(const Action& a) {
     if (a.mods & Qt::AltModifier) s << " alt";
     if (a.doubleClick) s << " double";
   }
+  if (a.kind == Kind::BoardKey) s << " " << QKeySequence(kBoardKeys[a.choice]).toString().toStdString();
+  if (a.kind >= Kind::ReaderPress) s << " " << a.choice;
   return s.str();
 }
 
 std::vector<Action> RandomActions(uint32_t seed, int count) {
   std::mt19937 rng(seed);
+  // The newer kinds take the place of some idle turns, from a stream of their
+  // own, so that a seed plays the older kinds as it always did.
+  std::mt19937 more(seed ^ 0x9e3779b9u);
   auto pick = [&](int n) { return static_cast<int>(rng() % n); };
   // Board edges and corners come up often; the rest anywhere.
   auto coordinate = [&](int size) {
@@ -66,28 +94,109 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
     const int m = pick(20);
     a.mods = m == 0 ? Qt::ShiftModifier : m == 1 ? Qt::ControlModifier : m == 2 ? Qt::AltModifier : Qt::NoModifier;
     a.doubleClick = pick(10) == 0;
+    if (a.kind == Kind::Idle) {
+      const int newer = static_cast<int>(more() % 18);
+      a.kind = newer < 6 ? Kind::BoardKey : newer < 9 ? Kind::ReaderPress : newer < 11 ? Kind::ReaderToggle
+             : newer < 13 ? Kind::ReaderSpin : newer < 14 ? Kind::ContextMenu : newer < 15 ? Kind::ToolTip
+             : Kind::Idle;
+      const int choices = a.kind == Kind::BoardKey ? 8 : a.kind == Kind::ReaderPress ? SquareCount : 10;
+      a.choice = static_cast<int>(more() % choices);
+    }
     actions.push_back(a);
   }
   return actions;
 }
 
-// Plays one action list on a fresh window. Between the slices of a search the
-// next action is taken from the list, one per slice.
+// Ends the program, naming the seed, when play stops going on: a hang that
+// no event reaches (a nested event loop, a busy loop) would otherwise hold
+// the test until the suite's timeout, with nothing said.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::seconds patience) : patience_(patience), thread_([this] { Watch(); }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  // Play went on: seed's action number `action`, described.
+  void progress(uint32_t seed, size_t action, const std::string& what) {
+    std::lock_guard lock(mutex_);
+    seed_ = seed;
+    action_ = action;
+    what_ = what;
+    ++beats_;
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    long seen = -1;
+    while (!done_) {
+      if (beats_ == seen) {
+        std::fprintf(stderr, "random play: seed %u hangs at action %zu (%s): nothing happened for %lld s\n", seed_,
+                     action_, what_.c_str(), static_cast<long long>(patience_.count()));
+        std::fflush(stderr);
+        std::abort();
+      }
+      seen = beats_;
+      wake_.wait_for(lock, patience_, [this] { return done_; });
+    }
+  }
+
+  std::chrono::seconds patience_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  long beats_ = 0;
+  uint32_t seed_ = 0;
+  size_t action_ = 0;
+  std::string what_;
+  std::thread thread_;
+};
+
+// Plays one action list on a fresh window and on a headless game. Between
+// the slices of a search the next action is taken from the list, one per slice.
 class Player : public WindowTest {
  public:
+  explicit Player(Watchdog& watchdog) : watchdog_(watchdog) {
+    // Whatever popup an action opened is closed at the next turn of the
+    // event loop, even from inside the popup's own loop.
+    popupCloser_.setInterval(10);
+    QObject::connect(&popupCloser_, &QTimer::timeout, [this] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        ++popupsClosed;
+      }
+      if (QToolTip::isVisible()) {
+        QToolTip::hideText();
+        ++popupsClosed;
+      }
+    });
+  }
   void TestBody() override {}
+
+  int popupsClosed = 0;  // menus and tooltips that actions opened
 
   struct Failure {
     size_t action;
     std::string what;
   };
 
-  std::optional<Failure> Play(const std::vector<Action>& actions) {
+  std::optional<Failure> Play(uint32_t seed, const std::vector<Action>& actions) {
     SetUp();
+    seed_ = seed;
     actions_ = &actions;
     next_ = 0;
     failure_.reset();
-    // A running search plays one action after each of its slices (from sliceFinished).
+    mirror_.emplace();
+    mirror_->setQueenCount(Spinner()->value());
+    popupCloser_.start();
+    // The headless game runs a slice whenever the window does, at once.
+    QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [this] { mirror_->runSlice(); });
+    // A running search plays one action after each of its slices.
     QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [this] { BetweenSlices(); },
                      Qt::QueuedConnection);
     while (next_ < actions.size() && !failure_) {
@@ -97,16 +206,23 @@ class Player : public WindowTest {
         PerformNext();
     }
     if (window->isSearching()) Click("resetButton");  // out of actions: stop a search still running
+    popupCloser_.stop();
     window.reset();
     return failure_;
   }
 
  private:
   void PerformNext() {
+    if (performing_) return;  // a slice inside a popup's own event loop
     const size_t index = next_++;
+    watchdog_.progress(seed_, index, Describe((*actions_)[index]));
+    performing_ = true;
     Perform((*actions_)[index]);
+    performing_ = false;
     if (failure_) return;
-    std::string broken = CheckInvariants(window->search());
+    std::string broken = CheckGame(window->game());
+    if (broken.empty()) broken = CheckGame(*mirror_);
+    if (broken.empty()) broken = CompareWithMirror();
     const QString status = Status();
     const Message all[] = {Message::Blank,      Message::Welcome,        Message::TryMode, Message::SolveMode,
                            Message::AlreadyCovered, Message::AllCovered, Message::Solved,  Message::Solving,
@@ -118,27 +234,132 @@ class Player : public WindowTest {
     if (!broken.empty()) failure_ = Failure{index, broken + "\n" + Picture()};
   }
 
+  // The window shows what the headless game says, and its own game agrees.
+  std::string CompareWithMirror() const {
+    const Game& game = *mirror_;
+    if (BoardPicture(game.board()) != Picture() || Placed(game.board()) != Placed(board()))
+      return "the window's board is not the game's:\n" + BoardPicture(game.board());
+    if (Status() != MainWindow::text(game.message()))
+      return "the status line says '" + Status().toStdString() + "', the game '" +
+             MainWindow::text(game.message()).toStdString() + "'";
+    if (window->isTryMode() != (game.mode() == Game::Mode::Try)) return "the window is in the other mode";
+    if (Control<QToolButton>("tryModeButton")->isChecked() != (game.mode() == Game::Mode::Try) ||
+        Control<QToolButton>("solveModeButton")->isChecked() != (game.mode() == Game::Mode::Solve))
+      return "the mode buttons show the other mode";
+    if (Control("goButton")->isEnabled() != game.isGoEnabled()) return "GO enabled is not the game's";
+    if (window->isSearching() != game.isSearching() || window->game().isSearching() != game.isSearching())
+      return game.isSearching() ? "the window runs no search" : "the window runs a search the game does not";
+    if (SearchState() != game.search().state() || window->search().maxQueens() != game.search().maxQueens())
+      return "the window's search is not the game's";
+    if (window->game().queenCount() != Spinner()->value()) return "the number of queens is not the spinner's";
+    auto caption = [this](const char* name) {
+      return Control(name)->palette().color(QPalette::Active, QPalette::ButtonText);
+    };
+    const QColor black(Qt::black), silver(192, 192, 192);
+    const bool tryMode = game.mode() == Game::Mode::Try;
+    const QColor tryCaption = !game.hasModeBeenChosen() || tryMode ? black : silver;
+    const QColor solveCaption = !game.hasModeBeenChosen() || !tryMode ? black : silver;
+    if (caption("tryModeButton") != tryCaption || caption("solveModeButton") != solveCaption)
+      return "the mode captions' colours are not the game's";
+    return {};
+  }
+
+  // The game's side of a press, release (and second press) at window pixel
+  // `at`: what the control under it does with the button and keys.
+  void MirrorClick(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mods, bool doubleClick) {
+    QWidget* target = window->childAt(at);
+    auto* boardView = Control<BoardView>("boardView");
+    if (target == boardView) {
+      // A plain left press plays its square; the second press of a double click does nothing.
+      if (button == Qt::LeftButton && (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0)
+        mirror_->pressSquare(Square::at(boardView->mapFrom(window.get(), at).x() / 60,
+                                        boardView->mapFrom(window.get(), at).y() / 60));
+      return;
+    }
+    // A button clicks with the left button, whatever keys are held; twice for a double click.
+    if (button != Qt::LeftButton || target == nullptr || !target->isEnabled()) return;
+    for (int i = 0; i < (doubleClick ? 2 : 1); ++i) {
+      if (target->objectName() == "resetButton") mirror_->reset();
+      if (target->objectName() == "goButton") mirror_->go();
+      if (target->objectName() == "tryModeButton") mirror_->chooseMode(Game::Mode::Try);
+      if (target->objectName() == "solveModeButton") mirror_->chooseMode(Game::Mode::Solve);
+    }
+  }
+
   void Perform(const Action& a) {
+    auto* boardView = Control<BoardView>("boardView");
     switch (a.kind) {
       case Kind::BoardClick:
       case Kind::WindowClick: {
         const QPoint at = a.kind == Kind::BoardClick ? OnWindow(a.at.x(), a.at.y()) : a.at;
+        MirrorClick(at, a.button, a.mods, a.doubleClick);
         if (a.doubleClick)
           QTest::mouseDClick(window.get(), a.button, a.mods, at);
         else
           QTest::mouseClick(window.get(), a.button, a.mods, at);
         break;
       }
-      case Kind::Try: Click("tryModeButton"); break;
-      case Kind::Solve: Click("solveModeButton"); break;
+      case Kind::Try:
+        mirror_->chooseMode(Game::Mode::Try);
+        Click("tryModeButton");
+        break;
+      case Kind::Solve:
+        mirror_->chooseMode(Game::Mode::Solve);
+        Click("solveModeButton");
+        break;
       case Kind::SpinUp: ClickSpinnerArrow(Qt::UpArrow); break;
       case Kind::SpinDown: ClickSpinnerArrow(Qt::DownArrow); break;
       case Kind::KeyUp: QTest::keyClick(Spinner(), Qt::Key_Up); break;
       case Kind::KeyDown: QTest::keyClick(Spinner(), Qt::Key_Down); break;
-      case Kind::Go: Click("goButton"); break;
-      case Kind::Reset: Click("resetButton"); break;
+      case Kind::Go:
+        if (Control("goButton")->isEnabled()) mirror_->go();
+        Click("goButton");
+        break;
+      case Kind::Reset:
+        mirror_->reset();
+        Click("resetButton");
+        break;
       case Kind::Idle: break;
+      case Kind::BoardKey: {
+        const Qt::Key key = kBoardKeys[a.choice];
+        if (key == Qt::Key_Space || key == Qt::Key_Return) mirror_->pressSquare(boardView->cursorSquare());
+        QTest::keyClick(boardView, key);
+        break;
+      }
+      case Kind::ReaderPress: {
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(boardView);
+        QAccessibleInterface* cell = board ? board->child(a.choice) : nullptr;
+        if (cell == nullptr || cell->actionInterface() == nullptr) {
+          failure_ = Failure{next_ - 1, "square " + std::to_string(a.choice) + " has no press action"};
+          return;
+        }
+        mirror_->pressSquare(Square::fromIndex(a.choice));
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+      }
+      case Kind::ReaderToggle: {
+        // A toggle moves only a button that is up; the one down stays down.
+        const bool tryButton = a.choice % 2 == 0;
+        auto* button = Control<QToolButton>(tryButton ? "tryModeButton" : "solveModeButton");
+        if (!button->isChecked()) mirror_->chooseMode(tryButton ? Game::Mode::Try : Game::Mode::Solve);
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+        break;
+      }
+      case Kind::ReaderSpin:
+        QAccessible::queryAccessibleInterface(Spinner())->valueInterface()->setCurrentValue(a.choice);
+        break;
+      case Kind::ContextMenu:  // a right click on the spinner opens its menu
+        QTest::mouseClick(Spinner(), Qt::RightButton, {}, QPoint(10, 10));
+        break;
+      case Kind::ToolTip: {
+        QWidget* link = Control(a.choice % 2 == 0 ? "helpLink" : "siteLink");
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), link->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(link, &help);
+        break;
+      }
     }
+    mirror_->setQueenCount(Spinner()->value());  // the spinner is the window's: its value, whichever way it came
   }
 
   void BetweenSlices() {
@@ -146,18 +367,23 @@ class Player : public WindowTest {
     PerformNext();
   }
 
+  Watchdog& watchdog_;
+  QTimer popupCloser_;
+  uint32_t seed_ = 0;
   const std::vector<Action>* actions_ = nullptr;
   size_t next_ = 0;
+  bool performing_ = false;
+  std::optional<Game> mirror_;
   std::optional<Failure> failure_;
 };
 
 // Drops chunks of actions for as long as the play still fails.
-std::vector<Action> Shorten(Player& player, std::vector<Action> actions) {
+std::vector<Action> Shorten(Player& player, uint32_t seed, std::vector<Action> actions) {
   for (size_t chunk = actions.size() / 2; chunk >= 1; chunk /= 2) {
     for (size_t i = 0; i < actions.size();) {
       std::vector<Action> fewer = actions;
       fewer.erase(fewer.begin() + i, fewer.begin() + std::min(actions.size(), i + chunk));
-      if (player.Play(fewer))
+      if (player.Play(seed, fewer))
         actions = std::move(fewer);
       else
         i += chunk;
@@ -175,14 +401,16 @@ TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
                                  ? qEnvironmentVariable("QUEENS_RANDOM_PLAY_SEED").toUInt()
                                  : 1;
   UrlCatcher sink;  // the pictures' links must not start a browser
-  Player player;
+  // Well inside the test's timeout, and long enough for one action under the sanitizers.
+  Watchdog watchdog(std::chrono::seconds(60));
+  Player player(watchdog);
   long played = 0;
   for (uint32_t seed = firstSeed; played < total; ++seed) {
     const std::vector<Action> actions = RandomActions(seed, kPerSeed);
     played += kPerSeed;
-    if (const auto failure = player.Play(actions)) {
-      std::vector<Action> shortest = Shorten(player, {actions.begin(), actions.begin() + failure->action + 1});
-      const auto again = player.Play(shortest);
+    if (const auto failure = player.Play(seed, actions)) {
+      std::vector<Action> shortest = Shorten(player, seed, {actions.begin(), actions.begin() + failure->action + 1});
+      const auto again = player.Play(seed, shortest);
       std::string list;
       for (const Action& a : shortest) list += "  " + Describe(a) + "\n";
       ADD_FAILURE() << "seed " << seed << ": " << (again ? again->what : failure->what) << "\nafter " << shortest.size()
@@ -191,8 +419,7 @@ TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
     }
   }
   RecordProperty("actions", std::to_string(played));
-  std::printf("random play: %ld actions from seed %u\n", played, firstSeed);
+  std::printf("random play: %ld actions from seed %u, %d popups closed\n", played, firstSeed, player.popupsClosed);
 }
 
 }  // namespace
-

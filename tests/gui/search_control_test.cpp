@@ -81,12 +81,13 @@ TEST_F(SearchTest, TooFewQueensEndInNoSolutionAndGoThenAsksForReset) {
 TEST_F(SearchTest, ResetDuringASearchStopsItAndClearsTheBoard) {
   Solve(4);
   int queensWhenReset = -1;
-  AfterSlice(3, [&] {
+  const auto slicesAfterStop = StopAfterSlice(3, [&] {
     queensWhenReset = board().queenCount();
     Click("resetButton");
   });
   Go();
   EXPECT_GT(queensWhenReset, 0);
+  EXPECT_EQ(*slicesAfterStop, 0) << "stopped at once, after a slice";
   EXPECT_EQ(Status(), "search interrupted");
   EXPECT_EQ(board().queenCount(), 0);
   EXPECT_EQ(Picture(), BoardPicture(Board{}));
@@ -176,7 +177,7 @@ TEST_F(SearchTest, AHandEditDuringASearchEndsIt) {
 TEST_F(SearchTest, ClosingTheWindowDuringASearchEndsTheProgram) {
   Solve(4);
   bool timedOut = false;
-  AfterSlice(2, [&] { window->close(); });
+  const auto slicesAfterStop = StopAfterSlice(2, [&] { window->close(); });
   QTimer::singleShot(0, [&] { Click("goButton"); });
   QTimer guard;
   guard.setSingleShot(true);
@@ -188,6 +189,7 @@ TEST_F(SearchTest, ClosingTheWindowDuringASearchEndsTheProgram) {
   QApplication::exec();  // the program's event loop: it must end by itself
   guard.stop();
   EXPECT_FALSE(timedOut);
+  EXPECT_EQ(*slicesAfterStop, 0) << "stopped at once, after a slice";
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(window->isSearching());
   EXPECT_EQ(SearchState(), State::Paused) << "stopped long before the 585th slice";

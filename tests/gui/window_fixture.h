@@ -83,6 +83,23 @@ class WindowTest : public ::testing::Test {
         },
         Qt::QueuedConnection);
   }
+  // Runs stop once a search has run `slice` slices and still runs. Returns
+  // the number of slices that finished after the stop: -1 until it ran.
+  std::shared_ptr<int> StopAfterSlice(int slice, std::function<void()> stop) {
+    auto slicesAfterStop = std::make_shared<int>(-1);
+    QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [slicesAfterStop] {
+      if (*slicesAfterStop >= 0) ++*slicesAfterStop;
+    });
+    AfterSlice(slice, [this, slicesAfterStop, stop = std::move(stop)] {
+      // Stopped while it runs: a slice has played and the search goes on.
+      ASSERT_TRUE(window->isSearching()) << "the search ended before the stop";
+      ASSERT_EQ(SearchState(), CoverSearch::State::Paused);
+      ASSERT_GT(board().queenCount(), 0);
+      *slicesAfterStop = 0;
+      stop();
+    });
+    return slicesAfterStop;
+  }
   // Lets the event loop run the search until it stops by itself.
   void WaitForSearch() {
     for (int turns = 0; window->isSearching() && turns < 100000; ++turns)

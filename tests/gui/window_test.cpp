@@ -95,23 +95,32 @@ TEST_F(WindowTest, ClicksAtTheBoardsEdgesFindTheirSquares) {
   }
 }
 
-TEST_F(WindowTest, ACoveredSquareIsRefusedAndNothingChanges) {
-  ClickSquare(1, 1);
-  const std::string before = Picture();
-  ClickSquare(5, 5);  // on the queen's diagonal
-  EXPECT_EQ(Status(), "field already covered");
-  EXPECT_EQ(Picture(), before);
-  EXPECT_EQ(board().queenCount(), 1);
-}
-
-TEST_F(WindowTest, FiveQueensCoverTheBoardAndTakingOneUpOpensIt) {
-  ClickSquares(kFiveQueens);
-  EXPECT_EQ(Status(), "all fields covered");
-  EXPECT_TRUE(board().isCovered());
-  ClickSquare(3, 2);  // a queen: taken up
-  EXPECT_EQ(Status(), "");
-  EXPECT_FALSE(HasQueen(3, 2));
-  EXPECT_EQ(board().queenCount(), 4);
+TEST_F(WindowTest, ClicksOnTheBoardPutQueensDownTakeThemUpOrAreRefused) {
+  struct Row {
+    const char* what;
+    bool solveMode;
+    std::vector<Pos> clicks;
+    std::vector<Pos> queens;  // on the board afterwards
+    const char* status;
+  } rows[] = {
+      {"a covered square is refused and nothing changes", false, {{1, 1}, {5, 5}}, {{1, 1}}, "field already covered"},
+      {"five queens cover the board", false, kFiveQueens, kFiveQueens, "all fields covered"},
+      {"taking one up opens it", false, {{1, 1}, {3, 2}, {5, 3}, {2, 4}, {4, 5}, {3, 2}},
+       {{1, 1}, {5, 3}, {2, 4}, {4, 5}}, ""},
+      {"solve mode ignores the board", true, {{4, 4}}, {}, "click GO to solve"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    SetUp();
+    if (row.solveMode) Click("solveModeButton");
+    ClickSquares(row.clicks);
+    Board expected;
+    PlaceAll(expected, row.queens);
+    EXPECT_EQ(Picture(), BoardPicture(expected));
+    EXPECT_EQ(board().queenCount(), static_cast<int>(row.queens.size()));
+    EXPECT_EQ(board().isCovered(), expected.isCovered());
+    EXPECT_EQ(Status(), row.status);
+  }
 }
 
 TEST_F(WindowTest, OnlyAPlainLeftPressPlaysAQueen) {
@@ -137,13 +146,6 @@ TEST_F(WindowTest, TheSecondPressOfADoubleClickIsIgnored) {
   QTest::mouseDClick(window.get(), Qt::LeftButton, {}, OnWindow(100, 100));
   EXPECT_FALSE(HasQueen(2, 2)) << Picture();
   EXPECT_EQ(board().queenCount(), 0);
-}
-
-TEST_F(WindowTest, BoardClicksDoNothingInSolveMode) {
-  Click("solveModeButton");
-  ClickSquare(4, 4);
-  EXPECT_EQ(Picture(), kEmpty);
-  EXPECT_EQ(Status(), "click GO to solve");
 }
 
 TEST_F(WindowTest, ModeButtonsSwitchModeMessageGoAndCaptionColours) {

@@ -3,22 +3,27 @@
 // Starts the window as the program does, solves with five queens through
 // simulated clicks, and quits: a whole session for valgrind to watch.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
+#include <memory>
 
 #include "app/app_style.h"
 #include "app/main_window.h"
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  char runtime[] = "/tmp/queens-session-XXXXXX";  // Qt wants a private runtime directory
-  const bool ownRuntime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && mkdtemp(runtime) != nullptr;
-  if (ownRuntime) qputenv("XDG_RUNTIME_DIR", runtime);
+  // Qt wants a private runtime directory: one under TMPDIR, removed at the end.
+  std::unique_ptr<QTemporaryDir> runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/queens-session-XXXXXX"));
+    if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+  }
   QApplication app(argc, argv);
   QApplication::setStyle(new AppStyle);
   MainWindow window;
@@ -39,6 +44,5 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("goButton")), Qt::LeftButton);
   });
   const int status = QApplication::exec();
-  if (ownRuntime) rmdir(runtime);
   return status == 0 && solved ? 0 : 3;
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The texts the window shows in its status line (and, once, its question).
+// What the status line says (and, once, the question above the board); the
+// window holds the texts, in the user's language.
 #pragma once
 
 enum class Message {

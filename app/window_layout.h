@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// Where every control of the window stands, in window pixels, and its font
+// and caption colour: the window's whole look in one table.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+
+namespace WindowLayout {
+
+inline constexpr QSize WindowSize{524, 660};
+
+// Fonts: one family, by character height in pixels.
+inline constexpr const char* FontFamily = "Arial";
+inline constexpr int TextPixels = 16;    // the window, its labels and the status line
+inline constexpr int ButtonPixels = 19;  // bold: the buttons and the number of queens
+
+// Caption colours.
+inline constexpr QRgb Black = qRgb(0, 0, 0);
+inline constexpr QRgb Silver = qRgb(192, 192, 192);  // the mode not chosen
+inline constexpr QRgb Navy = qRgb(0, 0, 128);        // GO
+inline constexpr QRgb Red = qRgb(255, 0, 0);         // reset
+
+// Labels size themselves to their captions: only their places are set.
+inline constexpr QPoint QuestionLabelAt{24, 16};
+inline constexpr QPoint TitleLabelAt{384, 88};
+inline constexpr QPoint StatusLabelAt{24, 624};
+// The board is 480 pixels square; its frame is drawn around it.
+inline constexpr QPoint BoardAt{24, 128};
+// Pictures are sized to their pictures.
+inline constexpr QPoint SiteLinkAt{432, 8};
+inline constexpr QPoint HelpLinkAt{432, 32};
+
+// The top row, left to right.
+inline constexpr QRect ResetButton{24, 80, 75, 33};
+inline constexpr QRect GoButton{120, 80, 75, 33};
+inline constexpr QRect SolveModeButton{216, 80, 65, 33};
+inline constexpr QRect TryModeButton{280, 80, 73, 33};
+inline constexpr QRect QueenCountSpinBox{448, 80, 57, 30};
+
+}  // namespace WindowLayout

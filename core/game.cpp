@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+#include "core/game.h"
+
+#include <algorithm>
+
+namespace {
+
+Message ModeMessage(Game::Mode mode) { return mode == Game::Mode::Try ? Message::TryMode : Message::SolveMode; }
+
+}  // namespace
+
+Game::Game() { search_.restart(queenCount_); }
+
+std::optional<HandMove> Game::pressSquare(Square square) {
+  if (mode_ != Mode::Try) return std::nullopt;
+  const HandMove move = search_.playByHand(square);
+  // A change ends a search in progress (its order of queens no longer
+  // matches the board); a refused press leaves it running.
+  if (search_.state() != CoverSearch::State::Paused) stopSearch();
+  if (move == HandMove::Refused)
+    say(Message::AlreadyCovered);
+  else
+    say(board_.isCovered() ? Message::AllCovered : Message::Blank);
+  return move;
+}
+
+void Game::chooseMode(Mode mode) {
+  modeChosen_ = true;
+  if (mode != mode_) {
+    mode_ = mode;
+    if (listener_ != nullptr) listener_->modeChanged();
+    say(ModeMessage(mode));
+  } else if (message_ != ModeMessage(mode)) {
+    say(ModeMessage(mode));  // said once when the same press also changed the mode
+  }
+}
+
+void Game::setQueenCount(int count) { queenCount_ = std::clamp(count, 1, Board::MaxQueens); }
+
+void Game::go() {
+  if (searching_) return;
+  switch (search_.state()) {
+    case CoverSearch::State::Fresh:
+      clearBoard();  // takes any queens put down by hand off, and reads the number of queens
+      break;
+    case CoverSearch::State::Solved:
+    case CoverSearch::State::Paused:
+      break;  // goes on with the same number of queens
+    case CoverSearch::State::Exhausted:
+      say(Message::ResetFirst);
+      return;
+  }
+  say(Message::Solving);
+  searching_ = true;
+  if (listener_ != nullptr) listener_->searchStarted();
+}
+
+void Game::reset() {
+  const bool interrupted = searching_;
+  clearBoard();
+  stopSearch();
+  say(interrupted ? Message::Interrupted : Message::Blank);
+}
+
+void Game::runSlice() {
+  if (!searching_) return;
+  // Back after a mode's message; said once, not once a slice.
+  if (message_ != Message::Solving) say(Message::Solving);
+  search_.runSlice();
+  switch (search_.state()) {
+    case CoverSearch::State::Solved:
+      stopSearch();
+      say(Message::Solved);
+      break;
+    case CoverSearch::State::Exhausted:
+      stopSearch();
+      say(Message::NoSolution);
+      break;
+    case CoverSearch::State::Fresh:
+    case CoverSearch::State::Paused:
+      break;
+  }
+}
+
+void Game::say(Message message) {
+  message_ = message;
+  if (listener_ != nullptr) listener_->messageSaid(message);
+}
+
+void Game::clearBoard() {
+  search_.restart(queenCount_);
+  if (listener_ != nullptr) listener_->boardCleared();
+}
+
+void Game::stopSearch() {
+  if (!searching_) return;
+  searching_ = false;
+  if (listener_ != nullptr) listener_->searchStopped();
+}

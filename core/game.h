@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The game behind the window: the board, GO's step-by-step search, the two
+// modes, the chosen number of queens and the status message, and the rules
+// by which the user's actions change them. A window forwards its input here
+// and shows what the game says; tests and the fuzzer play it headless.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/board.h"
+#include "core/cover_search.h"
+#include "core/message.h"
+
+class Game {
+ public:
+  enum class Mode : uint8_t { Try, Solve };
+
+  // What a window follows. Each call comes at the moment the game changes.
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    // The mode changed (its message follows).
+    virtual void modeChanged() = 0;
+    // The status line says message, even when it said the same just before.
+    virtual void messageSaid(Message message) = 0;
+    // The board was emptied: every square is to be drawn again.
+    virtual void boardCleared() = 0;
+    // A search began; runSlice() is to be called, one slice a turn, while isSearching().
+    virtual void searchStarted() = 0;
+    // The running search ended; the board stands as it left it.
+    virtual void searchStopped() = 0;
+  };
+
+  // The start: try mode, an empty board, a fresh search for one queen, the welcome.
+  Game();
+
+  // Changes from now on are told to listener (nullptr: to no one).
+  void setListener(Listener* listener) { listener_ = listener; }
+  // Every square the board changes is handed to painter (nullptr: draw nothing).
+  void setPainter(SquarePainter* painter) { board_.setPainter(painter); }
+
+  // A press on square: in try mode puts a queen down or takes one up, or is
+  // refused on a covered square; nothing (nullopt) in solve mode. A change
+  // ends a running search, keeping the press's own message.
+  std::optional<HandMove> pressSquare(Square square);
+  // Chooses mode. Choosing the mode already chosen says its message again
+  // unless the status line says it already.
+  void chooseMode(Mode mode);
+  // The number of queens a fresh search uses, clamped to 1..8; read on reset and on a fresh GO.
+  void setQueenCount(int count);
+  // Starts the search, or goes on to the next solution; asks for a reset
+  // after the search ran out; ignored while a search runs.
+  void go();
+  // Empties the board and readies a fresh search with the number of queens;
+  // a running search stops ("search interrupted"), else the line blanks.
+  void reset();
+  // Plays one slice of the running search and says how it ended, if it did;
+  // nothing when no search runs.
+  void runSlice();
+  // Ends a running search where it stands, saying nothing (the window closes).
+  void stopSearch();
+
+  // The board as the user sees it.
+  const Board& board() const { return board_; }
+  // GO's search: its state and the number of queens it was started with.
+  const CoverSearch& search() const { return search_; }
+  // The mode chosen: try at the start.
+  Mode mode() const { return mode_; }
+  // A search runs: the window calls runSlice() once a turn of its event loop.
+  bool isSearching() const { return searching_; }
+  // GO is offered (its button enabled) in solve mode only.
+  bool isGoEnabled() const { return mode_ == Mode::Solve; }
+  // What the status line says now.
+  Message message() const { return message_; }
+  // A mode was chosen at least once: until then both mode captions are drawn alike.
+  bool hasModeBeenChosen() const { return modeChosen_; }
+  // The number of queens the next fresh search will use.
+  int queenCount() const { return queenCount_; }
+
+ private:
+  void say(Message message);
+  void clearBoard();
+
+  Board board_;
+  CoverSearch search_{board_};
+  Listener* listener_ = nullptr;
+  Mode mode_ = Mode::Try;
+  Message message_ = Message::Welcome;
+  int queenCount_ = 1;
+  bool searching_ = false;
+  bool modeChosen_ = false;
+};

@@ -1,0 +1,255 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The game's rules, headless: rows of user actions and what they leave:
+// the queens, the mode, the status message, the messages said on the way,
+// and whether a search still runs.
+#include "core/game.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/core/board_picture.h"
+
+namespace {
+
+using State = CoverSearch::State;
+using Mode = Game::Mode;
+
+const char* Name(Message m) {
+  switch (m) {
+    case Message::Blank: return "blank";
+    case Message::Question: return "question";
+    case Message::Welcome: return "welcome";
+    case Message::TryMode: return "try-mode";
+    case Message::SolveMode: return "solve-mode";
+    case Message::AlreadyCovered: return "already-covered";
+    case Message::AllCovered: return "all-covered";
+    case Message::Solved: return "solved";
+    case Message::Solving: return "solving";
+    case Message::ResetFirst: return "reset-first";
+    case Message::NoSolution: return "no-solution";
+    case Message::Interrupted: return "interrupted";
+  }
+  return "?";
+}
+
+// Writes down what the game tells a window, in order.
+struct Recorder : Game::Listener {
+  void modeChanged() override { log += "mode "; }
+  void messageSaid(Message m) override { log += std::string(Name(m)) + ' '; }
+  void boardCleared() override { log += "cleared "; }
+  void searchStarted() override { log += "started "; }
+  void searchStopped() override { log += "stopped "; }
+  std::string log;
+};
+
+// Plays a script of words on game:
+//   try, solve            a press on a mode button
+//   press C,R             a press on the square in column C, row R (from 1)
+//   take-first            a press on the first queen put down
+//   put-free              a press on the first free square
+//   press-covered         a press on the first square another queen covers
+//   count N               the number of queens
+//   go, reset, stop       GO, reset, the window closing
+//   slice                 one slice of the running search
+//   run                   slices until the search stops by itself
+void Play(Game& game, const std::string& script) {
+  std::istringstream words(script);
+  for (std::string word; words >> word;) {
+    if (word == "try") {
+      game.chooseMode(Mode::Try);
+    } else if (word == "solve") {
+      game.chooseMode(Mode::Solve);
+    } else if (word == "press") {
+      int col = 0, row = 0;
+      char comma = 0;
+      words >> col >> comma >> row;
+      game.pressSquare(At(col, row));
+    } else if (word == "take-first") {
+      ASSERT_GT(game.board().queenCount(), 0);
+      game.pressSquare(game.board().placedQueens().front());
+    } else if (word == "put-free") {
+      const auto free = FindFreeSquare(game.board(), std::nullopt);
+      ASSERT_TRUE(free.has_value());
+      game.pressSquare(*free);
+    } else if (word == "press-covered") {
+      for (int i = 0; i < SquareCount; ++i)
+        if (game.board().state(Square::fromIndex(i)).lines != 0) {
+          game.pressSquare(Square::fromIndex(i));
+          break;
+        }
+    } else if (word == "count") {
+      int n = 0;
+      words >> n;
+      game.setQueenCount(n);
+    } else if (word == "go") {
+      game.go();
+    } else if (word == "reset") {
+      game.reset();
+    } else if (word == "stop") {
+      game.stopSearch();
+    } else if (word == "slice") {
+      game.runSlice();
+    } else if (word == "run") {
+      for (int i = 0; i < 100000 && game.isSearching(); ++i) game.runSlice();
+      ASSERT_FALSE(game.isSearching()) << "the search did not stop";
+    } else {
+      FAIL() << "unknown word " << word;
+    }
+  }
+}
+
+// The queens on the board, row by row from the top, each row left to right.
+std::string Queens(const Board& board) {
+  std::vector<Pos> queens;
+  for (int row = 1; row <= BoardSide; ++row)
+    for (int col = 1; col <= BoardSide; ++col)
+      if (board.state(At(col, row)).hasQueen) queens.push_back({col, row});
+  return ToString(queens);
+}
+
+const char* kFive = "(1,1)(3,2)(5,3)(2,4)(4,5)";
+
+struct Row {
+  const char* script;
+  const char* queens;  // row by row; "*" when any
+  Mode mode;
+  Message message;
+  bool searching;
+  State state;
+  int maxQueens;
+  const char* told;  // what the game told its window, in order; "*" when not checked
+};
+
+const Row kRows[] = {
+    // The start.
+    {"", "", Mode::Try, Message::Welcome, false, State::Fresh, 1, ""},
+    // Try mode: five queens cover the board; taking one up opens it again.
+    {"press 1,1 press 3,2 press 5,3 press 2,4 press 4,5", kFive, Mode::Try, Message::AllCovered, false, State::Fresh, 1,
+     "blank blank blank blank all-covered "},
+    {"press 1,1 press 3,2 press 5,3 press 2,4 press 4,5 press 3,2", "(1,1)(5,3)(2,4)(4,5)", Mode::Try, Message::Blank,
+     false, State::Fresh, 1, "*"},
+    // A covered square is refused, and said so each time.
+    {"press 1,1 press 5,5 press 5,5", "(1,1)", Mode::Try, Message::AlreadyCovered, false, State::Fresh, 1,
+     "blank already-covered already-covered "},
+    // Solve mode ignores the board and leaves the status line.
+    {"solve press 4,4", "", Mode::Solve, Message::SolveMode, false, State::Fresh, 1, "mode solve-mode "},
+    // The mode's message is said once; pressed again after another message, again.
+    {"press 1,1 solve press 8,8 solve", "(1,1)", Mode::Solve, Message::SolveMode, false, State::Fresh, 1,
+     "blank mode solve-mode "},
+    {"solve try press 3,2 try", "(3,2)", Mode::Try, Message::TryMode, false, State::Fresh, 1,
+     "mode solve-mode mode try-mode blank try-mode "},
+    // The first press on the mode already chosen says its message.
+    {"try", "", Mode::Try, Message::TryMode, false, State::Fresh, 1, "try-mode "},
+    // Reset empties the board, blanks the line, reads the number of queens and keeps the mode.
+    {"solve try press 1,1 press 3,2 count 6 reset press 2,2", "(2,2)", Mode::Try, Message::Blank, false, State::Fresh,
+     6, "*"},
+    {"count 6 reset", "", Mode::Try, Message::Blank, false, State::Fresh, 6, "cleared blank "},
+    // The number of queens is read only by a reset or a fresh GO, and stays in 1..8.
+    {"count 9 reset", "", Mode::Try, Message::Blank, false, State::Fresh, 8, "*"},
+    {"count 0 reset", "", Mode::Try, Message::Blank, false, State::Fresh, 1, "*"},
+    {"count 5", "", Mode::Try, Message::Welcome, false, State::Fresh, 1, ""},
+    // The window offers GO in solve mode only; the game itself answers it in either.
+    {"count 5 go run", kFive, Mode::Try, Message::Solved, false, State::Solved, 5, "cleared solving started stopped solved "},
+    // GO with five queens: one solution, then the next.
+    {"count 5 solve go run", kFive, Mode::Solve, Message::Solved, false, State::Solved, 5,
+     "mode solve-mode cleared solving started stopped solved "},
+    {"count 5 solve go run go run", "(1,1)(3,2)(7,3)(2,6)(6,7)", Mode::Solve, Message::Solved, false, State::Solved, 5,
+     "mode solve-mode cleared solving started stopped solved solving started stopped solved "},
+    // Too few queens: no solution, an empty board, then GO asks for a reset.
+    {"count 1 solve go run", "", Mode::Solve, Message::NoSolution, false, State::Exhausted, 1, "*"},
+    {"count 2 solve go run", "", Mode::Solve, Message::NoSolution, false, State::Exhausted, 2, "*"},
+    {"count 3 solve go run", "", Mode::Solve, Message::NoSolution, false, State::Exhausted, 3, "*"},
+    {"count 4 solve go run go", "", Mode::Solve, Message::ResetFirst, false, State::Exhausted, 4,
+     "mode solve-mode cleared solving started stopped no-solution reset-first "},
+    {"count 4 solve go run go go", "", Mode::Solve, Message::ResetFirst, false, State::Exhausted, 4, "*"},
+    // Reset during a search stops it and clears the board; the next GO reads the number afresh.
+    {"count 4 solve go slice slice slice reset", "", Mode::Solve, Message::Interrupted, false, State::Fresh, 4,
+     "mode solve-mode cleared solving started cleared stopped interrupted "},
+    {"count 4 solve go slice slice slice reset count 6 go run", kFive, Mode::Solve, Message::Solved, false,
+     State::Solved, 6, "*"},
+    // GO on a fresh search takes queens put down by hand off.
+    {"press 8,8 press 6,1 count 5 solve go run", kFive, Mode::Solve, Message::Solved, false, State::Solved, 5, "*"},
+    // A hand move after a solution makes the next GO start afresh.
+    {"count 5 solve go run try press 3,2", "(1,1)(5,3)(2,4)(4,5)", Mode::Try, Message::Blank, false, State::Fresh, 5,
+     "*"},
+    {"count 5 solve go run try press 3,2 solve go run", kFive, Mode::Solve, Message::Solved, false, State::Solved, 5,
+     "*"},
+    // A hand move during a search ends it; the move's own message stays.
+    {"count 4 solve go slice slice try take-first", "*", Mode::Try, Message::Blank, false, State::Fresh, 4,
+     "mode solve-mode cleared solving started mode try-mode stopped blank "},
+    {"count 4 solve go slice slice try put-free", "*", Mode::Try, Message::Blank, false, State::Fresh, 4, "*"},
+    // A refused press leaves it running; the next slice says "solving" again.
+    {"count 4 solve go slice try press-covered", "*", Mode::Try, Message::AlreadyCovered, true, State::Paused, 4,
+     "mode solve-mode cleared solving started mode try-mode already-covered "},
+    {"count 4 solve go slice try press-covered slice slice", "*", Mode::Try, Message::Solving, true, State::Paused, 4,
+     "mode solve-mode cleared solving started mode try-mode already-covered solving "},
+    // A mode's message during a search, then "solving" again, once.
+    {"count 4 solve go slice try slice slice", "*", Mode::Try, Message::Solving, true, State::Paused, 4,
+     "mode solve-mode cleared solving started mode try-mode solving "},
+    // GO during a search is ignored.
+    {"count 4 solve go slice go", "*", Mode::Solve, Message::Solving, true, State::Paused, 4,
+     "mode solve-mode cleared solving started "},
+    // Closing the window ends the search where it stands, silently; GO goes on from there.
+    {"count 4 solve go slice slice stop", "*", Mode::Solve, Message::Solving, false, State::Paused, 4,
+     "mode solve-mode cleared solving started stopped "},
+    {"count 4 solve go slice stop go", "*", Mode::Solve, Message::Solving, true, State::Paused, 4,
+     "mode solve-mode cleared solving started stopped solving started "},
+    {"count 4 solve go slice stop go run", "", Mode::Solve, Message::NoSolution, false, State::Exhausted, 4, "*"},
+};
+
+TEST(Game, EveryRowOfActionsLeavesItsBoardModeAndMessage) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.script);
+    Game game;
+    Recorder recorder;
+    game.setListener(&recorder);
+    Play(game, row.script);
+    if (std::string(row.queens) != "*") EXPECT_EQ(Queens(game.board()), row.queens) << BoardPicture(game.board());
+    EXPECT_EQ(game.mode(), row.mode);
+    EXPECT_EQ(game.isGoEnabled(), row.mode == Mode::Solve);
+    EXPECT_STREQ(Name(game.message()), Name(row.message));
+    EXPECT_EQ(game.isSearching(), row.searching);
+    EXPECT_EQ(game.search().state(), row.state);
+    EXPECT_EQ(game.search().maxQueens(), row.maxQueens);
+    if (std::string(row.told) != "*") EXPECT_EQ(recorder.log, row.told);
+  }
+}
+
+TEST(Game, ModeCaptionsWaitForTheFirstChoiceOfAMode) {
+  Game game;
+  EXPECT_FALSE(game.hasModeBeenChosen());
+  Play(game, "press 1,1 go slice reset");
+  EXPECT_FALSE(game.hasModeBeenChosen());
+  game.chooseMode(Mode::Try);
+  EXPECT_TRUE(game.hasModeBeenChosen());
+}
+
+// The board a 4-queen search shows after its third slice, with a second GO
+// after the first slice or without.
+TEST(Game, ASecondGoDuringASearchChangesNothing) {
+  Game undisturbed, pressedTwice;
+  Play(undisturbed, "count 4 solve go slice slice slice");
+  Play(pressedTwice, "count 4 solve go slice go slice slice");
+  EXPECT_GT(undisturbed.board().queenCount(), 0);
+  EXPECT_EQ(BoardPicture(pressedTwice.board()), BoardPicture(undisturbed.board()));
+  EXPECT_EQ(ToString(Placed(pressedTwice.board())), ToString(Placed(undisturbed.board())));
+}
+
+// A hand move during a search leaves a board whose queens and cover agree.
+TEST(Game, AHandMoveDuringASearchLeavesAConsistentBoard) {
+  for (const char* script : {"count 4 solve go slice slice try take-first", "count 4 solve go slice slice try put-free"}) {
+    SCOPED_TRACE(script);
+    Game game;
+    Play(game, script);
+    Board rebuilt;
+    for (int i = 0; i < SquareCount; ++i)
+      if (game.board().state(Square::fromIndex(i)).hasQueen) rebuilt.placeQueen(Square::fromIndex(i));
+    EXPECT_GT(game.board().queenCount(), 0);
+    EXPECT_EQ(game.board().queenCount(), rebuilt.queenCount());
+    EXPECT_EQ(BoardPicture(game.board()), BoardPicture(rebuilt));
+  }
+}
+
+}  // namespace
