@@ -9,6 +9,7 @@
 #include "app/app_style.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/translations.h"
 #include "app/window_placement.h"
 
 namespace {
@@ -23,6 +24,7 @@ QString TaskBarName(const char* argv0) {
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
+  InstallTranslations(app);
   QApplication::setApplicationName(TaskBarName(argv[0]));
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.queens"));  // the window icon on Wayland
   QApplication::setStyle(new AppStyle);

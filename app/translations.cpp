@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+// Where the build embeds the program's .qm files.
+const QString kOwnDirectory = QStringLiteral(":/i18n");
+const QString kOwnName = QStringLiteral("queens");
+}  // namespace
+
+QString TranslationFor(const QStringList& uiLanguages) {
+  for (const QString& language : uiLanguages) {
+    const QLocale locale(language);
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return {};
+    // One language at a time, so that a later one never beats English
+    // (QTranslator::load given the whole list would skip English, which has
+    // no file, and take the next).
+    QTranslator probe;
+    if (probe.load(locale, kOwnName, QStringLiteral("_"), kOwnDirectory))
+      return QFileInfo(probe.filePath()).completeBaseName().section(u'_', 1);  // queens_pt_BR.qm -> pt_BR
+  }
+  return {};
+}
+
+QString InstallTranslations(QCoreApplication& app) {
+  const QString name = TranslationFor(QLocale::system().uiLanguages());
+  if (name.isEmpty()) return {};
+  const QLocale locale(name);
+  auto* qt = new QTranslator(&app);
+  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  auto* own = new QTranslator(&app);
+  if (own->load(locale, kOwnName, QStringLiteral("_"), kOwnDirectory)) QCoreApplication::installTranslator(own);
+  return name;
+}

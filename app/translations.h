@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The window in the user's language: the program's own translation and Qt's,
+// for the first of the user's languages that the program speaks.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The translation (a name such as "de" or "pt_BR", as in queens_de.qm) for
+// the user's languages in order of preference; empty for English, which the
+// texts are written in, and when none of them is translated. English ahead
+// of a translated language wins, as the user asked for it first.
+QString TranslationFor(const QStringList& uiLanguages);
+
+// Installs the translation for the system's languages and Qt's own for the
+// same language, so that standard texts (a spin box's menu) follow. Returns
+// the translation's name, empty when the window stays in English.
+QString InstallTranslations(QCoreApplication& app);
