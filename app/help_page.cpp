@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/translations.h"
+
 QUrl HelpPageUrl(const QString& programDir) {
   const QString webPage = QStringLiteral(QUEENS_HELP_URL);
   if (!webPage.isEmpty()) return QUrl(webPage);
@@ -15,7 +17,7 @@ QUrl HelpPageUrl(const QString& programDir) {
       QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(QUEENS_HELP_FROM_PROGRAM_DIR "/" QUEENS_HELP_FILE)));
   const QString built = QStringLiteral(QUEENS_HELP_BUILD_COPY);
   const bool useBuilt = !QFileInfo::exists(installed) && QFileInfo::exists(built);
-  return QUrl::fromLocalFile(useBuilt ? built : installed);
+  return QUrl::fromLocalFile(FileInTranslation(useBuilt ? built : installed, InstalledTranslation()));
 }
 
 QUrl HelpPageUrl() { return HelpPageUrl(QCoreApplication::applicationDirPath()); }

@@ -3,6 +3,7 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +13,7 @@ namespace {
 // Where the build embeds the program's .qm files.
 const QString kOwnDirectory = QStringLiteral(":/i18n");
 const QString kOwnName = QStringLiteral("queens");
+QString installedTranslation;
 }  // namespace
 
 QString TranslationFor(const QStringList& uiLanguages) {
@@ -28,8 +30,22 @@ QString TranslationFor(const QStringList& uiLanguages) {
   return {};
 }
 
+QString FileInTranslation(const QString& englishFile, const QString& translation) {
+  if (translation.isEmpty()) return englishFile;
+  const QFileInfo english(englishFile);
+  for (const QString& name : {translation, translation.section(u'_', 0, 0)}) {
+    const QString translated =
+        english.dir().filePath(english.completeBaseName() + u'_' + name + u'.' + english.suffix());
+    if (QFileInfo::exists(translated)) return translated;
+  }
+  return englishFile;
+}
+
+QString InstalledTranslation() { return installedTranslation; }
+
 QString InstallTranslations(QCoreApplication& app) {
   const QString name = TranslationFor(QLocale::system().uiLanguages());
+  installedTranslation = name;
   if (name.isEmpty()) return {};
   const QLocale locale(name);
   auto* qt = new QTranslator(&app);

@@ -15,7 +15,16 @@ class QCoreApplication;
 // of a translated language wins, as the user asked for it first.
 QString TranslationFor(const QStringList& uiLanguages);
 
+// A file in the translation's language beside englishFile, named as
+// englishFile with the translation's name after an underscore
+// (help.html -> help_pt_BR.html, or help_pt.html), if there is one;
+// otherwise englishFile.
+QString FileInTranslation(const QString& englishFile, const QString& translation);
+
 // Installs the translation for the system's languages and Qt's own for the
 // same language, so that standard texts (a spin box's menu) follow. Returns
 // the translation's name, empty when the window stays in English.
 QString InstallTranslations(QCoreApplication& app);
+
+// The name InstallTranslations returned; empty before it is called.
+QString InstalledTranslation();

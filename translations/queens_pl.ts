@@ -27,7 +27,7 @@
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
-        <translation>Ile hetmanów potrzeba, by atakować całą szachownicę?</translation>
+        <translation>Ile hetmanów trzeba, by atakować całą szachownicę?</translation>
     </message>
     <message>
         <source>welcome at the queens puzzle</source>

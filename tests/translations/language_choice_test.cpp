@@ -3,7 +3,9 @@
 // Which translation the user's languages choose, English included.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "app/translations.h"
 
@@ -33,6 +35,26 @@ TEST(LanguageChoice, FirstLanguageTheProgramSpeaksWins) {
     const QString chosen = TranslationFor(choice.uiLanguages);
     EXPECT_EQ(chosen.toStdString(), choice.translation) << choice.uiLanguages.join(u',').toStdString();
   }
+}
+
+// The help page in the window's language, English where it has none.
+TEST(LanguageChoice, HelpPageInTheWindowsLanguage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"help.html", "help_de.html", "help_pt.html", "help_zh_CN.html"}) {
+    QFile file(dir.filePath(QLatin1String(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+  }
+  const struct {
+    const char* translation;
+    const char* page;
+  } cases[] = {{"de", "help_de.html"}, {"pt_BR", "help_pt.html"}, {"zh_CN", "help_zh_CN.html"},
+               {"fr", "help.html"},    {"", "help.html"},          {"zh_TW", "help.html"}};
+  const QString english = dir.filePath(QStringLiteral("help.html"));
+  for (const auto& c : cases)
+    EXPECT_EQ(FileInTranslation(english, QLatin1String(c.translation)).toStdString(),
+              dir.filePath(QLatin1String(c.page)).toStdString())
+        << c.translation;
 }
 
 }  // namespace
