@@ -16,7 +16,10 @@ const QString kOwnName = QStringLiteral("queens");
 QString installedTranslation;
 }  // namespace
 
-QString TranslationFor(const QStringList& uiLanguages) {
+QString TranslationFor(const QString& messagesLocale, const QStringList& uiLanguages) {
+  if (messagesLocale.isEmpty() || messagesLocale == QLatin1String("C") || messagesLocale == QLatin1String("POSIX") ||
+      messagesLocale.startsWith(QLatin1String("C.")))
+    return {};
   for (const QString& language : uiLanguages) {
     const QLocale locale(language);
     if (locale.language() == QLocale::English || locale.language() == QLocale::C) return {};
@@ -44,7 +47,12 @@ QString FileInTranslation(const QString& englishFile, const QString& translation
 QString InstalledTranslation() { return installedTranslation; }
 
 QString InstallTranslations(QCoreApplication& app) {
-  const QString name = TranslationFor(QLocale::system().uiLanguages());
+  QString messagesLocale;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    messagesLocale = qEnvironmentVariable(variable);
+    if (!messagesLocale.isEmpty()) break;
+  }
+  const QString name = TranslationFor(messagesLocale, QLocale::system().uiLanguages());
   installedTranslation = name;
   if (name.isEmpty()) return {};
   const QLocale locale(name);

@@ -12,8 +12,10 @@ class QCoreApplication;
 // The translation (a name such as "de" or "pt_BR", as in queens_de.qm) for
 // the user's languages in order of preference; empty for English, which the
 // texts are written in, and when none of them is translated. English ahead
-// of a translated language wins, as the user asked for it first.
-QString TranslationFor(const QStringList& uiLanguages);
+// of a translated language wins, as the user asked for it first. In the C
+// locale (messagesLocale, as LC_ALL, LC_MESSAGES or LANG name it) the texts
+// stay English whatever the languages say, as gettext's do.
+QString TranslationFor(const QString& messagesLocale, const QStringList& uiLanguages);
 
 // A file in the translation's language beside englishFile, named as
 // englishFile with the translation's name after an underscore

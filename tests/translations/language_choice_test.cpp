@@ -12,28 +12,34 @@
 namespace {
 
 struct Choice {
-  QStringList uiLanguages;  // as QLocale::uiLanguages() gives them, most wanted first
-  const char* translation;  // empty: English
+  const char* messagesLocale;  // LC_ALL, LC_MESSAGES or LANG
+  QStringList uiLanguages;     // as QLocale::uiLanguages() gives them, most wanted first
+  const char* translation;     // empty: English
 };
 
 TEST(LanguageChoice, FirstLanguageTheProgramSpeaksWins) {
   const Choice choices[] = {
-      {{QStringLiteral("de-DE"), QStringLiteral("de")}, "de"},
-      {{QStringLiteral("de-AT")}, "de"},
-      {{QStringLiteral("fr-CA"), QStringLiteral("fr")}, "fr"},
-      {{QStringLiteral("pt-BR")}, "pt_BR"},
-      {{QStringLiteral("zh-Hans-CN"), QStringLiteral("zh-CN"), QStringLiteral("zh")}, "zh_CN"},
-      {{QStringLiteral("ja-JP")}, "ja"},
-      {{QStringLiteral("ko-KR"), QStringLiteral("ru-RU")}, "ru"},  // Korean has none: the next one
-      {{QStringLiteral("en-US"), QStringLiteral("de-DE")}, ""},   // English asked for first
-      {{QStringLiteral("en-GB")}, ""},
-      {{QStringLiteral("C")}, ""},
-      {{QStringLiteral("ko-KR")}, ""},
-      {{}, ""},
+      {"de_DE.UTF-8", {QStringLiteral("de-DE"), QStringLiteral("de")}, "de"},
+      {"de_AT.UTF-8", {QStringLiteral("de-AT")}, "de"},
+      {"fr_CA.UTF-8", {QStringLiteral("fr-CA"), QStringLiteral("fr")}, "fr"},
+      {"pt_BR.UTF-8", {QStringLiteral("pt-BR")}, "pt_BR"},
+      {"zh_CN.UTF-8", {QStringLiteral("zh-Hans-CN"), QStringLiteral("zh-CN"), QStringLiteral("zh")}, "zh_CN"},
+      {"ja_JP.UTF-8", {QStringLiteral("ja-JP")}, "ja"},
+      {"ko_KR.UTF-8", {QStringLiteral("ko-KR"), QStringLiteral("ru-RU")}, "ru"},  // Korean has none: the next one
+      {"en_US.UTF-8", {QStringLiteral("en-US"), QStringLiteral("de-DE")}, ""},   // English asked for first
+      {"en_GB.UTF-8", {QStringLiteral("en-GB")}, ""},
+      {"ko_KR.UTF-8", {QStringLiteral("ko-KR")}, ""},
+      {"de_DE.UTF-8", {}, ""},
+      // The C locale keeps English, even where LANGUAGE names a translated language.
+      {"C", {QStringLiteral("de")}, ""},
+      {"C.UTF-8", {QStringLiteral("de")}, ""},
+      {"POSIX", {QStringLiteral("de")}, ""},
+      {"", {QStringLiteral("de")}, ""},
   };
   for (const Choice& choice : choices) {
-    const QString chosen = TranslationFor(choice.uiLanguages);
-    EXPECT_EQ(chosen.toStdString(), choice.translation) << choice.uiLanguages.join(u',').toStdString();
+    const QString chosen = TranslationFor(QLatin1String(choice.messagesLocale), choice.uiLanguages);
+    EXPECT_EQ(chosen.toStdString(), choice.translation)
+        << choice.messagesLocale << " " << choice.uiLanguages.join(u',').toStdString();
   }
 }
 
