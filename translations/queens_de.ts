@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>click GO to solve</source>
-        <translation>Klicke auf LOS, um es lösen zu lassen</translation>
+        <translation>Mit LOS sucht der Computer eine Lösung</translation>
     </message>
     <message>
         <source>field already covered</source>
-        <translation>Feld wird schon bedroht</translation>
+        <translation>Das Feld ist schon bedroht</translation>
     </message>
     <message>
         <source>all fields covered</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>solving puzzle...</source>
-        <translation>Suche eine Lösung …</translation>
+        <translation>Suche eine Lösung…</translation>
     </message>
     <message>
         <source>click RESET first</source>
