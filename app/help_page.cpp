@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/translations.h"
+
 QUrl LocalHelpPageUrl(const QString& programDir) {
   // The data directory as seen from the program's directory, so that the
   // install prefix can change after the build (cmake --install --prefix).
@@ -13,7 +15,7 @@ QUrl LocalHelpPageUrl(const QString& programDir) {
       QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(QUEENS_HELP_FROM_PROGRAM_DIR "/" QUEENS_HELP_FILE)));
   const QString built = QStringLiteral(QUEENS_HELP_BUILD_COPY);
   const bool useBuilt = !QFileInfo::exists(installed) && QFileInfo::exists(built);
-  return QUrl::fromLocalFile(useBuilt ? built : installed);
+  return QUrl::fromLocalFile(FileInTranslation(useBuilt ? built : installed, InstalledTranslation()));
 }
 
 QUrl HelpPageUrl(const QString& programDir) {

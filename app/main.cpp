@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
+#include "app/translations.h"
 #include "app/window_placement.h"
 
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
   auto guard = std::make_unique<DisplayFailureGuard>();
   QApplication app(argc, argv);
   guard.reset();
+  InstallTranslations(app);
   QApplication::setApplicationName(TaskBarName(argv[0]));
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.queens"));  // the window icon on Wayland
   QApplication::setStyle(new AppStyle);

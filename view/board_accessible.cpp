@@ -4,6 +4,8 @@
 // their focus and the action that plays one.
 #include "view/board_accessible.h"
 
+#include <QCoreApplication>
+
 #include "view/board_canvas.h"
 #include "view/board_view.h"
 
@@ -12,7 +14,9 @@ QString SquareName(Square square) {
 }
 
 QString SquareDescription(const SquareState& state) {
-  return state.hasQueen ? QStringLiteral("queen") : state.lines != 0 ? QStringLiteral("covered") : QStringLiteral("not covered");
+  if (state.hasQueen) return QCoreApplication::translate("BoardAccessible", "queen");
+  return state.lines != 0 ? QCoreApplication::translate("BoardAccessible", "covered")
+                          : QCoreApplication::translate("BoardAccessible", "not covered");
 }
 
 namespace {

@@ -7,13 +7,15 @@
 cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit 1
 ROOT=$PWD
 
-# The last two lines are for two tests: the screen reader's, which talks to
+# The xvfb and slurm lines are for two tests: the screen reader's, which talks to
 # the window over the accessibility bus (AT-SPI) on a private X server and
 # D-Bus session, and the Slurm job array's, on a one-node cluster of its own.
 queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-liberation
   desktop-file-utils appstream help2man man-db groff-base reuse dpkg-dev file lintian
   xvfb dbus-x11 at-spi2-core python3-pyatspi
-  slurm-wlm munge)
+  slurm-wlm munge
+  # The translations: lupdate and lrelease, Qt's own texts, the Japanese and Chinese glyphs.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk)
 
 queens_install_missing() {
   if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The texts of one translations/queens_*.ts file, read with Qt alone.
+#pragma once
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QXmlStreamReader>
+
+struct TsMessage {
+  QString context;
+  QString source;
+  QString translation;
+};
+
+struct TsFile {
+  QString name;  // "de", "pt_BR": the part of queens_de.ts after the underscore
+  QList<TsMessage> messages;
+};
+
+inline TsFile ReadTsFile(const QString& path) {
+  TsFile ts;
+  ts.name = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return ts;
+  QXmlStreamReader xml(&file);
+  QString context;
+  TsMessage message;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto element = xml.name();
+    if (element == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (element == QLatin1String("message")) {
+      message = {context, {}, {}};
+    } else if (element == QLatin1String("source")) {
+      message.source = xml.readElementText();
+    } else if (element == QLatin1String("translation")) {
+      message.translation = xml.readElementText();
+      ts.messages.append(message);
+    }
+  }
+  return ts;
+}

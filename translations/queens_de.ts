@@ -1,0 +1,105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>bedroht</translation>
+    </message>
+    <message>
+        <source>not covered</source>
+        <translation>nicht bedroht</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>board</source>
+        <translation>Schachbrett</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>how many queens are needed to cover a chessboard?</source>
+        <translation>Mit wie vielen Damen bedroht man jedes Feld?</translation>
+    </message>
+    <message>
+        <source>welcome at the queens puzzle</source>
+        <translation>Willkommen beim Damenrätsel</translation>
+    </message>
+    <message>
+        <source>solve puzzle by yourself</source>
+        <translation>Löse das Rätsel selbst</translation>
+    </message>
+    <message>
+        <source>click GO to solve</source>
+        <translation>Mit LOS sucht der Computer eine Lösung</translation>
+    </message>
+    <message>
+        <source>field already covered</source>
+        <translation>Das Feld ist schon bedroht</translation>
+    </message>
+    <message>
+        <source>all fields covered</source>
+        <translation>Alle Felder sind bedroht</translation>
+    </message>
+    <message>
+        <source>puzzle solved. Press GO for more solutions.</source>
+        <translation>Gelöst! LOS zeigt weitere Lösungen.</translation>
+    </message>
+    <message>
+        <source>solving puzzle...</source>
+        <translation>Suche eine Lösung…</translation>
+    </message>
+    <message>
+        <source>click RESET first</source>
+        <translation>Erst auf LEEREN klicken</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+    <message>
+        <source>search interrupted</source>
+        <translation>Suche abgebrochen</translation>
+    </message>
+    <message>
+        <source>queens puzzle</source>
+        <translation>Damenrätsel</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>LOS</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>lösen</translation>
+    </message>
+    <message>
+        <source>try</source>
+        <translation>selbst</translation>
+    </message>
+    <message>
+        <source>visit wbsite</source>
+        <translation>Webseite besuchen</translation>
+    </message>
+    <message>
+        <source>on line help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+</TS>

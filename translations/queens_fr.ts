@@ -1,0 +1,105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>contrôlée</translation>
+    </message>
+    <message>
+        <source>not covered</source>
+        <translation>non contrôlée</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>board</source>
+        <translation>échiquier</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>how many queens are needed to cover a chessboard?</source>
+        <translation>Combien faut-il de dames pour contrôler l’échiquier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>welcome at the queens puzzle</source>
+        <translation>Bienvenue dans le casse-tête des dames</translation>
+    </message>
+    <message>
+        <source>solve puzzle by yourself</source>
+        <translation>Résolvez le casse-tête vous-même</translation>
+    </message>
+    <message>
+        <source>click GO to solve</source>
+        <translation>Cliquez sur GO pour lancer la recherche</translation>
+    </message>
+    <message>
+        <source>field already covered</source>
+        <translation>Case déjà contrôlée</translation>
+    </message>
+    <message>
+        <source>all fields covered</source>
+        <translation>Toutes les cases sont contrôlées</translation>
+    </message>
+    <message>
+        <source>puzzle solved. Press GO for more solutions.</source>
+        <translation>Résolu&#xa0;! GO pour d’autres solutions.</translation>
+    </message>
+    <message>
+        <source>solving puzzle...</source>
+        <translation>Recherche d’une solution…</translation>
+    </message>
+    <message>
+        <source>click RESET first</source>
+        <translation>Cliquez d’abord sur VIDER</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>Aucune solution</translation>
+    </message>
+    <message>
+        <source>search interrupted</source>
+        <translation>Recherche interrompue</translation>
+    </message>
+    <message>
+        <source>queens puzzle</source>
+        <translation>casse-tête des dames</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Dames</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>vider</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>GO</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>try</source>
+        <translation>essai</translation>
+    </message>
+    <message>
+        <source>visit wbsite</source>
+        <translation>Visiter le site web</translation>
+    </message>
+    <message>
+        <source>on line help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+</TS>

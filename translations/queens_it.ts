@@ -1,0 +1,105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>queen</source>
+        <translation>regina</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>attaccata</translation>
+    </message>
+    <message>
+        <source>not covered</source>
+        <translation>non attaccata</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>board</source>
+        <translation>scacchiera</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>how many queens are needed to cover a chessboard?</source>
+        <translation>Quante regine servono per controllare la scacchiera?</translation>
+    </message>
+    <message>
+        <source>welcome at the queens puzzle</source>
+        <translation>Benvenuto nel rompicapo delle regine</translation>
+    </message>
+    <message>
+        <source>solve puzzle by yourself</source>
+        <translation>Risolvi il rompicapo da solo</translation>
+    </message>
+    <message>
+        <source>click GO to solve</source>
+        <translation>Premi VIA per farlo risolvere</translation>
+    </message>
+    <message>
+        <source>field already covered</source>
+        <translation>Casella già attaccata</translation>
+    </message>
+    <message>
+        <source>all fields covered</source>
+        <translation>Tutte le caselle sono attaccate</translation>
+    </message>
+    <message>
+        <source>puzzle solved. Press GO for more solutions.</source>
+        <translation>Risolto! Premi VIA per altre soluzioni.</translation>
+    </message>
+    <message>
+        <source>solving puzzle...</source>
+        <translation>Ricerca di una soluzione…</translation>
+    </message>
+    <message>
+        <source>click RESET first</source>
+        <translation>Premi prima AZZERA</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>Nessuna soluzione</translation>
+    </message>
+    <message>
+        <source>search interrupted</source>
+        <translation>Ricerca interrotta</translation>
+    </message>
+    <message>
+        <source>queens puzzle</source>
+        <translation>rompicapo delle regine</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Regine</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>azzera</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>VIA</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>try</source>
+        <translation>prova</translation>
+    </message>
+    <message>
+        <source>visit wbsite</source>
+        <translation>Visita il sito web</translation>
+    </message>
+    <message>
+        <source>on line help</source>
+        <translation>Guida</translation>
+    </message>
+</context>
+</TS>

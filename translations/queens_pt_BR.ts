@@ -1,0 +1,105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>atacada</translation>
+    </message>
+    <message>
+        <source>not covered</source>
+        <translation>não atacada</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>board</source>
+        <translation>tabuleiro</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>how many queens are needed to cover a chessboard?</source>
+        <translation>Quantas damas bastam para dominar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>welcome at the queens puzzle</source>
+        <translation>Bem-vindo ao quebra-cabeça das damas</translation>
+    </message>
+    <message>
+        <source>solve puzzle by yourself</source>
+        <translation>Resolva o quebra-cabeça você mesmo</translation>
+    </message>
+    <message>
+        <source>click GO to solve</source>
+        <translation>Clique em GO para buscar a solução</translation>
+    </message>
+    <message>
+        <source>field already covered</source>
+        <translation>Casa já atacada</translation>
+    </message>
+    <message>
+        <source>all fields covered</source>
+        <translation>Todas as casas estão atacadas</translation>
+    </message>
+    <message>
+        <source>puzzle solved. Press GO for more solutions.</source>
+        <translation>Resolvido! Clique em GO para mais soluções.</translation>
+    </message>
+    <message>
+        <source>solving puzzle...</source>
+        <translation>Buscando uma solução…</translation>
+    </message>
+    <message>
+        <source>click RESET first</source>
+        <translation>Clique primeiro em LIMPAR</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>Nenhuma solução</translation>
+    </message>
+    <message>
+        <source>search interrupted</source>
+        <translation>Busca interrompida</translation>
+    </message>
+    <message>
+        <source>queens puzzle</source>
+        <translation>quebra-cabeça das damas</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Damas</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>limpar</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>GO</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>try</source>
+        <translation>jogar</translation>
+    </message>
+    <message>
+        <source>visit wbsite</source>
+        <translation>Visitar o site</translation>
+    </message>
+    <message>
+        <source>on line help</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+</TS>

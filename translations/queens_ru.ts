@@ -1,0 +1,105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>queen</source>
+        <translation>ферзь</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>под боем</translation>
+    </message>
+    <message>
+        <source>not covered</source>
+        <translation>не под боем</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>board</source>
+        <translation>доска</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>how many queens are needed to cover a chessboard?</source>
+        <translation>Сколько ферзей нужно, чтобы бить все поля доски?</translation>
+    </message>
+    <message>
+        <source>welcome at the queens puzzle</source>
+        <translation>Добро пожаловать в головоломку о ферзях</translation>
+    </message>
+    <message>
+        <source>solve puzzle by yourself</source>
+        <translation>Решите головоломку сами</translation>
+    </message>
+    <message>
+        <source>click GO to solve</source>
+        <translation>Нажмите ПУСК, чтобы найти решение</translation>
+    </message>
+    <message>
+        <source>field already covered</source>
+        <translation>Поле уже под боем</translation>
+    </message>
+    <message>
+        <source>all fields covered</source>
+        <translation>Все поля под боем</translation>
+    </message>
+    <message>
+        <source>puzzle solved. Press GO for more solutions.</source>
+        <translation>Решено! ПУСК ищет следующие решения.</translation>
+    </message>
+    <message>
+        <source>solving puzzle...</source>
+        <translation>Поиск решения…</translation>
+    </message>
+    <message>
+        <source>click RESET first</source>
+        <translation>Сначала нажмите СБРОС</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>Решений нет</translation>
+    </message>
+    <message>
+        <source>search interrupted</source>
+        <translation>Поиск прерван</translation>
+    </message>
+    <message>
+        <source>queens puzzle</source>
+        <translation>головоломка о ферзях</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Ферзи</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>сброс</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>ПУСК</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>try</source>
+        <translation>сам</translation>
+    </message>
+    <message>
+        <source>visit wbsite</source>
+        <translation>Посетить сайт</translation>
+    </message>
+    <message>
+        <source>on line help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+</TS>
