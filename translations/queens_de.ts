@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>Schachbrett</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>Rand des Bretts</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>im Lösungsmodus setzt LOS die Damen</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>Brett geleert</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>tablero</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>borde del tablero</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>en modo auto, GO coloca las damas</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>tablero borrado</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>échiquier</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>bord de l’échiquier</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>en mode auto, GO place les dames</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>échiquier vidé</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>scacchiera</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>bordo della scacchiera</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>Guida</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>in modalità auto è VIA a mettere le regine</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>scacchiera azzerata</translation>
     </message>
 </context>
 </TS>

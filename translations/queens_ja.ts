@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>チェス盤</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>盤の端です</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>自動モードでは「開始」でクイーンを置きます</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>盤をクリアしました</translation>
     </message>
 </context>
 </TS>

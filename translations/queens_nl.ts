@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>schaakbord</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>rand van het bord</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>Hulp</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>in zoekmodus zet GO de dames neer</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>bord gewist</translation>
     </message>
 </context>
 </TS>

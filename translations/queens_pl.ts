@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>szachownica</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>krawędź szachownicy</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>w trybie auto hetmany ustawia START</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>szachownica wyczyszczona</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>tabuleiro</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>borda do tabuleiro</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>no modo auto, GO coloca as damas</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>tabuleiro limpo</translation>
     </message>
 </context>
 </TS>

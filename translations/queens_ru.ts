@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>доска</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>край доски</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>Справка</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>в режиме «авто» ферзей ставит ПУСК</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>доска очищена</translation>
     </message>
 </context>
 </TS>

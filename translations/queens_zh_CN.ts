@@ -22,6 +22,10 @@
         <source>board</source>
         <translation>棋盘</translation>
     </message>
+    <message>
+        <source>edge of the board</source>
+        <translation>已到棋盘边缘</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -100,6 +104,14 @@
     <message>
         <source>on line help</source>
         <translation>帮助</translation>
+    </message>
+    <message>
+        <source>in solve mode GO places the queens</source>
+        <translation>自动模式下由“开始”放置皇后</translation>
+    </message>
+    <message>
+        <source>board cleared</source>
+        <translation>棋盘已清空</translation>
     </message>
 </context>
 </TS>
