@@ -9,16 +9,15 @@
 
 #include "cli/cover_report.h"
 #include "cli/progress_line.h"
-#include "core/cover_run.h"
+#include "engine/queens_engine.h"
+#include "notation/board_notation.h"
 
 namespace {
 
+// The engine counts rows from the bottom; pairs count them from the top.
 void PrintSquare(int square, int size, bool pairs, std::ostream& out) {
-  const int row = square / size, col = square % size;
-  if (pairs)
-    out << '(' << col + 1 << ',' << size - row << ')';
-  else
-    out << static_cast<char>('a' + col) << row + 1;
+  const int row = square / size, column = square % size;
+  out << (pairs ? notation::PairName(column, notation::FlipRow(row, size)) : notation::SquareName(column, row));
 }
 
 }  // namespace
@@ -35,12 +34,12 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
       err << "queens-solve: a part's counts are fractions of the whole; use --part with --json and --sum, or with --list\n";
       return 2;
     }
-    CoverSettings settings;
+    SearchSettings settings;
     settings.size = o.size;
     settings.maxQueens = o.queens;
     settings.symmetry = o.symmetry && !o.list;  // a listing shows every covering, not one of each orbit
     settings.distinct = o.distinct;
-    CoverRunOptions run;
+    SearchRunOptions run;
     const unsigned cores = std::thread::hardware_concurrency();
     run.threads = o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, cores));
     run.part = o.part;
@@ -58,7 +57,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
       };
     bool shown = false;
     if (env.progress)
-      run.onProgress = [&](const CoverProgress& p) {
+      run.onProgress = [&](const SearchProgress& p) {
         err << '\r' << ProgressLine(p) << "\033[K" << std::flush;
         shown = true;
       };
@@ -67,7 +66,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
       FewestResult fewest = FindFewest(settings, run);
       report.tally = std::move(fewest.tally);
     } else {
-      report.tally = RunCoverTasks(CoverTasks(settings), run);
+      report.tally = RunSearchTasks(SearchTasks(settings), run);
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (shown) err << "\r\033[K" << std::flush;

@@ -66,7 +66,7 @@ void PrintCoverReportJson(const CoverReport& r, std::ostream& out) {
   // Parts of a search with symmetry and without are different subtrees.
   if (!r.symmetry) out << ",\"symmetry\":false";
   out << ",\"part\":\"" << r.part << '/' << r.parts << '"';
-  out << ",\"scale\":" << CoverTally::Scale;
+  out << ",\"scale\":" << CoveringTally::Scale;
   PrintWeights("weighted", r.tally.weighted, out);
   if (r.distinct) PrintWeights("distinct_weighted", r.tally.distinctWeighted, out);
   const auto coverings = r.tally.coverings();
@@ -99,7 +99,7 @@ std::string ReadReport(const std::string& file, CoverReport& r) {
                   *weighted = json->member("weighted"), *queens = json->member("queens");
   if (!size || !size->whole() || !search || search->kind != JsonValue::String || !part ||
       part->kind != JsonValue::String || !distinct || distinct->kind != JsonValue::Bool || !scale ||
-      scale->whole() != CoverTally::Scale || !weighted || weighted->kind != JsonValue::Array)
+      scale->whole() != CoveringTally::Scale || !weighted || weighted->kind != JsonValue::Array)
     return bad;
   r.size = static_cast<int>(*size->whole());
   r.min = search->text == "min";
@@ -118,7 +118,7 @@ std::string ReadReport(const std::string& file, CoverReport& r) {
     }
     return true;
   };
-  r.tally = CoverTally(r.size);
+  r.tally = CoveringTally(r.size);
   if (!numbers(weighted, r.tally.weighted)) return bad;
   if (r.distinct && !numbers(json->member("distinct_weighted"), r.tally.distinctWeighted)) return bad;
   if (const JsonValue* seconds = json->member("seconds"); seconds && seconds->kind == JsonValue::Number)
@@ -135,7 +135,7 @@ std::string SumCoverReports(const std::vector<std::string>& files, CoverReport& 
     if (std::string error = ReadReport(files[i], r); !error.empty()) return error;
     if (i == 0) {
       sum = r;
-      sum.tally = CoverTally(r.size);
+      sum.tally = CoveringTally(r.size);
       sum.seconds = 0;
     } else if (r.size != sum.size || r.min != sum.min || r.distinct != sum.distinct || r.symmetry != sum.symmetry ||
                r.queens != sum.queens ||

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cover_tally.h"
+#include "engine/queens_engine.h"
 
 struct CoverReport {
   int size = 8;
@@ -18,7 +18,7 @@ struct CoverReport {
   int queens = 0;         // the queen limit of a counting search
   int part = 1, parts = 1;
   double seconds = 0;
-  CoverTally tally;
+  CoveringTally tally;
 };
 
 // Text for people; refused for one part of several, whose counts are fractions.

@@ -6,7 +6,7 @@
 
 #include <charconv>
 
-#include "core/cover_tasks.h"
+#include "engine/queens_engine.h"
 
 const char* const kSolveUsage =
     "usage: queens-solve [--size N] [--count | --list] [--min] [--distinct] [--queens N] [--json]"
@@ -18,7 +18,7 @@ std::string SolveHelp() {
          "Finds every way to cover an n-by-n chessboard with queens that do not attack\n"
          "each other: every square holds a queen or is attacked by one.\n"
          "\n"
-         "  --size N        the board is N by N squares, 1 to " + std::to_string(CoverTasks::MaxSize) + " (default 8)\n"
+         "  --size N        the board is N by N squares, 1 to " + std::to_string(SearchTasks::MaxSize) + " (default 8)\n"
          "  --list          print each covering on a line (the default)\n"
          "  --count         print how many coverings have each number of queens, the\n"
          "                  fewest number, and the total\n"
@@ -101,13 +101,13 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (o.help || o.version) return {};
 
   // The board size first, so that --queens is checked against it wherever it stands.
-  const std::string maxSize = std::to_string(CoverTasks::MaxSize);
+  const std::string maxSize = std::to_string(SearchTasks::MaxSize);
   for (size_t i = 0; i < args.size(); ++i) {
     std::string value;
     bool missing = false;
     if (!Option(args, i, "--size", value, missing)) continue;
     if (missing) return "--size needs a number from 1 to " + maxSize;
-    if (!ParseInt(value, o.size) || o.size < 1 || o.size > CoverTasks::MaxSize)
+    if (!ParseInt(value, o.size) || o.size < 1 || o.size > SearchTasks::MaxSize)
       return "--size takes a number from 1 to " + maxSize + ", not '" + value + "'";
     if (o.size != 8) o.newOptions = true;
   }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/cover_search.h"
+#include "notation/board_notation.h"
 
 int RunWindowSearch(const SolveOptions& o, std::ostream& out) {
   const int queens = o.queens == 0 ? Board::MaxQueens : o.queens;
@@ -24,7 +25,7 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out) {
     if (!o.count) {
       const char* separator = "";
       for (Square q : board.placedQueens()) {
-        out << separator << '(' << q.column() + 1 << ',' << q.row() + 1 << ')';
+        out << separator << notation::PairName(q.column(), q.row());
         separator = " ";
       }
       out << '\n';

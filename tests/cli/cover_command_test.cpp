@@ -177,7 +177,7 @@ TEST(CoverCommand, HelpAndVersionWinOverEverythingElse) {
 }
 
 TEST(CoverCommand, ProgressLineSaysHowFarHowFastAndHowLong) {
-  CoverProgress p;
+  SearchProgress p;
   p.tasksDone = 1;
   p.tasksTotal = 4;
   p.coverings = 1e6;

@@ -24,7 +24,7 @@
 #include <immintrin.h>
 #endif
 
-#include "core/subset_masks.h"
+#include "engine/internal/subset_masks.h"
 
 namespace {
 

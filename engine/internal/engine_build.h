@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The interface of the covering engines behind SearchTasks.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+
+#include "engine/search_tasks.h"
+
+class EngineBuild {
+ public:
+  virtual ~EngineBuild() = default;
+  virtual size_t taskCount() const = 0;
+  virtual void run(size_t task, CoveringTally& tally, const CoveringSink& sink, const std::atomic<bool>* stop) const = 0;
+};
+
+std::unique_ptr<EngineBuild> MakePlainBuild(const SearchSettings& settings);
+std::unique_ptr<EngineBuild> MakePopcntBuild(const SearchSettings& settings);
+std::unique_ptr<EngineBuild> MakeBmi2Build(const SearchSettings& settings);
