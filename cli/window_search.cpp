@@ -4,11 +4,13 @@
 #include "cli/window_search.h"
 
 #include <array>
+#include <cerrno>
 
+#include "cli/cover_command.h"
 #include "core/cover_search.h"
 #include "notation/board_notation.h"
 
-int RunWindowSearch(const SolveOptions& o, std::ostream& out) {
+int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err) {
   const int queens = o.queens == 0 ? Board::MaxQueens : o.queens;
   Board board;
   CoverSearch search(board);
@@ -29,6 +31,7 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out) {
         separator = " ";
       }
       out << '\n';
+      if (!out) return ReportWriteFailure(errno, err);
     }
   }
   if (o.count) {

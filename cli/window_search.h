@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The window's own step-by-step search on the 8×8 board, as queens-solve ran
-// it before any other board size: the same solutions in the same order.
+// The window's own step-by-step search on the 8×8 board: the solutions in the
+// order GO finds them, as (column,row) pairs.
 #pragma once
 
 #include <ostream>
@@ -9,4 +9,5 @@
 #include "cli/solve_options.h"
 
 // Lists or counts the solutions with at most options.queens queens (0: 8).
-int RunWindowSearch(const SolveOptions& options, std::ostream& out);
+// Returns 0, or 1 when out failed (said on err).
+int RunWindowSearch(const SolveOptions& options, std::ostream& out, std::ostream& err);

@@ -78,8 +78,11 @@ FewestResult FindFewest(SearchSettings settings, const SearchRunOptions& options
   // first would only prove it short, at a good part of the cost. A listing
   // starts at the bound, as it must show only coverings with the fewest.
   const int bound = FewestQueensLowerBound(settings.size);
-  const int first = options.sink ? bound : std::min(settings.size, bound + 1);
-  for (int limit = first; limit <= settings.size; ++limit) {
+  const int highest = settings.maxQueens > 0 ? std::min(settings.maxQueens, settings.size) : settings.size;
+  result.tally = CoveringTally(settings.size);
+  if (highest < bound) return result;  // the bound is proven: nothing to search
+  const int first = std::min(highest, options.sink ? bound : bound + 1);
+  for (int limit = first; limit <= highest; ++limit) {
     settings.maxQueens = limit;
     const SearchTasks search(settings);
     SearchRunOptions limited = options;

@@ -36,8 +36,9 @@ struct FewestResult {
 };
 
 // Tries queen limits from one above a lower bound (a search at a limit also
-// finds the coverings with fewer queens) up to the board size until the part
-// holds a covering; settings.maxQueens is ignored.
+// finds the coverings with fewer queens) up to settings.maxQueens (0: the
+// board size) until the part holds a covering. queens is 0 when no covering
+// of the part has that few queens.
 FewestResult FindFewest(SearchSettings settings, const SearchRunOptions& options);
 
 // Where the fewest-queens search starts: no n×n board is covered by fewer queens.

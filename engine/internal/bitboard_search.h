@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // The covering search on bitboards sized to the board, as a template over
-// the number of 64-bit words a board takes. Included by the two engine
-// sources only: one built for any x86-64, one with the popcount instruction.
+// the number of 64-bit words a board takes. Included by the three build
+// sources only (build_plain.cpp, build_popcnt.cpp, build_bmi2.cpp), each
+// compiled with its own processor flags.
 //
 // A node holds the uncovered squares and, among them, the free ones where a
 // queen may still go (a queen never stands on a covered square, since queens
@@ -152,9 +153,10 @@ class BitboardSearch final : public EngineBuild {
     const CoveringSink& sink;
     const std::atomic<bool>* stop;
     uint64_t nodes = 0;
+    bool halted = false;  // *stop was seen set: every call returns at once
     std::array<int, SearchTasks::MaxSize> queens{};
-    LeftoverCounter<uint64_t> narrow{e.n_};
-    LeftoverCounter<TwoWords> wide{e.n_, &narrow};
+    LeftoverCounter<uint64_t> narrow{e.n_, stop};
+    LeftoverCounter<TwoWords> wide{e.n_, stop, &narrow};
 
     // Few enough uncovered squares for a word or two: counted in bulk, when
     // no covering has to be seen.
@@ -300,7 +302,13 @@ class BitboardSearch final : public EngineBuild {
     }
 
     void Search(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
-      if ((++nodes & 0x3ff) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) return;
+      // The stop flag is read every thousand steps, and once it is set the
+      // whole subtree unwinds.
+      if (halted) return;
+      if ((++nodes & 0x3ff) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) {
+        halted = true;
+        return;
+      }
       const int left = e.cap_ - depth;
       if (left <= 0) return;
       if (CountLeftover(uncovered, free, depth, inOrbit)) return;

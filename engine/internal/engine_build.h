@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The interface of the covering engines behind SearchTasks.
+// One build of the bitboard search, compiled for a set of processor
+// features; SearchTasks picks the build this processor runs best.
 #pragma once
 
 #include <atomic>

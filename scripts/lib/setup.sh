@@ -9,7 +9,7 @@ ROOT=$PWD
 
 # The last line: the screen-reader test, which talks to the window over the
 # accessibility bus (AT-SPI) on a private X server and D-Bus session.
-queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-liberation
+queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-liberation
   desktop-file-utils appstream help2man man-db groff-base reuse
   xvfb dbus-x11 at-spi2-core python3-pyatspi)
 
