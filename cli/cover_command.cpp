@@ -32,6 +32,13 @@ int ReportWriteFailure(int errnum, std::ostream& err) {
   return 1;
 }
 
+int ReportStopped(const SolveEnvironment& env, std::ostream& out, std::ostream& err) {
+  out.flush();
+  err << "queens-solve: stopped\n";
+  const int signal = env.stopSignal != nullptr ? env.stopSignal->load() : 0;
+  return signal > 0 ? 128 + signal : 130;
+}
+
 int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err, const SolveEnvironment& env) {
   CoverReport report;
   bool noneWithin = false;  // --min found no covering within the queen limit
@@ -92,12 +99,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (shown) err << "\r\033[K" << std::flush;
     if (writeError >= 0) return ReportWriteFailure(writeError, err);
-    if (stop->load()) {
-      out.flush();
-      err << "queens-solve: stopped\n";
-      const int signal = env.stopSignal != nullptr ? env.stopSignal->load() : 0;
-      return signal > 0 ? 128 + signal : 130;
-    }
+    if (stop->load()) return ReportStopped(env, out, err);
     report.size = o.size;
     report.min = o.min;
     report.distinct = o.distinct;

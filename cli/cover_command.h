@@ -21,6 +21,10 @@ struct SolveEnvironment {
 // signal (130 when none is known) when stopped.
 int RunCoverCommand(const SolveOptions& options, std::ostream& out, std::ostream& err, const SolveEnvironment& env);
 
+// Prints "queens-solve: stopped" and returns the exit status for the signal
+// that stopped the run: 128 + the signal, 130 when none is known.
+int ReportStopped(const SolveEnvironment& env, std::ostream& out, std::ostream& err);
+
 // Prints "queens-solve: cannot write output: <reason>" for the error number
 // errnum (0: no reason known) and returns the exit status for it, 1.
 int ReportWriteFailure(int errnum, std::ostream& err);

@@ -10,14 +10,14 @@
 #include "core/cover_search.h"
 #include "notation/board_notation.h"
 
-int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err) {
+int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err, const std::atomic<bool>* stop) {
   const int queens = o.queens == 0 ? Board::MaxQueens : o.queens;
   Board board;
   CoverSearch search(board);
   search.restart(queens);
   std::array<long, Board::MaxQueens + 1> bySize{};
   long steps = 0, slices = 0, total = 0;
-  while (true) {
+  while (stop == nullptr || !stop->load()) {
     steps += search.runSlice();
     ++slices;
     if (search.state() == CoverSearch::State::Exhausted) break;
@@ -34,6 +34,7 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err)
       if (!out) return ReportWriteFailure(errno, err);
     }
   }
+  if (stop != nullptr && stop->load()) return 0;  // the caller says it stopped
   if (o.count) {
     for (int n = 1; n <= queens; ++n)
       out << n << (n == 1 ? " queen: " : " queens: ") << bySize[static_cast<size_t>(n)] << '\n';

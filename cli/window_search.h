@@ -4,10 +4,13 @@
 // order GO finds them, as (column,row) pairs.
 #pragma once
 
+#include <atomic>
 #include <ostream>
 
 #include "cli/solve_options.h"
 
 // Lists or counts the solutions with at most options.queens queens (0: 8).
-// Returns 0, or 1 when out failed (said on err).
-int RunWindowSearch(const SolveOptions& options, std::ostream& out, std::ostream& err);
+// Returns 0, or 1 when out failed (said on err). Stops between slices once
+// *stop is set (stop may be null).
+int RunWindowSearch(const SolveOptions& options, std::ostream& out, std::ostream& err,
+                    const std::atomic<bool>* stop = nullptr);
