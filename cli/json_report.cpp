@@ -72,7 +72,9 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
       scale->get<uint64_t>() != CoveringTally::Scale || (symmetry && !symmetry->is_boolean()) ||
       (queens && !queens->is_number_unsigned()))
     return bad;
-  if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > SearchTasks::MaxSize) return bad;
+  if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > SearchTasks::MaxSize ||
+      (queens && queens->get<uint64_t>() > size->get<uint64_t>()))
+    return bad;
   r.size = size->get<int>();
   r.min = search->get<std::string>() == "min";
   r.distinct = distinct->get<bool>();
@@ -82,7 +84,7 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
   if (r.queens == r.size) r.queens = 0;
   char rest = 0;
   if (std::sscanf(part->get<std::string>().c_str(), "%d/%d%c", &r.part, &r.parts, &rest) != 2 || r.part < 1 ||
-      r.parts < r.part)
+      r.parts < r.part || r.parts > MostParts)
     return bad;
   const auto numbers = [&](const char* name, std::vector<uint64_t>& into) {
     const Json* array = member(name);

@@ -14,6 +14,9 @@
 
 #include "cli/cover_report.h"
 
+// The most parts a search is cut into (--part I/K, K at most this).
+inline constexpr int MostParts = 1000000;
+
 void PrintJsonReport(const CoverReport& report, std::ostream& out);
 
 // Reads the report in text into report. Returns an empty string, or what is

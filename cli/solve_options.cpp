@@ -6,6 +6,7 @@
 
 #include <charconv>
 
+#include "cli/json_report.h"
 #include "engine/queens_engine.h"
 
 const char* const kSolveUsage =
@@ -156,7 +157,7 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
       if (missing) return "--part needs I/K, the I-th of K parts";
       const size_t slash = value.find('/');
       if (slash == std::string::npos || !ParseInt(value.substr(0, slash), o.part) ||
-          !ParseInt(value.substr(slash + 1), o.parts) || o.parts < 1 || o.parts > 1000000 || o.part < 1 ||
+          !ParseInt(value.substr(slash + 1), o.parts) || o.parts < 1 || o.parts > MostParts || o.part < 1 ||
           o.part > o.parts)
         return "--part takes I/K with 1 <= I <= K, not '" + value + "'";
       o.engineOptions = true;

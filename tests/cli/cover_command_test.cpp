@@ -102,6 +102,13 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
   const std::string unsymmetric =
       folder.write("unsymmetric", Solve({"--size", "7", "--count", "--json", "--part", "2/2", "--no-symmetry"}).out);
   const std::string junk = folder.write("junk", "{\"size\": 7");
+  // Well-formed JSON, but no search queens-solve runs: too many parts, too many queens.
+  const std::string manyParts = folder.write(
+      "many-parts", "{\"size\":2,\"search\":\"count\",\"queens\":2,\"distinct\":false,\"part\":\"1/2000000000\","
+                    "\"scale\":840,\"weighted\":[0,0,0]}");
+  const std::string manyQueens = folder.write(
+      "many-queens", "{\"size\":2,\"search\":\"count\",\"queens\":4000000000,\"distinct\":false,\"part\":\"1/2\","
+                     "\"scale\":840,\"weighted\":[0,0,0]}");
   struct Row {
     std::vector<std::string> files;
     std::string message;
@@ -111,6 +118,8 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
       {{a, other}, "queens-solve: '" + other + "' belongs to another search than '" + a + "'"},
       {{a, unsymmetric}, "queens-solve: '" + unsymmetric + "' belongs to another search than '" + a + "'"},
       {{junk}, "queens-solve: '" + junk + "' is not a report of queens-solve --json"},
+      {{manyParts}, "queens-solve: '" + manyParts + "' is not a report of queens-solve --json"},
+      {{manyQueens}, "queens-solve: '" + manyQueens + "' is not a report of queens-solve --json"},
       {{"/nonexistent/part"}, "queens-solve: cannot read '/nonexistent/part'"},
   };
   for (const Row& row : rows) {
