@@ -146,6 +146,27 @@ TEST(SearchTasks, StopsWhenAsked) {
   EXPECT_LT(tally.approximateTotal(), 19469324.0) << "a stopped search does not finish";
 }
 
+TEST(SearchTasks, AStopEndsATaskFromInside) {
+  // One task for the whole 26x26 board, counting and under a queen limit
+  // (leftovers counted in bulk) and listing: none would end in a lifetime,
+  // so each returns only if it reads the stop flag as it goes.
+  std::atomic<bool> stop{true};
+  for (int limit : {0, 14}) {
+    SearchSettings settings;
+    settings.size = 26;
+    settings.maxQueens = limit;
+    settings.symmetry = false;
+    settings.targetTasks = 1;
+    const SearchTasks search(settings);
+    ASSERT_EQ(search.taskCount(), 1u);
+    CoveringTally tally(26);
+    search.runTask(0, tally, {}, &stop);
+    uint64_t listed = 0;
+    search.runTask(0, tally, [&](const std::vector<int>&) { ++listed; }, &stop);
+    EXPECT_LT(tally.nodes, 100000u) << "limit " << limit;
+  }
+}
+
 TEST(BoardSymmetry, OrbitsCoverTheBoardOnceAndAreClosed) {
   for (int n : {1, 2, 5, 8}) {
     const BoardSymmetry symmetry(n);
