@@ -7,22 +7,22 @@
 
 #include <thread>
 
-#include "core/cover_run.h"
+#include "engine/queens_engine.h"
 
 namespace {
 
-CoverRunOptions BothCores() {
-  CoverRunOptions options;
+SearchRunOptions BothCores() {
+  SearchRunOptions options;
   options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   return options;
 }
 
 void BM_CountAll(benchmark::State& state) {
-  CoverSettings settings;
+  SearchSettings settings;
   settings.size = static_cast<int>(state.range(0));
   double total = 0;
   for (auto _ : state) {
-    const CoverTally tally = RunCoverTasks(CoverTasks(settings), BothCores());
+    const CoveringTally tally = RunSearchTasks(SearchTasks(settings), BothCores());
     total = tally.approximateTotal();
   }
   state.counters["coverings"] = total;
@@ -32,13 +32,13 @@ BENCHMARK(BM_CountAll)->Name("Count")->DenseRange(10, 13)->Unit(benchmark::kMill
 BENCHMARK(BM_CountAll)->Name("Count")->DenseRange(14, 16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_Fewest(benchmark::State& state) {
-  CoverSettings settings;
+  SearchSettings settings;
   settings.size = static_cast<int>(state.range(0));
   FewestResult result;
   for (auto _ : state) result = FindFewest(settings, BothCores());
   state.counters["fewest"] = result.queens;
   state.counters["coverings"] =
-      static_cast<double>(result.tally.weighted[static_cast<size_t>(result.queens)] / CoverTally::Scale);
+      static_cast<double>(result.tally.weighted[static_cast<size_t>(result.queens)] / CoveringTally::Scale);
 }
 BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(10, 13)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(14, 18)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

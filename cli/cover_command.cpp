@@ -4,27 +4,44 @@
 #include "cli/cover_command.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
-#include "cli/cover_report.h"
+#include "cli/json_report.h"
+#include "cli/part_sum.h"
 #include "cli/progress_line.h"
-#include "core/cover_run.h"
+#include "cli/text_report.h"
+#include "engine/queens_engine.h"
+#include "notation/board_notation.h"
 
 namespace {
 
+// The engine counts rows from the bottom; pairs count them from the top.
 void PrintSquare(int square, int size, bool pairs, std::ostream& out) {
-  const int row = square / size, col = square % size;
-  if (pairs)
-    out << '(' << col + 1 << ',' << size - row << ')';
-  else
-    out << static_cast<char>('a' + col) << row + 1;
+  const int row = square / size, column = square % size;
+  out << (pairs ? notation::PairName(column, notation::FlipRow(row, size)) : notation::SquareName(column, row));
 }
 
 }  // namespace
 
+int ReportWriteFailure(int errnum, std::ostream& err) {
+  err << "queens-solve: cannot write output" << (errnum != 0 ? ": " : "") << (errnum != 0 ? std::strerror(errnum) : "")
+      << '\n';
+  return 1;
+}
+
+int ReportStopped(const SolveEnvironment& env, std::ostream& out, std::ostream& err) {
+  out.flush();
+  err << "queens-solve: stopped\n";
+  const int signal = env.stopSignal != nullptr ? env.stopSignal->load() : 0;
+  return signal > 0 ? 128 + signal : 130;
+}
+
 int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err, const SolveEnvironment& env) {
   CoverReport report;
+  bool noneWithin = false;  // --min found no covering within the queen limit
   if (!o.sumFiles.empty()) {
     if (std::string error = SumCoverReports(o.sumFiles, report); !error.empty()) {
       err << "queens-solve: " << error << '\n';
@@ -35,19 +52,23 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
       err << "queens-solve: a part's counts are fractions of the whole; use --part with --json and --sum, or with --list\n";
       return 2;
     }
-    CoverSettings settings;
+    std::atomic<bool> ownStop{false};
+    std::atomic<bool>* stop = env.stop != nullptr ? env.stop : &ownStop;
+    SearchSettings settings;
     settings.size = o.size;
     settings.maxQueens = o.queens;
     settings.symmetry = o.symmetry && !o.list;  // a listing shows every covering, not one of each orbit
     settings.distinct = o.distinct;
-    CoverRunOptions run;
+    SearchRunOptions run;
     const unsigned cores = std::thread::hardware_concurrency();
     run.threads = o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, cores));
     run.part = o.part;
     run.parts = o.parts;
-    run.stop = env.stop;
+    run.stop = stop;
+    int writeError = -1;  // the error number of the first failed write; -1: none
     if (o.list)
       run.sink = [&](const std::vector<int>& squares) {
+        if (writeError >= 0) return;
         std::vector<int> sorted = squares;
         std::sort(sorted.begin(), sorted.end());
         for (size_t i = 0; i < sorted.size(); ++i) {
@@ -55,27 +76,30 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
           PrintSquare(sorted[i], o.size, o.pairs, out);
         }
         out << '\n';
+        if (!out) {
+          // A full disk or a closed pipe: no one reads the rest, stop the search.
+          writeError = errno;
+          *stop = true;
+        }
       };
     bool shown = false;
     if (env.progress)
-      run.onProgress = [&](const CoverProgress& p) {
+      run.onProgress = [&](const SearchProgress& p) {
         err << '\r' << ProgressLine(p) << "\033[K" << std::flush;
         shown = true;
       };
     const auto start = std::chrono::steady_clock::now();
     if (o.min) {
       FewestResult fewest = FindFewest(settings, run);
+      noneWithin = fewest.queens == 0;
       report.tally = std::move(fewest.tally);
     } else {
-      report.tally = RunCoverTasks(CoverTasks(settings), run);
+      report.tally = RunSearchTasks(SearchTasks(settings), run);
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (shown) err << "\r\033[K" << std::flush;
-    if (env.stop != nullptr && env.stop->load()) {
-      out.flush();
-      err << "queens-solve: stopped\n";
-      return 130;
-    }
+    if (writeError >= 0) return ReportWriteFailure(writeError, err);
+    if (stop->load()) return ReportStopped(env, out, err);
     report.size = o.size;
     report.min = o.min;
     report.distinct = o.distinct;
@@ -84,10 +108,13 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     report.part = o.part;
     report.parts = o.parts;
   }
-  if (o.list) return 0;
+  if (o.list) {
+    if (o.min && noneWithin) out << NoCoveringLine(report.queenLimit());
+    return 0;
+  }
   if (o.json)
-    PrintCoverReportJson(report, out);
+    PrintJsonReport(report, out);
   else
-    PrintCoverReport(report, out);
+    PrintTextReport(report, out);
   return 0;
 }

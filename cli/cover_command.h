@@ -10,9 +10,21 @@
 #include "cli/solve_options.h"
 
 struct SolveEnvironment {
-  const std::atomic<bool>* stop = nullptr;  // set by Ctrl-C
-  bool progress = false;                    // stderr is a terminal: show a progress line there
+  // Set by Ctrl-C or SIGTERM; the command sets it too when the output fails,
+  // so that the search stops. May be null.
+  std::atomic<bool>* stop = nullptr;
+  const std::atomic<int>* stopSignal = nullptr;  // the signal that set stop (0: none)
+  bool progress = false;                         // stderr is a terminal: show a progress line there
 };
 
-// Returns the exit status: 0, 2 for bad usage, 130 when stopped.
+// Returns the exit status: 0, 1 when out failed, 2 for bad usage, 128 + the
+// signal (130 when none is known) when stopped.
 int RunCoverCommand(const SolveOptions& options, std::ostream& out, std::ostream& err, const SolveEnvironment& env);
+
+// Prints "queens-solve: stopped" and returns the exit status for the signal
+// that stopped the run: 128 + the signal, 130 when none is known.
+int ReportStopped(const SolveEnvironment& env, std::ostream& out, std::ostream& err);
+
+// Prints "queens-solve: cannot write output: <reason>" for the error number
+// errnum (0: no reason known) and returns the exit status for it, 1.
+int ReportWriteFailure(int errnum, std::ostream& err);

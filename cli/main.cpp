@@ -11,23 +11,29 @@
 
 namespace {
 
-std::atomic<bool> interrupted{false};
+std::atomic<bool> stopRequested{false};
+std::atomic<int> stopSignal{0};
 
-// The first Ctrl-C asks the search to stop; a second one ends the program at once.
-extern "C" void OnInterrupt(int) {
-  interrupted = true;
-  std::signal(SIGINT, SIG_DFL);
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "set from a signal handler");
+
+// The first Ctrl-C or SIGTERM asks the search to stop; a second one ends the
+// program at once.
+extern "C" void OnStopSignal(int signal) {
+  stopSignal = signal;
+  stopRequested = true;
+  std::signal(signal, SIG_DFL);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
   SolveEnvironment env;
-  env.stop = &interrupted;
+  env.stop = &stopRequested;
+  env.stopSignal = &stopSignal;
   env.progress = isatty(STDERR_FILENO) != 0;
-  const int status = RunSolveCommand({argv + 1, argv + argc}, std::cout, std::cerr, env);
-  std::cout.flush();
-  return std::cout ? status : 1;
+  return RunSolveCommand({argv + 1, argv + argc}, std::cout, std::cerr, env);
 }

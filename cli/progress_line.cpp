@@ -19,7 +19,7 @@ std::string Duration(double seconds) {
 
 }  // namespace
 
-std::string ProgressLine(const CoverProgress& p) {
+std::string ProgressLine(const SearchProgress& p) {
   const double done = p.tasksTotal == 0 ? 0 : static_cast<double>(p.tasksDone) / static_cast<double>(p.tasksTotal);
   char text[160];
   std::snprintf(text, sizeof text, "%5.1f%% of %zu tasks, %.3g coverings/s, %s", 100 * done, p.tasksTotal,

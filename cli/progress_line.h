@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/cover_run.h"
+#include "engine/queens_engine.h"
 
 // "37.5% of 4096 tasks, 1.2e+07 coverings/s, 0:42 left" (no newline).
-std::string ProgressLine(const CoverProgress& progress);
+std::string ProgressLine(const SearchProgress& progress);

@@ -3,6 +3,8 @@
 // Parses the command line and hands it to the window search or the engine.
 #include "cli/solve_command.h"
 
+#include <cerrno>
+
 #include "cli/solve_options.h"
 #include "cli/window_search.h"
 
@@ -21,6 +23,15 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     out << "queens-solve " << QUEENS_VERSION << '\n';
     return 0;
   }
-  if (o.windowSearch()) return RunWindowSearch(o, out);
-  return RunCoverCommand(o, out, err, env);
+  int status = 0;
+  if (o.windowSearch()) {
+    status = RunWindowSearch(o, out, err, env.stop);
+    if (status == 0 && env.stop != nullptr && env.stop->load()) status = ReportStopped(env, out, err);
+  } else {
+    status = RunCoverCommand(o, out, err, env);
+  }
+  if (status == 1) return status;  // the write failure is reported already
+  errno = 0;
+  if (!out.flush()) return ReportWriteFailure(errno, err);
+  return status;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // queens-solve: the coverings of an n×n board by non-attacking queens, counted
-// or listed; on the 8×8 board by default the window's own search.
+// or listed: by the engine with --size, by the window's own 8×8 search without.
 #pragma once
 
 #include <ostream>
@@ -11,7 +11,8 @@
 #include "cli/cover_command.h"
 
 // Runs the command with args (without the program name); writes results to
-// out and errors to err. Returns the exit status: 0, 2 for bad usage, 130
-// when env.stop was set (Ctrl-C).
+// out, flushing it at the end, and errors to err. Returns the exit status: 0,
+// 1 when out failed, 2 for bad usage, 128 + the signal when env.stop was set
+// (130 for Ctrl-C).
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const SolveEnvironment& env = {});

@@ -6,7 +6,8 @@
 
 #include <charconv>
 
-#include "core/cover_tasks.h"
+#include "cli/json_report.h"
+#include "engine/queens_engine.h"
 
 const char* const kSolveUsage =
     "usage: queens-solve [--size N] [--count | --list] [--min] [--distinct] [--queens N] [--json]"
@@ -18,7 +19,7 @@ std::string SolveHelp() {
          "Finds every way to cover an n-by-n chessboard with queens that do not attack\n"
          "each other: every square holds a queen or is attacked by one.\n"
          "\n"
-         "  --size N        the board is N by N squares, 1 to " + std::to_string(CoverTasks::MaxSize) + " (default 8)\n"
+         "  --size N        the board is N by N squares, 1 to " + std::to_string(SearchTasks::MaxSize) + " (default 8)\n"
          "  --list          print each covering on a line (the default)\n"
          "  --count         print how many coverings have each number of queens, the\n"
          "                  fewest number, and the total\n"
@@ -26,7 +27,9 @@ std::string SolveHelp() {
          "                  the coverings with that many (with --list: list only those)\n"
          "  --distinct      also count coverings up to the board's rotations and\n"
          "                  reflections (not with --list)\n"
-         "  --queens N      only coverings with at most N queens\n"
+         "  --queens N      only coverings with at most N queens; with --min, the\n"
+         "                  fewest up to N, or a line saying that no covering uses at\n"
+         "                  most N queens\n"
          "  --json          print the counts as one JSON object\n"
          "  --no-symmetry   try the first queen on every square, not on one square of\n"
          "                  each set that rotations and reflections map onto each\n"
@@ -35,31 +38,30 @@ std::string SolveHelp() {
          "  --notation chess|pairs\n"
          "                  how --list names squares: chess names, a1 at the bottom\n"
          "                  left, files a to z left to right, ranks 1 to N bottom to\n"
-         "                  top (the default for every size but the 8-by-8 window search);\n"
-         "                  or pairs (column,row), column 1 the left edge, row 1 the top\n"
+         "                  top (the engine's default); or pairs (column,row),\n"
+         "                  column 1 the left edge, row 1 the top (the window\n"
+         "                  search's)\n"
          "  --threads T     use T threads (default: every core)\n"
          "  --part I/K      run only the I-th of K fixed, disjoint parts of the search;\n"
          "                  run all K (on any machines) with --json and add them up\n"
          "                  with --sum\n"
-         "  --sum FILE...   add up the --json outputs of the K parts of one search\n"
-         "  --steps         with the 8-by-8 window search: also print the steps the\n"
-         "                  search took and the slices of 99 steps the window runs\n"
+         "  --sum FILE...   add up the --json outputs of the K parts of one search;\n"
+         "                  names the parts that are missing\n"
+         "  --steps         with the window's search: also print the steps the search\n"
+         "                  took and the slices of 99 steps the window runs\n"
          "  --help          show this text\n"
          "  --version       show the version\n"
          "\n"
-         "Without --size, --min, --distinct, --json, --no-symmetry, --notation, --threads\n"
-         "or --part, the 8-by-8 board is searched by the window's own step-by-step\n"
-         "search: --list prints the solutions in the order GO finds them, as\n"
-         "(column,row) pairs.\n"
+         "Two searches answer. With --size, or any of --min, --distinct, --json,\n"
+         "--no-symmetry, --notation, --threads, --part and --sum, the engine for every\n"
+         "board size does, the same way for every size. Without them the window's own\n"
+         "step-by-step search runs on the 8-by-8 board: --list prints the solutions in\n"
+         "the order GO finds them, as (column,row) pairs, and --steps counts its steps.\n"
          "\n"
-         "How long it takes on two cores: every covering (--count) up to 15 by 15 in\n"
-         "seconds, 16 by 16 in about two and a half minutes, 17 by 17 in about half an\n"
-         "hour (spread it with --part), larger boards in many hours; the fewest queens\n"
-         "(--min) up to 17 by 17 in seconds, 18 by 18 in about two minutes, larger\n"
-         "boards in hours.\n"
-         "A long run shows its progress on a terminal; Ctrl-C stops it (exit status 130).\n"
+         "A long run shows its progress on a terminal; Ctrl-C (or SIGTERM) stops it.\n"
          "\n"
-         "Exit status: 0 done, 2 bad usage, 130 stopped by Ctrl-C.\n";
+         "Exit status: 0 done, 1 the output could not be written, 2 bad usage or parts\n"
+         "that do not add up, 130 stopped by Ctrl-C, 143 stopped by SIGTERM.\n";
 }
 
 namespace {
@@ -101,15 +103,15 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (o.help || o.version) return {};
 
   // The board size first, so that --queens is checked against it wherever it stands.
-  const std::string maxSize = std::to_string(CoverTasks::MaxSize);
+  const std::string maxSize = std::to_string(SearchTasks::MaxSize);
   for (size_t i = 0; i < args.size(); ++i) {
     std::string value;
     bool missing = false;
     if (!Option(args, i, "--size", value, missing)) continue;
     if (missing) return "--size needs a number from 1 to " + maxSize;
-    if (!ParseInt(value, o.size) || o.size < 1 || o.size > CoverTasks::MaxSize)
+    if (!ParseInt(value, o.size) || o.size < 1 || o.size > SearchTasks::MaxSize)
       return "--size takes a number from 1 to " + maxSize + ", not '" + value + "'";
-    if (o.size != 8) o.newOptions = true;
+    o.sizeGiven = true;
   }
 
   bool sum = false;
@@ -120,7 +122,7 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
     if (sum && a.rfind("-", 0) != 0) {
       o.sumFiles.push_back(a);
     } else if (a == "--sum") {
-      sum = o.newOptions = true;
+      sum = o.engineOptions = true;
     } else if (a == "--count") {
       o.count = true;
     } else if (a == "--list") {
@@ -128,14 +130,14 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
     } else if (a == "--steps") {
       o.steps = true;
     } else if (a == "--min") {
-      o.min = o.newOptions = true;
+      o.min = o.engineOptions = true;
     } else if (a == "--distinct") {
-      o.distinct = o.newOptions = true;
+      o.distinct = o.engineOptions = true;
     } else if (a == "--no-symmetry") {
       o.symmetry = false;
-      o.newOptions = true;
+      o.engineOptions = true;
     } else if (a == "--json") {
-      o.json = o.newOptions = true;
+      o.json = o.engineOptions = true;
     } else if (Option(args, i, "--size", value, missing)) {
       // read above
     } else if (Option(args, i, "--queens", value, missing)) {
@@ -146,20 +148,20 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
     } else if (Option(args, i, "--notation", value, missing)) {
       if (value != "chess" && value != "pairs") return "--notation takes chess or pairs, not '" + value + "'";
       o.pairs = value == "pairs";
-      o.newOptions = true;
+      o.engineOptions = true;
     } else if (Option(args, i, "--threads", value, missing)) {
       if (missing) return "--threads needs a number from 1 to 256";
       if (!ParseInt(value, o.threads) || o.threads < 1 || o.threads > 256)
         return "--threads takes a number from 1 to 256, not '" + value + "'";
-      o.newOptions = true;
+      o.engineOptions = true;
     } else if (Option(args, i, "--part", value, missing)) {
       if (missing) return "--part needs I/K, the I-th of K parts";
       const size_t slash = value.find('/');
       if (slash == std::string::npos || !ParseInt(value.substr(0, slash), o.part) ||
-          !ParseInt(value.substr(slash + 1), o.parts) || o.parts < 1 || o.parts > 1000000 || o.part < 1 ||
+          !ParseInt(value.substr(slash + 1), o.parts) || o.parts < 1 || o.parts > MostParts || o.part < 1 ||
           o.part > o.parts)
         return "--part takes I/K with 1 <= I <= K, not '" + value + "'";
-      o.newOptions = true;
+      o.engineOptions = true;
     } else if (a.rfind("-", 0) == 0) {
       return "unknown option '" + a + "'";
     } else {
@@ -171,6 +173,7 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (sum && (o.list || o.count || o.parts > 1)) return "--sum takes only files (and --json)";
   if (o.list && o.distinct) return "--distinct counts; it cannot be used with --list";
   if (o.list && o.json) return "--json prints counts; it cannot be used with --list";
-  if (o.steps && !o.windowSearch()) return "--steps belongs to the 8-by-8 window search, without the new options";
+  if (o.steps && !o.windowSearch())
+    return "--steps counts the steps of the window's search; it cannot be used with --size or the engine's options";
   return {};
 }

@@ -17,10 +17,11 @@ struct SolveOptions {
   int part = 1, parts = 1;
   std::vector<std::string> sumFiles;  // --sum
   bool help = false, version = false;
-  bool newOptions = false;  // anything beyond the window search's own options
+  bool sizeGiven = false;      // --size: the engine answers, whatever the size
+  bool engineOptions = false;  // an option only the engine takes
 
-  // The window's own search answers: 8×8 and only its options.
-  bool windowSearch() const { return size == 8 && !newOptions; }
+  // The window's own 8×8 search answers without --size and the engine's options.
+  bool windowSearch() const { return !sizeGiven && !engineOptions; }
 };
 
 extern const char* const kSolveUsage;

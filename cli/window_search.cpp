@@ -4,17 +4,20 @@
 #include "cli/window_search.h"
 
 #include <array>
+#include <cerrno>
 
+#include "cli/cover_command.h"
 #include "core/cover_search.h"
+#include "notation/board_notation.h"
 
-int RunWindowSearch(const SolveOptions& o, std::ostream& out) {
+int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err, const std::atomic<bool>* stop) {
   const int queens = o.queens == 0 ? Board::MaxQueens : o.queens;
   Board board;
   CoverSearch search(board);
   search.restart(queens);
   std::array<long, Board::MaxQueens + 1> bySize{};
   long steps = 0, slices = 0, total = 0;
-  while (true) {
+  while (stop == nullptr || !stop->load()) {
     steps += search.runSlice();
     ++slices;
     if (search.state() == CoverSearch::State::Exhausted) break;
@@ -24,12 +27,14 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out) {
     if (!o.count) {
       const char* separator = "";
       for (Square q : board.placedQueens()) {
-        out << separator << '(' << q.column() + 1 << ',' << q.row() + 1 << ')';
+        out << separator << notation::PairName(q.column(), q.row());
         separator = " ";
       }
       out << '\n';
+      if (!out) return ReportWriteFailure(errno, err);
     }
   }
+  if (stop != nullptr && stop->load()) return 0;  // the caller says it stopped
   if (o.count) {
     for (int n = 1; n <= queens; ++n)
       out << n << (n == 1 ? " queen: " : " queens: ") << bySize[static_cast<size_t>(n)] << '\n';

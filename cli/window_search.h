@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The window's own step-by-step search on the 8×8 board, as queens-solve ran
-// it before any other board size: the same solutions in the same order.
+// The window's own step-by-step search on the 8×8 board: the solutions in the
+// order GO finds them, as (column,row) pairs.
 #pragma once
 
+#include <atomic>
 #include <ostream>
 
 #include "cli/solve_options.h"
 
 // Lists or counts the solutions with at most options.queens queens (0: 8).
-int RunWindowSearch(const SolveOptions& options, std::ostream& out);
+// Returns 0, or 1 when out failed (said on err). Stops between slices once
+// *stop is set (stop may be null).
+int RunWindowSearch(const SolveOptions& options, std::ostream& out, std::ostream& err,
+                    const std::atomic<bool>* stop = nullptr);

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "notation/board_notation.h"
+
 namespace {
 
 constexpr SquareLines Build(Square through) {
@@ -44,6 +46,26 @@ constexpr std::array<SquareLines, SquareCount> BuildAll() {
 
 constexpr std::array<SquareLines, SquareCount> kSquareLines = BuildAll();
 
+// The walks reach exactly the squares that share a line with the queen's.
+constexpr bool WalksFollowTheLines() {
+  for (int q = 0; q < SquareCount; ++q) {
+    const Square queen = Square::fromIndex(q);
+    const SquareLines& lines = kSquareLines[static_cast<std::size_t>(q)];
+    int sharing = 0;
+    for (int s = 0; s < SquareCount; ++s) {
+      const Square other = Square::fromIndex(s);
+      if (s != q && notation::OnSameLine(queen.column(), queen.row(), other.column(), other.row())) ++sharing;
+    }
+    if (sharing != lines.count) return false;
+    for (int i = 0; i < lines.count; ++i) {
+      const Square other = lines.squares[static_cast<std::size_t>(i)].square;
+      if (!notation::OnSameLine(queen.column(), queen.row(), other.column(), other.row())) return false;
+    }
+  }
+  return true;
+}
+
+static_assert(WalksFollowTheLines(), "every line square shares a line with the queen, and no other does");
 static_assert(kSquareLines[0].count == 21, "a corner queen reaches 21 squares");
 static_assert(kSquareLines[3 * 8 + 3].count == 27, "a central queen reaches 27 squares");
 

@@ -6,11 +6,12 @@
 
 #include <QCoreApplication>
 
+#include "notation/board_notation.h"
 #include "view/board_canvas.h"
 #include "view/board_view.h"
 
 QString SquareName(Square square) {
-  return QChar(u'a' + square.column()) + QString::number(BoardSide - square.row());
+  return QString::fromStdString(notation::SquareName(square.column(), notation::FlipRow(square.row(), BoardSide)));
 }
 
 QString SquareDescription(const SquareState& state) {

@@ -10,7 +10,7 @@ ROOT=$PWD
 # The xvfb and slurm lines are for two tests: the screen reader's, which talks to
 # the window over the accessibility bus (AT-SPI) on a private X server and
 # D-Bus session, and the Slurm job array's, on a one-node cluster of its own.
-queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-liberation
+queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-liberation
   desktop-file-utils appstream help2man man-db groff-base reuse dpkg-dev file lintian
   xvfb dbus-x11 at-spi2-core python3-pyatspi
   slurm-wlm munge

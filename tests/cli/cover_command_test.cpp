@@ -13,17 +13,11 @@
 
 #include "cli/progress_line.h"
 #include "cli/solve_command.h"
+#include "tests/cli/scratch_folder.h"
 #include "tests/cli/solve_runner.h"
 
 namespace {
 
-
-// A file in the test's temporary folder holding text.
-std::string Write(const std::string& name, const std::string& text) {
-  const auto path = std::filesystem::temp_directory_path() / ("queens-solve-test-" + name);
-  std::ofstream(path) << text;
-  return path.string();
-}
 
 TEST(CoverCommand, CountsEveryNumberOfQueens) {
   const Result r = Solve({"--size", "6", "--count", "--distinct"});
@@ -74,7 +68,9 @@ TEST(CoverCommand, PartsAddUpWithSum) {
     std::vector<std::string> search;
     std::string whole;
   } rows[] = {{{"--size", "9", "--count", "--distinct"}, ""}, {{"--size", "11", "--min"}, ""},
-              {{"--size", "10", "--count", "--queens", "7"}, ""}};
+              {{"--size", "10", "--count", "--queens", "7"}, ""}, {{"--size", "10", "--min", "--queens", "6"}, ""},
+              {{"--size", "10", "--min", "--queens", "4"}, ""}};
+  const ScratchFolder folder;
   for (Row& row : rows) {
     std::vector<std::string> args = row.search;
     const std::string name = args[1] + args.back();
@@ -87,7 +83,7 @@ TEST(CoverCommand, PartsAddUpWithSum) {
         partArgs.insert(partArgs.end(), {"--part", std::to_string(part) + "/" + std::to_string(parts)});
         const Result r = Solve(partArgs);
         ASSERT_EQ(r.status, 0) << r.err;
-        sum.push_back(Write(name + std::to_string(part) + "of" + std::to_string(parts), r.out));
+        sum.push_back(folder.write(name + std::to_string(part) + "of" + std::to_string(parts), r.out));
       }
       sum.push_back("--json");
       const Result summed = Solve(sum);
@@ -99,21 +95,31 @@ TEST(CoverCommand, PartsAddUpWithSum) {
 }
 
 TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
-  const std::string a = Write("a", Solve({"--size", "7", "--count", "--json", "--part", "1/2"}).out);
-  const std::string b = Write("b", Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out);
-  const std::string other = Write("other", Solve({"--size", "6", "--count", "--json", "--part", "2/2"}).out);
+  const ScratchFolder folder;
+  const std::string a = folder.write("a", Solve({"--size", "7", "--count", "--json", "--part", "1/2"}).out);
+  const std::string b = folder.write("b", Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out);
+  const std::string other = folder.write("other", Solve({"--size", "6", "--count", "--json", "--part", "2/2"}).out);
   const std::string unsymmetric =
-      Write("unsymmetric", Solve({"--size", "7", "--count", "--json", "--part", "2/2", "--no-symmetry"}).out);
-  const std::string junk = Write("junk", "{\"size\": 7");
+      folder.write("unsymmetric", Solve({"--size", "7", "--count", "--json", "--part", "2/2", "--no-symmetry"}).out);
+  const std::string junk = folder.write("junk", "{\"size\": 7");
+  // Well-formed JSON, but no search queens-solve runs: too many parts, too many queens.
+  const std::string manyParts = folder.write(
+      "many-parts", "{\"size\":2,\"search\":\"count\",\"queens\":2,\"distinct\":false,\"part\":\"1/2000000000\","
+                    "\"scale\":840,\"weighted\":[0,0,0]}");
+  const std::string manyQueens = folder.write(
+      "many-queens", "{\"size\":2,\"search\":\"count\",\"queens\":4000000000,\"distinct\":false,\"part\":\"1/2\","
+                     "\"scale\":840,\"weighted\":[0,0,0]}");
   struct Row {
     std::vector<std::string> files;
     std::string message;
   } rows[] = {
-      {{a}, "queens-solve: part 2/2 is missing"},
+      {{a}, "queens-solve: parts missing: 2/2"},
       {{a, a, b}, "queens-solve: part 1/2 is there twice"},
       {{a, other}, "queens-solve: '" + other + "' belongs to another search than '" + a + "'"},
       {{a, unsymmetric}, "queens-solve: '" + unsymmetric + "' belongs to another search than '" + a + "'"},
       {{junk}, "queens-solve: '" + junk + "' is not a report of queens-solve --json"},
+      {{manyParts}, "queens-solve: '" + manyParts + "' is not a report of queens-solve --json"},
+      {{manyQueens}, "queens-solve: '" + manyQueens + "' is not a report of queens-solve --json"},
       {{"/nonexistent/part"}, "queens-solve: cannot read '/nonexistent/part'"},
   };
   for (const Row& row : rows) {
@@ -124,6 +130,56 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
     EXPECT_EQ(r.err, row.message + "\n");
   }
   EXPECT_EQ(Solve({"--sum", a, b}).out, Solve({"--size", "7", "--count"}).out);
+}
+
+TEST(CoverCommand, SumsPartFilesAsQueensSolveWritesThem) {
+  // Parts in the format --json writes, kept as files: they must still sum.
+  const std::string parts = QUEENS_TEST_PARTS;
+  struct Row {
+    std::vector<std::string> files;
+    std::vector<std::string> whole;  // the search the parts add up to
+  } rows[] = {
+      {{"count7-part1of2.json", "count7-part2of2.json"}, {"--size", "7", "--count"}},
+      {{"min10-part2of2.json", "min10-part1of2.json"}, {"--size", "10", "--min", "--distinct"}},
+      // "1\u002f2" is "1/2": escapes are read as JSON reads them.
+      {{"count7-part1of2-escaped.json", "count7-part2of2.json"}, {"--size", "7", "--count"}},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = {"--sum"};
+    for (const std::string& file : row.files) args.push_back(parts + "/" + file);
+    const Result summed = Solve(args);
+    EXPECT_EQ(summed.status, 0) << row.files[0] << ": " << summed.err;
+    EXPECT_EQ(summed.out, Solve(row.whole).out) << row.files[0];
+  }
+  const Result overflow = Solve({"--sum", parts + "/overflow-part1of2.json", parts + "/overflow-part2of2.json"});
+  EXPECT_EQ(overflow.status, 2);
+  EXPECT_EQ(overflow.err, "queens-solve: the parts add up to more than 2^64 - 1 in '" + parts +
+                              "/overflow-part2of2.json'; the sum cannot be held\n");
+  EXPECT_EQ(overflow.out, "");
+}
+
+TEST(CoverCommand, SumNamesEveryMissingPart) {
+  const ScratchFolder folder;
+  std::vector<std::string> args = {"--sum"};
+  for (int part : {1, 2, 4, 6, 7, 8}) {
+    const Result r = Solve({"--size", "7", "--count", "--json", "--part", std::to_string(part) + "/8"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    args.push_back(folder.write("part" + std::to_string(part), r.out));
+  }
+  const Result r = Solve(args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "queens-solve: parts missing: 3/8, 5/8\n");
+}
+
+TEST(CoverCommand, EverySizeGivesTheSameReportEightIncluded) {
+  const Result eight = Solve({"--size", "8", "--count"});
+  ASSERT_EQ(eight.status, 0) << eight.err;
+  EXPECT_EQ(eight.out, Solve({"--size", "8", "--count", "--threads", "1"}).out);
+  EXPECT_NE(eight.out.find("fewest: 5\n"), std::string::npos) << eight.out;
+  // The chess names of the engine, not the window search's pairs.
+  const auto listed = Lines(Solve({"--size", "8", "--list", "--queens", "5"}).out);
+  ASSERT_EQ(listed.size(), 728u);
+  EXPECT_EQ(listed[0].find('('), std::string::npos) << listed[0];
 }
 
 TEST(CoverCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
@@ -142,7 +198,10 @@ TEST(CoverCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"--part", "1"}, "--part takes I/K with 1 <= I <= K, not '1'"},
       {{"--threads", "0"}, "--threads takes a number from 1 to 256, not '0'"},
       {{"--notation", "long"}, "--notation takes chess or pairs, not 'long'"},
-      {{"--size", "9", "--steps"}, "--steps belongs to the 8-by-8 window search, without the new options"},
+      {{"--size", "9", "--steps"},
+       "--steps counts the steps of the window's search; it cannot be used with --size or the engine's options"},
+      {{"--size", "8", "--count", "--steps"},
+       "--steps counts the steps of the window's search; it cannot be used with --size or the engine's options"},
       {{"--list", "--distinct"}, "--distinct counts; it cannot be used with --list"},
       {{"--size", "9", "--part", "1/2"},
        "a part's counts are fractions of the whole; use --part with --json and --sum, or with --list"},
@@ -177,7 +236,7 @@ TEST(CoverCommand, HelpAndVersionWinOverEverythingElse) {
 }
 
 TEST(CoverCommand, ProgressLineSaysHowFarHowFastAndHowLong) {
-  CoverProgress p;
+  SearchProgress p;
   p.tasksDone = 1;
   p.tasksTotal = 4;
   p.coverings = 1e6;
@@ -193,7 +252,8 @@ TEST(CoverCommand, CtrlCStopsWithStatus130AndPipesShowNoProgress) {
   const int stopped = std::system(("timeout --preserve-status -s INT 0.5 " + exe + " --size 16 --count >/dev/null 2>&1").c_str());
   ASSERT_TRUE(WIFEXITED(stopped));
   EXPECT_EQ(WEXITSTATUS(stopped), 130);
-  const std::string err = Write("stderr", "");
+  const ScratchFolder folder;
+  const std::string err = folder.write("stderr", "");
   const int piped = std::system((exe + " --size 11 --count 2>" + err + " | grep -qx 'total: 2640422'").c_str());
   EXPECT_EQ(piped, 0);
   std::ifstream in(err);

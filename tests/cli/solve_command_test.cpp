@@ -3,6 +3,8 @@
 // queens-solve: the published counts, the listing, and bad usage.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -90,6 +92,20 @@ TEST(SolveCommand, HelpExplainsEveryOption) {
   EXPECT_EQ(r.status, 0);
   for (const char* option : {"--queens N", "--list", "--count", "--steps", "--help"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(SolveCommand, AStopEndsTheWindowSearchWithoutAReport) {
+  for (const char* mode : {"--count", "--list"}) {
+    std::atomic<bool> stop{true};
+    const std::atomic<int> signal{SIGTERM};
+    SolveEnvironment env;
+    env.stop = &stop;
+    env.stopSignal = &signal;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSolveCommand({mode}, out, err, env), 128 + SIGTERM) << mode;
+    EXPECT_EQ(err.str(), "queens-solve: stopped\n") << mode;
+    EXPECT_EQ(out.str(), "") << mode;
+  }
 }
 
 TEST(SolveCommand, TheProgramExitsWithTheStatusAndPipesItsOutput) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // The board's symmetries as square tables, and its square orbits.
-#include "core/board_symmetry.h"
+#include "engine/internal/board_symmetry.h"
 
 #include <algorithm>
 

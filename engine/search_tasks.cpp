@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// CoverTasks: picks the engine for the board size and the processor.
-#include "core/cover_tasks.h"
+// SearchTasks: picks the engine for the board size and the processor.
+#include "engine/search_tasks.h"
 
 #include <stdexcept>
 
-#include "core/cover_engine.h"
+#include "engine/internal/engine_build.h"
 
-CoverTasks::CoverTasks(const CoverSettings& settings) : settings_(settings) {
+SearchTasks::SearchTasks(const SearchSettings& settings) : settings_(settings) {
   if (settings.size < 1 || settings.size > MaxSize) throw std::invalid_argument("board size out of range");
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool popcnt = __builtin_cpu_supports("popcnt");
@@ -18,17 +18,17 @@ CoverTasks::CoverTasks(const CoverSettings& settings) : settings_(settings) {
 #else
   const bool popcnt = false, bmi2 = false;
 #endif
-  engine_ = bmi2     ? MakeBmi2CoverEngine(settings)
-            : popcnt ? MakePopcntCoverEngine(settings)
-                     : MakePlainCoverEngine(settings);
+  engine_ = bmi2     ? MakeBmi2Build(settings)
+            : popcnt ? MakePopcntBuild(settings)
+                     : MakePlainBuild(settings);
 }
 
-CoverTasks::~CoverTasks() = default;
+SearchTasks::~SearchTasks() = default;
 
-size_t CoverTasks::taskCount() const { return engine_->taskCount(); }
+size_t SearchTasks::taskCount() const { return engine_->taskCount(); }
 
-void CoverTasks::runTask(size_t task, CoverTally& tally, const CoveringSink& sink,
+void SearchTasks::runTask(size_t task, CoveringTally& tally, const CoveringSink& sink,
                           const std::atomic<bool>* stop) const {
-  if (tally.weighted.size() < static_cast<size_t>(settings_.size + 1)) tally += CoverTally(settings_.size);
+  if (tally.weighted.size() < static_cast<size_t>(settings_.size + 1)) tally += CoveringTally(settings_.size);
   engine_->run(task, tally, sink, stop);
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // Sums and exact division of covering tallies.
-#include "core/cover_tally.h"
+#include "engine/covering_tally.h"
 
 #include <algorithm>
 #include <numeric>
@@ -19,7 +19,7 @@ std::optional<std::vector<uint64_t>> Divide(const std::vector<uint64_t>& sums, u
 
 }  // namespace
 
-CoverTally& CoverTally::operator+=(const CoverTally& other) {
+CoveringTally& CoveringTally::operator+=(const CoveringTally& other) {
   if (other.weighted.size() > weighted.size()) {
     weighted.resize(other.weighted.size());
     distinctWeighted.resize(other.weighted.size());
@@ -32,12 +32,12 @@ CoverTally& CoverTally::operator+=(const CoverTally& other) {
   return *this;
 }
 
-std::optional<std::vector<uint64_t>> CoverTally::coverings() const { return Divide(weighted, Scale); }
-std::optional<std::vector<uint64_t>> CoverTally::distinctCoverings() const {
+std::optional<std::vector<uint64_t>> CoveringTally::coverings() const { return Divide(weighted, Scale); }
+std::optional<std::vector<uint64_t>> CoveringTally::distinctCoverings() const {
   return Divide(distinctWeighted, DistinctScale);
 }
 
-double CoverTally::approximateTotal() const {
+double CoveringTally::approximateTotal() const {
   return static_cast<double>(std::accumulate(weighted.begin(), weighted.end(), uint64_t{0})) /
          static_cast<double>(Scale);
 }

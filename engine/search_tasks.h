@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/cover_tally.h"
+#include "engine/covering_tally.h"
 
-class CoverEngine;
+class EngineBuild;
 
-struct CoverSettings {
-  int size = 8;             // 1 to CoverTasks::MaxSize
+struct SearchSettings {
+  int size = 8;             // 1 to SearchTasks::MaxSize
   int maxQueens = 0;        // coverings with at most this many queens; 0: no limit
   bool symmetry = true;     // search one square of each orbit for the first queen and weigh
   bool distinct = false;    // also count coverings up to rotations and reflections
@@ -29,26 +29,26 @@ struct CoverSettings {
 // Receives each covering's squares (row * size + column, row 0 the bottom rank).
 using CoveringSink = std::function<void(const std::vector<int>& squares)>;
 
-class CoverTasks {
+class SearchTasks {
  public:
   static constexpr int MaxSize = 26;
 
-  explicit CoverTasks(const CoverSettings& settings);
-  ~CoverTasks();
-  CoverTasks(const CoverTasks&) = delete;
-  CoverTasks& operator=(const CoverTasks&) = delete;
+  explicit SearchTasks(const SearchSettings& settings);
+  ~SearchTasks();
+  SearchTasks(const SearchTasks&) = delete;
+  SearchTasks& operator=(const SearchTasks&) = delete;
 
-  const CoverSettings& settings() const { return settings_; }
+  const SearchSettings& settings() const { return settings_; }
   size_t taskCount() const;
 
   // Runs one task and adds what it finds to tally. sink, when set, gets every
   // covering (only without symmetry, where each is found exactly once). Returns
   // early, with tally incomplete, once *stop is set.
-  void runTask(size_t task, CoverTally& tally, const CoveringSink& sink = {},
+  void runTask(size_t task, CoveringTally& tally, const CoveringSink& sink = {},
                const std::atomic<bool>* stop = nullptr) const;
 
 
  private:
-  CoverSettings settings_;
-  std::unique_ptr<CoverEngine> engine_;
+  SearchSettings settings_;
+  std::unique_ptr<EngineBuild> engine_;
 };

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/board_symmetry.h"
+#include "engine/internal/board_symmetry.h"
+#include "notation/board_notation.h"
 
 struct ReferenceCovers {
   int size;
@@ -20,8 +21,7 @@ struct ReferenceCovers {
   }
 
   static bool Attack(int a, int b, int n) {
-    const int ra = a / n, ca = a % n, rb = b / n, cb = b % n;
-    return ra == rb || ca == cb || ra - ca == rb - cb || ra + ca == rb + cb;
+    return notation::OnSameLine(a % n, a / n, b % n, b / n);
   }
 
   std::vector<uint64_t> bySize() const {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-struct CoverTally {
+struct CoveringTally {
   // 840 is divisible by every number of queens one orbit of up to eight squares can hold.
   static constexpr uint64_t Scale = 840;
   // A class of coverings the symmetries map onto each other weighs 1/8 per covering and its symmetries.
@@ -27,10 +27,10 @@ struct CoverTally {
   std::vector<uint64_t> distinctWeighted;
   uint64_t nodes = 0;  // search steps, for rates
 
-  explicit CoverTally(int size = 0)
+  explicit CoveringTally(int size = 0)
       : weighted(static_cast<size_t>(size + 1)), distinctWeighted(static_cast<size_t>(size + 1)) {}
 
-  CoverTally& operator+=(const CoverTally& other);
+  CoveringTally& operator+=(const CoveringTally& other);
 
   // The whole numbers, once every part is in: coverings (or classes) by
   // number of queens. nullopt when a sum is not whole, which means parts are missing.

@@ -9,43 +9,43 @@
 #include <memory>
 #include <string>
 
-#include "core/cover_engine.h"
-#include "core/cover_tasks.h"
-#include "tests/core/reference_cover.h"
+#include "engine/internal/engine_build.h"
+#include "engine/search_tasks.h"
+#include "tests/engine/reference_covers.h"
 
 namespace {
 
-struct EngineBuild {
+struct BuildRow {
   std::string name;
-  std::function<std::unique_ptr<CoverEngine>(const CoverSettings&)> make;
+  std::function<std::unique_ptr<EngineBuild>(const SearchSettings&)> make;
   bool runsHere;
 };
 
-std::vector<EngineBuild> Builds() {
+std::vector<BuildRow> Builds() {
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool popcnt = __builtin_cpu_supports("popcnt"),
              bmi2 = popcnt && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 #else
   const bool popcnt = false, bmi2 = false;
 #endif
-  return {{"plain", MakePlainCoverEngine, true},
-          {"popcnt", MakePopcntCoverEngine, popcnt},
-          {"bmi2", MakeBmi2CoverEngine, bmi2}};
+  return {{"plain", MakePlainBuild, true},
+          {"popcnt", MakePopcntBuild, popcnt},
+          {"bmi2", MakeBmi2Build, bmi2}};
 }
 
-std::vector<uint64_t> CountAll(const CoverEngine& engine, int size) {
-  CoverTally tally(size);
+std::vector<uint64_t> CountAll(const EngineBuild& engine, int size) {
+  CoveringTally tally(size);
   for (size_t task = 0; task < engine.taskCount(); ++task) engine.run(task, tally, {}, nullptr);
   return tally.coverings().value_or(std::vector<uint64_t>{});
 }
 
-TEST(CoverEngine, EveryBuildCountsAlike) {
+TEST(EngineBuild, EveryBuildCountsAlike) {
   // The portable build against the reference search by size for the small
   // boards and A146303 for the larger ones; every other build against it.
   const uint64_t published[] = {57600, 376692, 2640422};
-  const std::vector<EngineBuild> builds = Builds();
+  const std::vector<BuildRow> builds = Builds();
   for (int n = 1; n <= 11; ++n) {
-    CoverSettings settings;
+    SearchSettings settings;
     settings.size = n;
     // Few tasks, so that leftovers start large: past 64 squares, two words
     // handed down to one, which each build does its own way.
@@ -64,23 +64,23 @@ TEST(CoverEngine, EveryBuildCountsAlike) {
   }
 }
 
-TEST(CoverEngine, BulkCountsMatchCoveringsVisitedOneByOne) {
+TEST(EngineBuild, BulkCountsMatchCoveringsVisitedOneByOne) {
   // Listing visits every covering; counting answers most of them in bulk,
   // on one word or two (boards over 64 squares), with symmetry and without.
   for (int n : {8, 9, 10}) {
     std::vector<uint64_t> listed(static_cast<size_t>(n + 1));
-    CoverSettings settings;
+    SearchSettings settings;
     settings.size = n;
     settings.symmetry = false;
-    CoverTasks visit(settings);
-    CoverTally unused(n);
+    SearchTasks visit(settings);
+    CoveringTally unused(n);
     const CoveringSink sink = [&](const std::vector<int>& squares) { ++listed[squares.size()]; };
     for (size_t task = 0; task < visit.taskCount(); ++task) visit.runTask(task, unused, sink);
     for (bool symmetry : {false, true}) {
       settings.symmetry = symmetry;
       settings.targetTasks = 1;  // leftovers from the first queen on: past 64 squares on 9x9 and 10x10
-      CoverTasks count(settings);
-      CoverTally tally(n);
+      SearchTasks count(settings);
+      CoveringTally tally(n);
       for (size_t task = 0; task < count.taskCount(); ++task) count.runTask(task, tally);
       EXPECT_EQ(tally.coverings().value_or(std::vector<uint64_t>{}), listed) << n << "x" << n << " symmetry " << symmetry;
     }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -24,7 +25,7 @@
 #include <immintrin.h>
 #endif
 
-#include "core/subset_masks.h"
+#include "engine/internal/subset_masks.h"
 
 namespace {
 
@@ -71,9 +72,11 @@ class LeftoverCounter {
   static constexpr int MostSquares = 8 * sizeof(Set);
   static constexpr bool OneWord = std::is_same_v<Set, uint64_t>;
 
-  // narrower: the one-word counter that takes over small branches (two words only).
-  explicit LeftoverCounter(int boardSize, LeftoverCounter<uint64_t>* narrower = nullptr)
-      : narrower_(narrower),
+  // stop: the run's stop flag (may be null); narrower: the one-word counter
+  // that takes over small branches (two words only).
+  LeftoverCounter(int boardSize, const std::atomic<bool>* stop, LeftoverCounter<uint64_t>* narrower = nullptr)
+      : stop_(stop),
+        narrower_(narrower),
         size_(boardSize),
         rows_(static_cast<size_t>(boardSize)),
         columns_(static_cast<size_t>(boardSize)),
@@ -136,7 +139,13 @@ class LeftoverCounter {
   // count's search: branches on the uncovered square with the fewest allowed
   // squares that cover it.
   void search(Set uncovered, Set allowed, int added, int most, QueenCounts& out) {
-    ++nodes;
+    // One leftover of a large board can take minutes: the stop flag is read
+    // every few thousand steps, and once it is set every call returns.
+    if (halted_) return;
+    if ((++nodes & 0xfff) == 0 && stop_ != nullptr && stop_->load(std::memory_order_relaxed)) {
+      halted_ = true;
+      return;
+    }
     if (most == 1) {
       // The last queen: on an allowed square that covers everything.
       Set fits = allowed;
@@ -265,6 +274,8 @@ class LeftoverCounter {
     antidiagonals_[l.antidiagonal] |= bit;
   }
 
+  const std::atomic<bool>* stop_;
+  bool halted_ = false;
   LeftoverCounter<uint64_t>* narrower_;
   int size_;
   std::vector<Set> rows_, columns_, diagonals_, antidiagonals_;  // by line, while loading

@@ -7,35 +7,35 @@
 #include <algorithm>
 #include <set>
 
-#include "core/cover_run.h"
-#include "core/cover_tasks.h"
-#include "tests/core/reference_cover.h"
+#include "engine/search_run.h"
+#include "engine/search_tasks.h"
+#include "tests/engine/reference_covers.h"
 
 namespace {
 
-CoverTally Search(const CoverSettings& settings, int threads = 1, int part = 1, int parts = 1) {
-  CoverRunOptions options;
+CoveringTally Search(const SearchSettings& settings, int threads = 1, int part = 1, int parts = 1) {
+  SearchRunOptions options;
   options.threads = threads;
   options.part = part;
   options.parts = parts;
-  return RunCoverTasks(CoverTasks(settings), options);
+  return RunSearchTasks(SearchTasks(settings), options);
 }
 
-std::vector<uint64_t> Coverings(const CoverTally& tally) {
+std::vector<uint64_t> Coverings(const CoveringTally& tally) {
   const auto c = tally.coverings();
   EXPECT_TRUE(c.has_value()) << "a whole search adds up to whole coverings";
   return c.value_or(std::vector<uint64_t>{});
 }
 
-CoverSettings Board(int size, bool symmetry = true, int maxQueens = 0) {
-  CoverSettings s;
+SearchSettings Board(int size, bool symmetry = true, int maxQueens = 0) {
+  SearchSettings s;
   s.size = size;
   s.symmetry = symmetry;
   s.maxQueens = maxQueens;
   return s;
 }
 
-TEST(CoverTasks, CountsMatchThePlainReferenceSearch) {
+TEST(SearchTasks, CountsMatchThePlainReferenceSearch) {
   for (int n = 1; n <= 7; ++n) {
     const ReferenceCovers reference(n);
     for (bool symmetry : {false, true}) {
@@ -51,7 +51,7 @@ TEST(CoverTasks, CountsMatchThePlainReferenceSearch) {
 }
 
 // Past the reference's reach: a limited search against the whole count cut short.
-TEST(CoverTasks, QueenLimitKeepsTheSmallerCoverings) {
+TEST(SearchTasks, QueenLimitKeepsTheSmallerCoverings) {
   for (int n = 8; n <= 10; ++n) {
     const std::vector<uint64_t> all = Coverings(Search(Board(n)));
     for (int limit = n / 2; limit < n; ++limit) {
@@ -62,9 +62,9 @@ TEST(CoverTasks, QueenLimitKeepsTheSmallerCoverings) {
   }
 }
 
-TEST(CoverTasks, DistinctCountsMatchABruteForceSymmetryCount) {
+TEST(SearchTasks, DistinctCountsMatchABruteForceSymmetryCount) {
   for (int n = 1; n <= 6; ++n) {
-    CoverSettings s = Board(n);
+    SearchSettings s = Board(n);
     s.distinct = true;
     const auto distinct = Search(s).distinctCoverings();
     ASSERT_TRUE(distinct.has_value()) << n;
@@ -72,14 +72,14 @@ TEST(CoverTasks, DistinctCountsMatchABruteForceSymmetryCount) {
   }
 }
 
-TEST(CoverTasks, TotalsMatchThePublishedSequence) {
+TEST(SearchTasks, TotalsMatchThePublishedSequence) {
   // A146303: coverings by non-attacking queens, any number of them.
   const uint64_t published[] = {1, 4, 9, 18, 58, 348, 1862, 10188, 57600, 376692, 2640422, 19469324};
   for (int n = 1; n <= 12; ++n)
     EXPECT_EQ(Total(Coverings(Search(Board(n), 2))), published[n - 1]) << n << "x" << n;
 }
 
-TEST(CoverTasks, FewestQueensMatchThePublishedSequences) {
+TEST(SearchTasks, FewestQueensMatchThePublishedSequences) {
   // A075324, the fewest queens; A002568, coverings with that many; A002567, up to symmetry.
   struct Row {
     int fewest;
@@ -87,63 +87,84 @@ TEST(CoverTasks, FewestQueensMatchThePublishedSequences) {
   } rows[] = {{1, 1, 1}, {1, 4, 1},  {1, 1, 1},   {3, 16, 2}, {3, 16, 2}, {4, 120, 17},
               {4, 8, 1}, {5, 728, 91}, {5, 92, 16}, {5, 8, 1},  {5, 2, 1},  {7, 840, 105}};
   for (int n = 1; n <= 12; ++n) {
-    CoverSettings s = Board(n);
+    SearchSettings s = Board(n);
     s.distinct = true;
-    CoverRunOptions options;
+    SearchRunOptions options;
     options.threads = 2;
     const FewestResult r = FindFewest(s, options);
     const Row& row = rows[n - 1];
     EXPECT_EQ(r.queens, row.fewest) << n << "x" << n;
     ASSERT_GE(r.queens, FewestQueensLowerBound(n)) << n;
-    EXPECT_EQ(r.tally.weighted[static_cast<size_t>(r.queens)], row.coverings * CoverTally::Scale) << n << "x" << n;
-    EXPECT_EQ(r.tally.distinctWeighted[static_cast<size_t>(r.queens)], row.distinct * CoverTally::DistinctScale)
+    EXPECT_EQ(r.tally.weighted[static_cast<size_t>(r.queens)], row.coverings * CoveringTally::Scale) << n << "x" << n;
+    EXPECT_EQ(r.tally.distinctWeighted[static_cast<size_t>(r.queens)], row.distinct * CoveringTally::DistinctScale)
         << n << "x" << n;
   }
 }
 
-TEST(CoverTasks, PartsAddUpToTheWhole) {
+TEST(SearchTasks, PartsAddUpToTheWhole) {
   for (bool symmetry : {true, false}) {
-    const CoverTally whole = Search(Board(9, symmetry));
+    const CoveringTally whole = Search(Board(9, symmetry));
     for (int parts : {2, 3, 7}) {
-      CoverTally sum(9);
+      CoveringTally sum(9);
       for (int part = 1; part <= parts; ++part) sum += Search(Board(9, symmetry), 1, part, parts);
       EXPECT_EQ(sum.weighted, whole.weighted) << parts << " parts, symmetry " << symmetry;
     }
   }
 }
 
-TEST(CoverTasks, ThreadsFindWhatOneThreadFinds) {
-  CoverSettings s = Board(10);
+TEST(SearchTasks, ThreadsFindWhatOneThreadFinds) {
+  SearchSettings s = Board(10);
   s.distinct = true;
-  const CoverTally one = Search(s, 1), three = Search(s, 3);
+  const CoveringTally one = Search(s, 1), three = Search(s, 3);
   EXPECT_EQ(three.weighted, one.weighted);
   EXPECT_EQ(three.distinctWeighted, one.distinctWeighted);
   EXPECT_EQ(three.nodes, one.nodes);
 }
 
-TEST(CoverTasks, ListsEveryCoveringOnce) {
+TEST(SearchTasks, ListsEveryCoveringOnce) {
   const int n = 6;
-  const CoverTasks search(Board(n, false));
+  const SearchTasks search(Board(n, false));
   std::vector<std::vector<int>> listed;
-  CoverRunOptions options;
+  SearchRunOptions options;
   options.sink = [&](const std::vector<int>& squares) {
     std::vector<int> sorted = squares;
     std::sort(sorted.begin(), sorted.end());
     listed.push_back(sorted);
   };
-  RunCoverTasks(search, options);
+  RunSearchTasks(search, options);
   std::sort(listed.begin(), listed.end());
   std::vector<std::vector<int>> expected = ReferenceCovers(n).coverings;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(listed, expected);
 }
 
-TEST(CoverTasks, StopsWhenAsked) {
+TEST(SearchTasks, StopsWhenAsked) {
   std::atomic<bool> stop{true};
-  CoverRunOptions options;
+  SearchRunOptions options;
   options.stop = &stop;
-  const CoverTally tally = RunCoverTasks(CoverTasks(Board(12)), options);
+  const CoveringTally tally = RunSearchTasks(SearchTasks(Board(12)), options);
   EXPECT_LT(tally.approximateTotal(), 19469324.0) << "a stopped search does not finish";
+}
+
+TEST(SearchTasks, AStopEndsATaskFromInside) {
+  // One task for the whole 26x26 board, counting and under a queen limit
+  // (leftovers counted in bulk) and listing: none would end in a lifetime,
+  // so each returns only if it reads the stop flag as it goes.
+  std::atomic<bool> stop{true};
+  for (int limit : {0, 14}) {
+    SearchSettings settings;
+    settings.size = 26;
+    settings.maxQueens = limit;
+    settings.symmetry = false;
+    settings.targetTasks = 1;
+    const SearchTasks search(settings);
+    ASSERT_EQ(search.taskCount(), 1u);
+    CoveringTally tally(26);
+    search.runTask(0, tally, {}, &stop);
+    uint64_t listed = 0;
+    search.runTask(0, tally, [&](const std::vector<int>&) { ++listed; }, &stop);
+    EXPECT_LT(tally.nodes, 100000u) << "limit " << limit;
+  }
 }
 
 TEST(BoardSymmetry, OrbitsCoverTheBoardOnceAndAreClosed) {

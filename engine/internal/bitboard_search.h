@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // The covering search on bitboards sized to the board, as a template over
-// the number of 64-bit words a board takes. Included by the two engine
-// sources only: one built for any x86-64, one with the popcount instruction.
+// the number of 64-bit words a board takes. Included by the three build
+// sources only (build_plain.cpp, build_popcnt.cpp, build_bmi2.cpp), each
+// compiled with its own processor flags.
 //
 // A node holds the uncovered squares and, among them, the free ones where a
 // queen may still go (a queen never stands on a covered square, since queens
@@ -19,9 +20,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/board_symmetry.h"
-#include "core/cover_engine.h"
-#include "core/leftover_count.h"
+#include "engine/internal/board_symmetry.h"
+#include "engine/internal/engine_build.h"
+#include "engine/internal/leftover_counter.h"
+#include "notation/board_notation.h"
 
 // Internal linkage: each engine source gets its own copy, built with its own flags.
 namespace {
@@ -73,18 +75,16 @@ struct Bits {
 };
 
 template <int W>
-class BitEngine final : public CoverEngine {
+class BitboardSearch final : public EngineBuild {
  public:
-  explicit BitEngine(const CoverSettings& s)
+  explicit BitboardSearch(const SearchSettings& s)
       : n_(s.size), cap_(s.maxQueens > 0 ? std::min(s.maxQueens, s.size) : s.size), distinct_(s.distinct),
         symmetry_(s.size) {
     const int squares = n_ * n_;
     attacks_.resize(static_cast<size_t>(squares));
     for (int a = 0; a < squares; ++a)
-      for (int b = 0; b < squares; ++b) {
-        const int dr = a / n_ - b / n_, dc = a % n_ - b % n_;
-        if (dr == 0 || dc == 0 || dr == dc || dr == -dc) attacks_[static_cast<size_t>(a)].set(b);
-      }
+      for (int b = 0; b < squares; ++b)
+        if (notation::OnSameLine(a % n_, a / n_, b % n_, b / n_)) attacks_[static_cast<size_t>(a)].set(b);
     Bits<W> all;
     for (int sq = 0; sq < squares; ++sq) all.set(sq);
     MakeTasks(all, s.symmetry, s.targetTasks);
@@ -92,7 +92,7 @@ class BitEngine final : public CoverEngine {
 
   size_t taskCount() const override { return tasks_.size(); }
 
-  void run(size_t index, CoverTally& tally, const CoveringSink& sink, const std::atomic<bool>* stop) const override {
+  void run(size_t index, CoveringTally& tally, const CoveringSink& sink, const std::atomic<bool>* stop) const override {
     const Task& t = tasks_.at(index);
     if (t.depth > cap_) return;
     Walker walker{*this, t, tally, sink, stop};
@@ -147,15 +147,16 @@ class BitEngine final : public CoverEngine {
   }
 
   struct Walker {
-    const BitEngine& e;
+    const BitboardSearch& e;
     const Task& task;
-    CoverTally& tally;
+    CoveringTally& tally;
     const CoveringSink& sink;
     const std::atomic<bool>* stop;
     uint64_t nodes = 0;
-    std::array<int, CoverTasks::MaxSize> queens{};
-    LeftoverCounter<uint64_t> narrow{e.n_};
-    LeftoverCounter<TwoWords> wide{e.n_, &narrow};
+    bool halted = false;  // *stop was seen set: every call returns at once
+    std::array<int, SearchTasks::MaxSize> queens{};
+    LeftoverCounter<uint64_t> narrow{e.n_, stop};
+    LeftoverCounter<TwoWords> wide{e.n_, stop, &narrow};
 
     // Few enough uncovered squares for a word or two: counted in bulk, when
     // no covering has to be seen.
@@ -301,7 +302,13 @@ class BitEngine final : public CoverEngine {
     }
 
     void Search(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
-      if ((++nodes & 0x3ff) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) return;
+      // The stop flag is read every thousand steps, and once it is set the
+      // whole subtree unwinds.
+      if (halted) return;
+      if ((++nodes & 0x3ff) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) {
+        halted = true;
+        return;
+      }
       const int left = e.cap_ - depth;
       if (left <= 0) return;
       if (CountLeftover(uncovered, free, depth, inOrbit)) return;
@@ -337,7 +344,7 @@ class BitEngine final : public CoverEngine {
     if (!symmetry) {
       Task root;
       root.uncovered = root.free = all;
-      root.weights[0] = CoverTally::Scale;
+      root.weights[0] = CoveringTally::Scale;
       level.push_back(root);
     } else {
       Bits<W> earlier;  // squares of the orbits before: no queen there
@@ -351,7 +358,7 @@ class BitEngine final : public CoverEngine {
         root.depth = 1;
         root.inOrbit = 1;
         for (int m = 1; m <= 8; ++m)
-          root.weights[static_cast<size_t>(m)] = orbit.size() * CoverTally::Scale / static_cast<uint64_t>(m);
+          root.weights[static_cast<size_t>(m)] = orbit.size() * CoveringTally::Scale / static_cast<uint64_t>(m);
         root.queens = {first};
         level.push_back(root);
         for (int s : orbit) earlier.set(s);
@@ -400,18 +407,18 @@ class BitEngine final : public CoverEngine {
 };
 
 // The engine with as many 64-bit words as the board needs.
-std::unique_ptr<CoverEngine> MakeBitEngine(const CoverSettings& s) {
+std::unique_ptr<EngineBuild> MakeBitboardSearch(const SearchSettings& s) {
   switch ((s.size * s.size + 63) / 64) {
-    case 1: return std::make_unique<BitEngine<1>>(s);
-    case 2: return std::make_unique<BitEngine<2>>(s);
-    case 3: return std::make_unique<BitEngine<3>>(s);
-    case 4: return std::make_unique<BitEngine<4>>(s);
-    case 5: return std::make_unique<BitEngine<5>>(s);
-    case 6: return std::make_unique<BitEngine<6>>(s);
-    case 7: return std::make_unique<BitEngine<7>>(s);
-    case 8: return std::make_unique<BitEngine<8>>(s);
-    case 9: return std::make_unique<BitEngine<9>>(s);
-    default: return std::make_unique<BitEngine<11>>(s);
+    case 1: return std::make_unique<BitboardSearch<1>>(s);
+    case 2: return std::make_unique<BitboardSearch<2>>(s);
+    case 3: return std::make_unique<BitboardSearch<3>>(s);
+    case 4: return std::make_unique<BitboardSearch<4>>(s);
+    case 5: return std::make_unique<BitboardSearch<5>>(s);
+    case 6: return std::make_unique<BitboardSearch<6>>(s);
+    case 7: return std::make_unique<BitboardSearch<7>>(s);
+    case 8: return std::make_unique<BitboardSearch<8>>(s);
+    case 9: return std::make_unique<BitboardSearch<9>>(s);
+    default: return std::make_unique<BitboardSearch<11>>(s);
   }
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Threads pull tasks from a shared counter in task order, which puts the
 // large first subtrees early and keeps every thread busy to the end.
-#include "core/cover_run.h"
+#include "engine/search_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-CoverTally RunCoverTasks(const CoverTasks& search, const CoverRunOptions& options) {
+CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& options) {
   const int size = search.settings().size;
   std::vector<size_t> mine;
   for (size_t t = static_cast<size_t>(options.part - 1); t < search.taskCount(); t += static_cast<size_t>(options.parts))
@@ -20,7 +20,7 @@ CoverTally RunCoverTasks(const CoverTasks& search, const CoverRunOptions& option
   const auto stopped = [&] { return options.stop != nullptr && options.stop->load(); };
 
   if (options.sink) {
-    CoverTally tally(size);
+    CoveringTally tally(size);
     for (size_t t : mine) {
       if (stopped()) break;
       search.runTask(t, tally, options.sink, options.stop);
@@ -33,10 +33,10 @@ CoverTally RunCoverTasks(const CoverTasks& search, const CoverRunOptions& option
   std::condition_variable done;
   size_t finished = 0;
   int running = std::max(1, options.threads);
-  CoverTally total(size);
+  CoveringTally total(size);
   const auto work = [&] {
     for (size_t i; (i = next.fetch_add(1)) < mine.size() && !stopped();) {
-      CoverTally one(size);
+      CoveringTally one(size);
       search.runTask(mine[i], one, {}, options.stop);
       const std::lock_guard lock(mutex);
       total += one;
@@ -52,7 +52,7 @@ CoverTally RunCoverTasks(const CoverTasks& search, const CoverRunOptions& option
     std::unique_lock lock(mutex);
     while (!done.wait_for(lock, std::chrono::milliseconds(250), [&] { return running == 0; })) {
       if (!options.onProgress) continue;
-      CoverProgress p;
+      SearchProgress p;
       p.tasksDone = finished;
       p.tasksTotal = mine.size();
       p.coverings = total.approximateTotal();
@@ -70,7 +70,7 @@ CoverTally RunCoverTasks(const CoverTasks& search, const CoverRunOptions& option
 // attacking or not; rounded up that is n / 2.
 int FewestQueensLowerBound(int size) { return std::max(1, size / 2); }
 
-FewestResult FindFewest(CoverSettings settings, const CoverRunOptions& options) {
+FewestResult FindFewest(SearchSettings settings, const SearchRunOptions& options) {
   FewestResult result;
   // Queens that may not attack each other rarely get down to the bound on
   // boards past 11 by 11, so the first search allows one queen more: it counts
@@ -78,17 +78,20 @@ FewestResult FindFewest(CoverSettings settings, const CoverRunOptions& options) 
   // first would only prove it short, at a good part of the cost. A listing
   // starts at the bound, as it must show only coverings with the fewest.
   const int bound = FewestQueensLowerBound(settings.size);
-  const int first = options.sink ? bound : std::min(settings.size, bound + 1);
-  for (int limit = first; limit <= settings.size; ++limit) {
+  const int highest = settings.maxQueens > 0 ? std::min(settings.maxQueens, settings.size) : settings.size;
+  result.tally = CoveringTally(settings.size);
+  if (highest < bound) return result;  // the bound is proven: nothing to search
+  const int first = std::min(highest, options.sink ? bound : bound + 1);
+  for (int limit = first; limit <= highest; ++limit) {
     settings.maxQueens = limit;
-    const CoverTasks search(settings);
-    CoverRunOptions limited = options;
+    const SearchTasks search(settings);
+    SearchRunOptions limited = options;
     if (options.onProgress)
-      limited.onProgress = [&](CoverProgress p) {
+      limited.onProgress = [&](SearchProgress p) {
         p.queenLimit = limit;
         options.onProgress(p);
       };
-    result.tally = RunCoverTasks(search, limited);
+    result.tally = RunSearchTasks(search, limited);
     if (options.stop != nullptr && options.stop->load()) return result;
     for (int k = 1; k <= limit; ++k)
       if (result.tally.weighted[static_cast<size_t>(k)] != 0) {

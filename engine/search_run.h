@@ -9,36 +9,37 @@
 #include <functional>
 #include <string>
 
-#include "core/cover_tasks.h"
+#include "engine/search_tasks.h"
 
-struct CoverProgress {
+struct SearchProgress {
   size_t tasksDone = 0, tasksTotal = 0;
   double coverings = 0;  // found so far
   double seconds = 0;
   int queenLimit = 0;  // the limit being tried by the fewest-queens search; 0 otherwise
 };
 
-struct CoverRunOptions {
+struct SearchRunOptions {
   int threads = 1;
   int part = 1, parts = 1;  // run tasks part-1, part-1+parts, ...
   CoveringSink sink;        // listing: runs the tasks one after another on the calling thread
   const std::atomic<bool>* stop = nullptr;
-  std::function<void(const CoverProgress&)> onProgress;  // called on the calling thread, a few times a second
+  std::function<void(const SearchProgress&)> onProgress;  // called on the calling thread, a few times a second
 };
 
 // The tasks of search that belong to the part, on options.threads threads.
 // The tally is incomplete when *options.stop was set.
-CoverTally RunCoverTasks(const CoverTasks& search, const CoverRunOptions& options);
+CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& options);
 
 struct FewestResult {
   int queens = 0;  // the fewest number with a covering in this part; 0 when none
-  CoverTally tally;
+  CoveringTally tally;
 };
 
 // Tries queen limits from one above a lower bound (a search at a limit also
-// finds the coverings with fewer queens) up to the board size until the part
-// holds a covering; settings.maxQueens is ignored.
-FewestResult FindFewest(CoverSettings settings, const CoverRunOptions& options);
+// finds the coverings with fewer queens) up to settings.maxQueens (0: the
+// board size) until the part holds a covering. queens is 0 when no covering
+// of the part has that few queens.
+FewestResult FindFewest(SearchSettings settings, const SearchRunOptions& options);
 
 // Where the fewest-queens search starts: no n×n board is covered by fewer queens.
 int FewestQueensLowerBound(int size);

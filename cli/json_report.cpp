@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The JSON report through nlohmann-json, its members in a fixed order.
+#include "cli/json_report.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Coverings by number of queens, only those the report speaks of: from the
+// fewest on for a count, the fewest alone for --min.
+Json Counts(const std::vector<uint64_t>& counts, int fewest, bool min) {
+  Json object = Json::object();
+  for (size_t k = 1; k < counts.size(); ++k) {
+    if (fewest == 0 || static_cast<int>(k) < fewest || (min && static_cast<int>(k) != fewest) ||
+        (!min && counts[k] == 0))
+      continue;
+    object[std::to_string(k)] = counts[k];
+  }
+  return object;
+}
+
+}  // namespace
+
+void PrintJsonReport(const CoverReport& r, std::ostream& out) {
+  Json json;
+  json["size"] = r.size;
+  json["search"] = r.min ? "min" : "count";
+  // A count always says its limit; --min only when one was given.
+  if (!r.min || r.queens != 0) json["queens"] = r.queenLimit();
+  json["distinct"] = r.distinct;
+  // Parts of a search with symmetry and without are different subtrees.
+  if (!r.symmetry) json["symmetry"] = false;
+  json["part"] = std::to_string(r.part) + "/" + std::to_string(r.parts);
+  json["scale"] = CoveringTally::Scale;
+  json["weighted"] = r.tally.weighted;
+  if (r.distinct) json["distinct_weighted"] = r.tally.distinctWeighted;
+  const auto coverings = r.tally.coverings();
+  const auto distinct = r.tally.distinctCoverings();
+  if (coverings && distinct && r.parts == 1) {
+    const int fewest = FewestQueens(*coverings);
+    json["fewest"] = fewest == 0 ? Json(nullptr) : Json(fewest);  // null: no covering
+    json["coverings"] = Counts(*coverings, fewest, r.min);
+    if (!r.min) json["total"] = Total(*coverings);
+    if (r.distinct) {
+      json["distinct_coverings"] = Counts(*distinct, fewest, r.min);
+      if (!r.min) json["distinct_total"] = Total(*distinct);
+    }
+  }
+  json["seconds"] = std::round(r.seconds * 1000) / 1000;
+  out << json.dump() << '\n';
+}
+
+std::string ReadJsonReport(const std::string& text, CoverReport& r) {
+  const Json json = Json::parse(text, nullptr, false);
+  const std::string bad = "is not a report of queens-solve --json";
+  if (json.is_discarded() || !json.is_object()) return bad;
+  const auto member = [&](const char* name) -> const Json* {
+    const auto it = json.find(name);
+    return it == json.end() ? nullptr : &*it;
+  };
+  const Json *size = member("size"), *search = member("search"), *part = member("part"),
+             *distinct = member("distinct"), *scale = member("scale"), *queens = member("queens"),
+             *symmetry = member("symmetry");
+  if (!size || !size->is_number_unsigned() || !search || !search->is_string() || !part || !part->is_string() ||
+      !distinct || !distinct->is_boolean() || !scale || !scale->is_number_unsigned() ||
+      scale->get<uint64_t>() != CoveringTally::Scale || (symmetry && !symmetry->is_boolean()) ||
+      (queens && !queens->is_number_unsigned()))
+    return bad;
+  if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > SearchTasks::MaxSize ||
+      (queens && queens->get<uint64_t>() > size->get<uint64_t>()))
+    return bad;
+  r.size = size->get<int>();
+  r.min = search->get<std::string>() == "min";
+  r.distinct = distinct->get<bool>();
+  r.symmetry = !symmetry || symmetry->get<bool>();
+  r.queens = queens ? queens->get<int>() : 0;
+  // A count writes its limit as the board size when none was given.
+  if (r.queens == r.size) r.queens = 0;
+  char rest = 0;
+  if (std::sscanf(part->get<std::string>().c_str(), "%d/%d%c", &r.part, &r.parts, &rest) != 2 || r.part < 1 ||
+      r.parts < r.part || r.parts > MostParts)
+    return bad;
+  const auto numbers = [&](const char* name, std::vector<uint64_t>& into) {
+    const Json* array = member(name);
+    if (!array || !array->is_array() || array->size() != static_cast<size_t>(r.size + 1)) return false;
+    into.clear();
+    for (const Json& v : *array) {
+      if (!v.is_number_unsigned()) return false;
+      into.push_back(v.get<uint64_t>());
+    }
+    return true;
+  };
+  r.tally = CoveringTally(r.size);
+  if (!numbers("weighted", r.tally.weighted)) return bad;
+  if (r.distinct && !numbers("distinct_weighted", r.tally.distinctWeighted)) return bad;
+  if (const Json* seconds = member("seconds"); seconds && seconds->is_number()) r.seconds = seconds->get<double>();
+  return {};
+}

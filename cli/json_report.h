@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// A covering search's report as one JSON object (queens-solve --json), and
+// reading one back to add parts up.
+//
+// The object holds the search ("size", "search": "count" or "min", "queens",
+// "distinct", "symmetry" when false, "part": "I/K"), the exact weighted sums
+// ("scale", "weighted", "distinct_weighted") that parts add up, and for a
+// whole search the counts ("fewest", "coverings", "total", ...) and "seconds".
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/cover_report.h"
+
+// The most parts a search is cut into (--part I/K, K at most this).
+inline constexpr int MostParts = 1000000;
+
+void PrintJsonReport(const CoverReport& report, std::ostream& out);
+
+// Reads the report in text into report. Returns an empty string, or what is
+// wrong with it ("is not a report of queens-solve --json").
+std::string ReadJsonReport(const std::string& text, CoverReport& report);
