@@ -94,7 +94,9 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
       noneWithin = fewest.queens == 0;
       report.tally = std::move(fewest.tally);
     } else {
-      report.tally = RunSearchTasks(SearchTasks(settings), run);
+      const SearchTasks tasks(settings);
+      report.tasks = tasks.taskCount();
+      report.tally = RunSearchTasks(tasks, run);
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (shown) err << "\r\033[K" << std::flush;

@@ -5,6 +5,8 @@
 // scripts and for adding parts up.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/queens_engine.h"
 
 struct CoverReport {
@@ -14,6 +16,9 @@ struct CoverReport {
   bool symmetry = true;   // the search tried one first square of each orbit
   int queens = 0;         // the queen limit; 0: none given (the board size)
   int part = 1, parts = 1;
+  // How many tasks a count was cut into; parts of different cuts do not add
+  // up. 0: not known (--min, and part files written without it).
+  size_t tasks = 0;
   double seconds = 0;
   CoveringTally tally;
 

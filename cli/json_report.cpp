@@ -37,6 +37,7 @@ void PrintJsonReport(const CoverReport& r, std::ostream& out) {
   // Parts of a search with symmetry and without are different subtrees.
   if (!r.symmetry) json["symmetry"] = false;
   json["part"] = std::to_string(r.part) + "/" + std::to_string(r.parts);
+  if (r.tasks != 0) json["tasks"] = r.tasks;
   json["scale"] = CoveringTally::Scale;
   json["weighted"] = r.tally.weighted;
   if (r.distinct) json["distinct_weighted"] = r.tally.distinctWeighted;
@@ -66,11 +67,11 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
   };
   const Json *size = member("size"), *search = member("search"), *part = member("part"),
              *distinct = member("distinct"), *scale = member("scale"), *queens = member("queens"),
-             *symmetry = member("symmetry");
+             *symmetry = member("symmetry"), *tasks = member("tasks");
   if (!size || !size->is_number_unsigned() || !search || !search->is_string() || !part || !part->is_string() ||
       !distinct || !distinct->is_boolean() || !scale || !scale->is_number_unsigned() ||
       scale->get<uint64_t>() != CoveringTally::Scale || (symmetry && !symmetry->is_boolean()) ||
-      (queens && !queens->is_number_unsigned()))
+      (queens && !queens->is_number_unsigned()) || (tasks && !tasks->is_number_unsigned()))
     return bad;
   if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > SearchTasks::MaxSize ||
       (queens && queens->get<uint64_t>() > size->get<uint64_t>()))
@@ -80,6 +81,7 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
   r.distinct = distinct->get<bool>();
   r.symmetry = !symmetry || symmetry->get<bool>();
   r.queens = queens ? queens->get<int>() : 0;
+  r.tasks = tasks ? tasks->get<size_t>() : 0;
   // A count writes its limit as the board size when none was given.
   if (r.queens == r.size) r.queens = 0;
   char rest = 0;

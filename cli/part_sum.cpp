@@ -43,6 +43,11 @@ std::string SumCoverReports(const std::vector<std::string>& files, CoverReport& 
                r.queens != sum.queens || r.parts != sum.parts) {
       return "'" + files[i] + "' belongs to another search than '" + files[0] + "'";
     }
+    // Another cut of the search into tasks (another version of the engine)
+    // gives other parts: their sum would be wrong without a word.
+    if (r.tasks != sum.tasks)
+      return "'" + files[i] + "' comes from a search cut into other tasks than '" + files[0] +
+             "' (another version of queens-solve?)";
     if (!parts.insert(r.part).second)
       return "part " + std::to_string(r.part) + "/" + std::to_string(r.parts) + " is there twice";
     if (!AddChecked(sum.tally.weighted, r.tally.weighted) ||

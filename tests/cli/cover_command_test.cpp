@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "cli/progress_line.h"
@@ -101,6 +102,15 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
   const std::string other = folder.write("other", Solve({"--size", "6", "--count", "--json", "--part", "2/2"}).out);
   const std::string unsymmetric =
       folder.write("unsymmetric", Solve({"--size", "7", "--count", "--json", "--part", "2/2", "--no-symmetry"}).out);
+  // Part 2/2 as another version of the engine, which cuts the search into
+  // other tasks, or one that did not say how it cut it, would write it.
+  const std::string bText = Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out;
+  const std::string otherCutText = std::regex_replace(bText, std::regex("\"tasks\":[0-9]+"), "\"tasks\":7");
+  const std::string uncutText = std::regex_replace(bText, std::regex(",\"tasks\":[0-9]+"), "");
+  ASSERT_NE(otherCutText, bText);
+  ASSERT_NE(uncutText, bText);
+  const std::string otherCut = folder.write("other-cut", otherCutText);
+  const std::string uncut = folder.write("uncut", uncutText);
   const std::string junk = folder.write("junk", "{\"size\": 7");
   // Well-formed JSON, but no search queens-solve runs: too many parts, too many queens.
   const std::string manyParts = folder.write(
@@ -117,6 +127,10 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
       {{a, a, b}, "queens-solve: part 1/2 is there twice"},
       {{a, other}, "queens-solve: '" + other + "' belongs to another search than '" + a + "'"},
       {{a, unsymmetric}, "queens-solve: '" + unsymmetric + "' belongs to another search than '" + a + "'"},
+      {{a, otherCut}, "queens-solve: '" + otherCut + "' comes from a search cut into other tasks than '" + a +
+                          "' (another version of queens-solve?)"},
+      {{a, uncut}, "queens-solve: '" + uncut + "' comes from a search cut into other tasks than '" + a +
+                       "' (another version of queens-solve?)"},
       {{junk}, "queens-solve: '" + junk + "' is not a report of queens-solve --json"},
       {{manyParts}, "queens-solve: '" + manyParts + "' is not a report of queens-solve --json"},
       {{manyQueens}, "queens-solve: '" + manyQueens + "' is not a report of queens-solve --json"},
