@@ -31,8 +31,9 @@ AudioOutputMethod "libao"
 CONF
 cat >"$scratch/speechd/modules/file.conf" <<CONF
 GenericExecuteSynth "$here/speak_to_file.sh '$transcript' '\$DATA'"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "en" "MALE1" "file"
+$(for l in en de fr es it nl pl pt ru ja zh; do
+  printf 'GenericLanguage "%s" "%s" "utf-8"\nAddVoice "%s" "MALE1" "file"\n' "$l" "$l" "$l"
+done)
 GenericMaxChunkLength 4000
 CONF
 export SPEECHD_ADDRESS="unix_socket:$scratch/speechd.sock"
@@ -90,9 +91,10 @@ wait "$program_pid" 2>/dev/null
 # Logs of the run, for when nothing is heard.
 [ -n "${QUEENS_ORCA_KEEP:-}" ] && cp -r "$scratch" "$QUEENS_ORCA_KEEP"
 # In the order things happened; the program's complaints to the reader's bus too.
-sort -n -s -k1,1 "$transcript" | awk -v t0="$start" '$1 >= t0 { $1 = sprintf("%7.3f", $1 - t0); print }'
+# The program speaks the user's language; the times are read in the C locale.
+LC_ALL=C sort -n -s -k1,1 "$transcript" | LC_ALL=C awk -v t0="$start" '$1 >= t0 { $1 = sprintf("%7.3f", $1 - t0); print }'
 # The program's complaints about the reader's bus, at their time of day.
 day=$(TZ=UTC date -d "$(TZ=UTC date +%F) 00:00" +%s)
-awk -v day="$day" -v t0="$start" '/keyEventError/ {
+LC_ALL=C awk -v day="$day" -v t0="$start" '/keyEventError/ {
   split($1, t, ":"); printf "%7.3f program: %s %s\n", day + t[1] * 3600 + t[2] * 60 + t[3] - t0, $2, $3 }' "$scratch/program.out"
 true
