@@ -206,14 +206,18 @@ TEST(Game, EveryRowOfActionsLeavesItsBoardModeAndMessage) {
     Recorder recorder;
     game.setListener(&recorder);
     Play(game, row.script);
-    if (std::string(row.queens) != "*") EXPECT_EQ(Queens(game.board()), row.queens) << BoardPicture(game.board());
+    if (std::string(row.queens) != "*") {
+      EXPECT_EQ(Queens(game.board()), row.queens) << BoardPicture(game.board());
+    }
     EXPECT_EQ(game.mode(), row.mode);
     EXPECT_EQ(game.isGoEnabled(), row.mode == Mode::Solve);
     EXPECT_STREQ(Name(game.message()), Name(row.message));
     EXPECT_EQ(game.isSearching(), row.searching);
     EXPECT_EQ(game.search().state(), row.state);
     EXPECT_EQ(game.search().maxQueens(), row.maxQueens);
-    if (std::string(row.told) != "*") EXPECT_EQ(recorder.log, row.told);
+    if (std::string(row.told) != "*") {
+      EXPECT_EQ(recorder.log, row.told);
+    }
   }
 }
 
