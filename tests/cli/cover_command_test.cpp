@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "cli/progress_line.h"
@@ -105,8 +104,13 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
   // Part 2/2 as another version of the engine, which cuts the search into
   // other tasks, or one that did not say how it cut it, would write it.
   const std::string bText = Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out;
-  const std::string otherCutText = std::regex_replace(bText, std::regex("\"tasks\":[0-9]+"), "\"tasks\":7");
-  const std::string uncutText = std::regex_replace(bText, std::regex(",\"tasks\":[0-9]+"), "");
+  const auto withTasks = [&](const std::string& replacement) {
+    const size_t at = bText.find(",\"tasks\":");
+    const size_t end = bText.find(',', at + 1);
+    return at == std::string::npos ? bText : bText.substr(0, at) + replacement + bText.substr(end);
+  };
+  const std::string otherCutText = withTasks(",\"tasks\":7");
+  const std::string uncutText = withTasks("");
   ASSERT_NE(otherCutText, bText);
   ASSERT_NE(uncutText, bText);
   const std::string otherCut = folder.write("other-cut", otherCutText);
