@@ -36,7 +36,7 @@ BoardView::BoardView(const Board& board, QImage picture, QImage largePicture, QW
       board_(board),
       picture_(std::move(picture)),
       largePicture_(std::move(largePicture)),
-      canvas_(makeCanvas()) {
+      canvas_(makeCanvas(false)) {  // drawn when the board is first cleared
   static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessibleFactory), true);
   Q_UNUSED(factoryInstalled);
   setAccessibleName(tr("board"));
@@ -133,7 +133,7 @@ void BoardView::pressSquare(Square square) {
   setCursorSquare(square);  // after the move: the reader's focus arrives at the square as it is
 }
 
-BoardCanvas BoardView::makeCanvas() const {
+BoardCanvas BoardView::makeCanvas(bool draw) const {
   const qreal ratio = devicePixelRatioF();
   const int side = board_.side();
   // The queen keeps its proportion to the square: 50 pixels in 60 on 8 × 8,
@@ -141,7 +141,7 @@ BoardCanvas BoardView::makeCanvas() const {
   BoardCanvas canvas(
       QueenSprite(picture_, largePicture_, ratio, BoardCanvas::queenSizeFor(BoardCanvas::squareSizeFor(side))), ratio,
       side);
-  canvas.paintBoard(board_);
+  if (draw) canvas.paintBoard(board_);
   return canvas;
 }
 

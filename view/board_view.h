@@ -80,8 +80,8 @@ class BoardView : public QWidget, public SquarePainter {
   void announceCursor();
   // A new back buffer when the screen's pixel ratio is not the buffer's.
   void followPixelRatio();
-  // A back buffer for the screen's pixel ratio and the board's side, drawn.
-  BoardCanvas makeCanvas() const;
+  // A back buffer for the screen's pixel ratio and the board's side, drawn when draw.
+  BoardCanvas makeCanvas(bool draw = true) const;
 
   const Board& board_;
   QImage picture_, largePicture_;
