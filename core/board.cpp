@@ -8,16 +8,6 @@
 
 #include "core/square_lines.h"
 
-namespace {
-
-// The line of each kind through (column, row), as LineMasks indexes them.
-std::array<std::size_t, 4> LinesOf(int column, int row, int side) {
-  return {static_cast<std::size_t>(row), static_cast<std::size_t>(column), static_cast<std::size_t>(column + row),
-          static_cast<std::size_t>(column - row + side - 1)};
-}
-
-}  // namespace
-
 Board::Board(int side) { resize(side); }
 
 void Board::resize(int side) {
@@ -54,7 +44,7 @@ void Board::removeQueen(Square square) {
 }
 
 void Board::countLinesThrough(Square square, int delta) {
-  const auto lines = LinesOf(square.column(), square.row(), side_);
+  const auto& lines = masks_->linesOfSquare[static_cast<std::size_t>(square.index())];
   for (std::size_t kind = 0; kind < 4; ++kind) {
     uint8_t& queens = lineQueens_[kind][lines[kind]];
     const bool wasOccupied = queens != 0;
@@ -97,7 +87,7 @@ SquareState Board::state(Square square) const {
   const bool queen = hasQueen(square.index());
   // A queen's own lines hold it once; another queen on them covers it.
   const int own = queen ? 1 : 0;
-  const auto lines = LinesOf(square.column(), square.row(), side_);
+  const auto& lines = masks_->linesOfSquare[static_cast<std::size_t>(square.index())];
   uint8_t bits = 0;
   for (std::size_t kind = 0; kind < 4; ++kind)
     if (lineQueens_[kind][lines[kind]] > own) bits |= static_cast<uint8_t>(1U << kind);

@@ -18,6 +18,9 @@ using SquareBits = std::array<uint64_t, SquareWords>;
 // diagonals (column + row), falling diagonals (column - row + side - 1).
 struct LineMasks {
   std::array<std::vector<SquareBits>, 4> lines;
+  // For each square (reading order), its line of each kind, so that the
+  // board finds them without dividing by the side.
+  std::vector<std::array<uint8_t, 4>> linesOfSquare;
 };
 
 // The line masks of a side from 1 to 26, built once for all sides.
