@@ -4,7 +4,10 @@
 
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+
+#include "core/square.h"
 
 namespace {
 
@@ -49,7 +52,8 @@ QString PlainMessage(QString message) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                                     WindowOptions* options) {
   QCommandLineParser parser;
   // Qt's own options come with one dash (-platform), so one dash starts a long name too.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -60,8 +64,16 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Show the version number and exit."));
+  const QCommandLineOption size(
+      QStringLiteral("size"),
+      QStringLiteral("Start with an N x N board, N from %1 to %2 (for this run; without it, the size last chosen in "
+                     "the window, at first 8). Try 5 with three queens, or 11 with five.")
+          .arg(MinSide)
+          .arg(MaxSide),
+      QStringLiteral("N"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(size);
   AddQtOptions(parser);
 
   const bool understood = parser.parse(arguments);
@@ -85,6 +97,19 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
     err.flush();
     return 2;
   }
+  if (parser.isSet(size)) {
+    const QString value = parser.value(size);
+    bool ok = false;
+    const int side = value.toInt(&ok);
+    // Digits only: no sign, no spaces.
+    const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+    if (!ok || !digits || side < MinSide || side > MaxSide) {
+      err << kProgram << ": invalid board size '" << value << "' (expected " << MinSide << " to " << MaxSide << ")\n";
+      err.flush();
+      return 2;
+    }
+    if (options != nullptr) options->boardSide = side;
+  }
   if (parser.isSet(version)) {
     out << kProgram << ' ' << QStringLiteral(QUEENS_VERSION) << '\n';
     out.flush();
@@ -93,10 +118,10 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
   return std::nullopt;
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, WindowOptions* options) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QTextStream out(stdout);
   QTextStream err(stderr);
-  return AnswerCommandLine(arguments, out, err);
+  return AnswerCommandLine(arguments, out, err, options);
 }

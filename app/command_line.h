@@ -10,11 +10,18 @@
 
 class QTextStream;
 
+// What the command line asks of the window.
+struct WindowOptions {
+  std::optional<int> boardSide;  // --size: the board for this run, not remembered
+};
+
 // Reads arguments (the program's name first). Returns the exit status when the
 // command line is answered here and the program should end: 0 after --help or
-// --version, 2 for an unknown option or argument (the reason goes to err).
-// Returns nothing when the window should open.
-std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// --version, 2 for an unknown option or argument or a bad board size (the
+// reason goes to err). Returns nothing when the window should open, with
+// options (when given) filled in.
+std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                                     WindowOptions* options = nullptr);
 
 // The same for main's arguments, on standard output and standard error.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
+std::optional<int> AnswerCommandLine(int argc, char** argv, WindowOptions* options = nullptr);

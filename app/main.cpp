@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/app_style.h"
+#include "app/board_side_setting.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
@@ -26,7 +27,8 @@ QString TaskBarName(const char* argv0) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
+  WindowOptions options;
+  if (const std::optional<int> status = AnswerCommandLine(argc, argv, &options)) return *status;
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (const std::optional<QString> missing = MissingDisplay(arguments, QProcessEnvironment::systemEnvironment())) {
@@ -45,6 +47,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(icon);
 
   MainWindow window;
+  // --size for this run; else the size last chosen in the window.
+  window.startWithBoardSide(options.boardSide.value_or(StoredBoardSide()));
   window.move(914, 120);  // the designed place, not centred
   window.show();
   if (const QScreen* screen = window.screen()) window.move(PlaceOnScreen(window.frameGeometry(), screen->availableGeometry()));

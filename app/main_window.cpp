@@ -13,9 +13,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/board_side_setting.h"
+#include "app/board_side_spin_box.h"
 #include "app/help_page.h"
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
@@ -152,11 +155,23 @@ void MainWindow::createControls() {
   game_.setQueenCount(queenCountSpinBox_->value());
   connect(queenCountSpinBox_, &QSpinBox::valueChanged, this, [this](int count) { game_.setQueenCount(count); });
 
+  boardSideLabel_ = MakeLabel(this, "boardSideLabel", L::BoardSideLabelAt);
+  SetCaption(boardSideLabel_, tr("Board"));
+  boardSideSpinBox_ = new BoardSideSpinBox(this);
+  boardSideSpinBox_->setObjectName(QStringLiteral("boardSideSpinBox"));
+  boardSideSpinBox_->setGeometry(L::BoardSideSpinBox);
+  boardSideSpinBox_->setFont(FontPx(L::ButtonPixels, true));
+  boardSideSpinBox_->setAccessibleName(tr("Board"));
+  boardSideSpinBox_->setFocusPolicy(Qt::StrongFocus);
+  boardSideLabel_->setBuddy(boardSideSpinBox_);
+  connect(boardSideSpinBox_, &QSpinBox::valueChanged, this, [this](int side) { chooseBoardSide(side, true); });
+
   createLinks();
 
   // Left to right along the controls, then the board, then the links.
-  const QList<QWidget*> tabOrder = {resetButton_, goButton_, solveModeButton_, tryModeButton_,
-                                    queenCountSpinBox_, boardView_, helpLink_, siteLink_};
+  const QList<QWidget*> tabOrder = {resetButton_,       goButton_,        solveModeButton_, tryModeButton_,
+                                    queenCountSpinBox_, boardSideSpinBox_, boardView_,      helpLink_,
+                                    siteLink_};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   resetButton_->setFocus();  // where the focus starts
 
@@ -208,6 +223,23 @@ void MainWindow::messageSaid(Message message) {
 }
 
 void MainWindow::boardCleared() { boardView_->repaintBoard(); }
+
+void MainWindow::boardResized() {
+  boardView_->followBoardSide();
+  queenCountSpinBox_->setMaximum(game_.board().maxQueens());  // clamps the number shown as the game does
+  update();  // the frame follows the board
+}
+
+void MainWindow::startWithBoardSide(int side) {
+  const QSignalBlocker quiet(boardSideSpinBox_);
+  boardSideSpinBox_->setValue(side);
+  chooseBoardSide(boardSideSpinBox_->value(), false);
+}
+
+void MainWindow::chooseBoardSide(int side, bool remember) {
+  game_.setBoardSide(side);
+  if (remember) StoreBoardSide(game_.board().side());
+}
 
 void MainWindow::searchStarted() {
   boardView_->holdAnnouncements();  // a reader hears the search by its status, the board when it stops

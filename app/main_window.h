@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 
+class BoardSideSpinBox;
 class BoardView;
 class PictureLink;
 class QLabel;
@@ -23,6 +24,10 @@ class MainWindow : public QWidget, private Game::Listener {
 
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+
+  // Shows a side × side board without remembering the side (the command
+  // line's, or the one remembered); a side chosen in the window is remembered.
+  void startWithBoardSide(int side);
 
   // Read-only views for whoever drives the window from outside (tests).
   const Game& game() const { return game_; }
@@ -54,6 +59,9 @@ class MainWindow : public QWidget, private Game::Listener {
   void boardCleared() override;
   void searchStarted() override;
   void searchStopped() override;
+  void boardResized() override;
+  // The board size control: the game's board becomes side × side, remembered when remember.
+  void chooseBoardSide(int side, bool remember);
 
   void playSquare(Square square);
   // GO and reset, with what a screen reader hears besides the status line.
@@ -81,6 +89,8 @@ class MainWindow : public QWidget, private Game::Listener {
   QPushButton* goButton_ = nullptr;
   QPushButton* resetButton_ = nullptr;
   QueenCountSpinBox* queenCountSpinBox_ = nullptr;
+  QLabel* boardSideLabel_ = nullptr;
+  BoardSideSpinBox* boardSideSpinBox_ = nullptr;
   PictureLink* siteLink_ = nullptr;
   PictureLink* helpLink_ = nullptr;
 };

@@ -28,7 +28,11 @@ inline constexpr QRgb Red = qRgb(255, 0, 0);         // reset
 inline constexpr QPoint QuestionLabelAt{24, 16};
 inline constexpr QPoint TitleLabelAt{384, 88};
 inline constexpr QPoint StatusLabelAt{24, 624};
-// The board is 480 pixels square; its frame is drawn around it.
+// The board size, in the band between the question and the buttons: its caption, then the box.
+inline constexpr QPoint BoardSideLabelAt{24, 48};
+inline constexpr QRect BoardSideSpinBox{120, 42, 104, 30};
+// The board is at most 480 pixels square (side squares of ⌊480 / side⌋
+// pixels each way); its frame is drawn around it.
 inline constexpr QPoint BoardAt{24, 128};
 // Pictures are sized to their pictures.
 inline constexpr QPoint SiteLinkAt{432, 8};

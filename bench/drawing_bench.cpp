@@ -88,4 +88,47 @@ void BM_FourQueenSearchDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_FourQueenSearchDrawn)->Unit(benchmark::kMillisecond);
 
+// One slice drawn on a side × side board (argument), searching with side / 2
+// queens, so that most steps put a queen down or take one up; with the event
+// processing that brings it to the screen.
+void BM_SliceDrawnAndRepaintedAtSide(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  Board board(side);
+  CoverSearch search(board);
+  BoardView view(board, Picture(), LargePicture());
+  board.setPainter(&view);
+  view.followBoardSide();
+  view.show();
+  search.restart(side / 2);
+  view.repaintBoard();
+  QApplication::processEvents();
+  long slices = 0;
+  for (auto _ : state) {
+    search.runSlice();
+    QApplication::processEvents();
+    ++slices;
+    if (search.state() != CoverSearch::State::Paused) {
+      state.PauseTiming();
+      search.restart(side / 2);
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(slices);
+}
+BENCHMARK(BM_SliceDrawnAndRepaintedAtSide)->Arg(8)->Arg(11)->Arg(16)->Arg(26)->Unit(benchmark::kMillisecond);
+
+// The window's first frame: built, shown and drawn once.
+void BM_FirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    Game game;
+    BoardView view(game.board(), Picture(), LargePicture());
+    game.setPainter(&view);
+    view.show();
+    view.repaintBoard();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(view.backBuffer().constBits());
+  }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -47,16 +47,18 @@ std::string SolveHelp() {
          "                  with --sum\n"
          "  --sum FILE...   add up the --json outputs of the K parts of one search;\n"
          "                  names the parts that are missing\n"
-         "  --steps         with the window's search: also print the steps the search\n"
-         "                  took and the slices of 99 steps the window runs\n"
+         "  --steps         run the window's search (on any --size) and also print the\n"
+         "                  steps it took and the slices of 99 steps the window runs\n"
          "  --help          show this text\n"
          "  --version       show the version\n"
          "\n"
-         "Two searches answer. With --size, or any of --min, --distinct, --json,\n"
-         "--no-symmetry, --notation, --threads, --part and --sum, the engine for every\n"
-         "board size does, the same way for every size. Without them the window's own\n"
-         "step-by-step search runs on the 8-by-8 board: --list prints the solutions in\n"
-         "the order GO finds them, as (column,row) pairs, and --steps counts its steps.\n"
+         "Two searches answer. With any of --min, --distinct, --json, --no-symmetry,\n"
+         "--notation, --threads, --part and --sum, or with --size without --steps, the\n"
+         "engine for every board size does, the same way for every size. Otherwise the\n"
+         "window's own step-by-step search runs, on the 8-by-8 board or, with --steps,\n"
+         "on the --size board: --list prints the solutions in the order GO finds them,\n"
+         "as (column,row) pairs, and --steps counts its steps. Both find the same\n"
+         "coverings.\n"
          "\n"
          "A long run shows its progress on a terminal; Ctrl-C (or SIGTERM) stops it.\n"
          "\n"
@@ -174,6 +176,6 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (o.list && o.distinct) return "--distinct counts; it cannot be used with --list";
   if (o.list && o.json) return "--json prints counts; it cannot be used with --list";
   if (o.steps && !o.windowSearch())
-    return "--steps counts the steps of the window's search; it cannot be used with --size or the engine's options";
+    return "--steps counts the steps of the window's search; it cannot be used with the engine's options";
   return {};
 }

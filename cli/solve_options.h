@@ -17,11 +17,12 @@ struct SolveOptions {
   int part = 1, parts = 1;
   std::vector<std::string> sumFiles;  // --sum
   bool help = false, version = false;
-  bool sizeGiven = false;      // --size: the engine answers, whatever the size
+  bool sizeGiven = false;      // --size: the engine answers, unless --steps asks for the window's search
   bool engineOptions = false;  // an option only the engine takes
 
-  // The window's own 8×8 search answers without --size and the engine's options.
-  bool windowSearch() const { return !sizeGiven && !engineOptions; }
+  // The window's own search answers without the engine's options: on 8×8
+  // without --size, on any size with --size and --steps.
+  bool windowSearch() const { return (!sizeGiven || steps) && !engineOptions; }
 };
 
 extern const char* const kSolveUsage;

@@ -11,11 +11,11 @@
 #include "notation/board_notation.h"
 
 int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err, const std::atomic<bool>* stop) {
-  const int queens = o.queens == 0 ? Board::MaxQueens : o.queens;
-  Board board;
+  Board board(o.size);
+  const int queens = o.queens == 0 ? board.maxQueens() : o.queens;
   CoverSearch search(board);
   search.restart(queens);
-  std::array<long, Board::MaxQueens + 1> bySize{};
+  std::array<long, MaxSide + 1> bySize{};
   long steps = 0, slices = 0, total = 0;
   while (stop == nullptr || !stop->load()) {
     steps += search.runSlice();

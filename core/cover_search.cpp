@@ -6,19 +6,16 @@
 #include "core/cover_search.h"
 
 #include <algorithm>
-#include <bit>
 
 std::optional<Square> FindFreeSquare(const Board& board, std::optional<Square> after) {
-  const int start = after ? after->index() + 1 : 0;
-  if (start >= SquareCount) return std::nullopt;
-  const uint64_t candidates = ~board.coveredSquares() & (~uint64_t{0} << start);
-  if (candidates == 0) return std::nullopt;
-  return Square::fromIndex(std::countr_zero(candidates));
+  const int index = board.firstFreeIndexFrom(after ? after->index() + 1 : 0);
+  if (index < 0) return std::nullopt;
+  return board.square(index);
 }
 
 void CoverSearch::restart(int maxQueens) {
   board_.clear();
-  maxQueens_ = std::clamp(maxQueens, 1, Board::MaxQueens);
+  maxQueens_ = std::clamp(maxQueens, 1, board_.maxQueens());
   state_ = State::Fresh;
   resumeAfter_.reset();
 }

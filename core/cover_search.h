@@ -36,7 +36,7 @@ class CoverSearch {
   explicit CoverSearch(Board& board) : board_(board) {}
 
   // Empties the board and readies a fresh search that uses at most maxQueens
-  // queens (clamped to 1..8). Draws nothing.
+  // queens (clamped to 1..side). Draws nothing.
   void restart(int maxQueens);
 
   // Runs at most StepsPerSlice steps from where the search stands and returns

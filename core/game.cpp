@@ -36,7 +36,16 @@ void Game::chooseMode(Mode mode) {
   }
 }
 
-void Game::setQueenCount(int count) { queenCount_ = std::clamp(count, 1, Board::MaxQueens); }
+void Game::setQueenCount(int count) { queenCount_ = std::clamp(count, 1, board_.maxQueens()); }
+
+void Game::setBoardSide(int side) {
+  side = std::clamp(side, MinSide, MaxSide);
+  if (side == board_.side()) return;
+  board_.resize(side);
+  queenCount_ = std::clamp(queenCount_, 1, board_.maxQueens());
+  if (listener_ != nullptr) listener_->boardResized();
+  reset();
+}
 
 void Game::go() {
   if (searching_) return;

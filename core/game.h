@@ -31,6 +31,8 @@ class Game {
     virtual void searchStarted() = 0;
     // The running search ended; the board stands as it left it.
     virtual void searchStopped() = 0;
+    // The board got another side; boardCleared() follows.
+    virtual void boardResized() {}
   };
 
   // The start: try mode, an empty board, a fresh search for one queen, the welcome.
@@ -48,8 +50,13 @@ class Game {
   // Chooses mode. Choosing the mode already chosen says its message again
   // unless the status line says it already.
   void chooseMode(Mode mode);
-  // The number of queens a fresh search uses, clamped to 1..8; read on reset and on a fresh GO.
+  // The number of queens a fresh search uses, clamped to 1..side; read on reset and on a fresh GO.
   void setQueenCount(int count);
+  // Gives the board side × side squares (side clamped to 1..26) and then
+  // acts as reset: a running search stops, the board is empty, and the
+  // number of queens is clamped to 1..side. Choosing the side the board has
+  // changes nothing.
+  void setBoardSide(int side);
   // Starts the search, or goes on to the next solution; asks for a reset
   // after the search ran out; ignored while a search runs.
   void go();

@@ -1,27 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// For each square, the other squares of its four lines: in redraw order for
-// the painter, and as ready-made masks for the fast bookkeeping.
+// The other squares of the four lines through a square, in the order a
+// painter redraws them.
 #pragma once
-
-#include <array>
-#include <cstdint>
 
 #include "core/square.h"
 #include "core/square_state.h"
 
-struct LineSquare {
-  Square square;
-  Line line;  // the line of the queen's that passes through square
-};
-
-struct SquareLines {
-  uint8_t count = 0;                     // 21 to 27
-  std::array<LineSquare, 27> squares{};  // the row left to right, the column top to bottom,
-                                         // the rising diagonal bottom to top, the falling one top to bottom
-  std::array<uint64_t, 4> lineMasks{};   // the squares of the row, column, rising and falling line
-  std::array<uint8_t, 2 * SquareCount> stateXor{};  // each square's lines byte flipped by its line's bit
-};
-
-// The lines through square, not counting the square itself.
-const SquareLines& LinesThrough(Square square);
+// Calls visit(square, line) for every square that shares a line with
+// through, not through itself: the row left to right, the column top to
+// bottom, the rising diagonal bottom to top, the falling one top to bottom.
+template <class Visit>
+void WalkLinesThrough(Square through, Visit&& visit) {
+  const int side = through.side(), column = through.column(), row = through.row();
+  struct Walk {
+    Line line;
+    int startColumn, startRow, stepColumn, stepRow;
+  };
+  const Walk walks[] = {
+      {Line::Row, 0, row, 1, 0},
+      {Line::Column, column, 0, 0, 1},
+      {Line::Rising, column + row - (side - 1), side - 1, 1, -1},
+      {Line::Falling, column - row, 0, 1, 1},
+  };
+  for (const Walk& walk : walks) {
+    for (int i = 0; i < side; ++i) {
+      const auto square = Square::tryAt(walk.startColumn + i * walk.stepColumn, walk.startRow + i * walk.stepRow, side);
+      if (square && *square != through) visit(*square, walk.line);
+    }
+  }
+}

@@ -30,7 +30,3 @@ struct SquareState {
   constexpr bool isFree() const { return !isCovered(); }
   friend constexpr bool operator==(SquareState, SquareState) = default;
 };
-
-// The board flips the lines byte of every square of a line at once, treating
-// its 64 states as 128 bytes.
-static_assert(sizeof(SquareState) == 2 && alignof(SquareState) == 1);

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>BoardSideSpinBox</name>
+    <message>
+        <source>%1 × %1</source>
+        <translation>%1 × %1</translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>board</source>
@@ -112,6 +119,10 @@
     <message>
         <source>board cleared</source>
         <translation>Brett geleert</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
 #include "view/board_view.h"
 
 QString SquareName(Square square) {
-  return QString::fromStdString(notation::SquareName(square.column(), notation::FlipRow(square.row(), BoardSide)));
+  return QString::fromStdString(notation::SquareName(square.column(), notation::FlipRow(square.row(), square.side())));
 }
 
 QString SquareDescription(const SquareState& state) {
@@ -55,7 +55,7 @@ class SquareAccessible : public QAccessibleInterface,
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    const QRect local = BoardCanvas::squareArea(square_).adjusted(0, 0, 0, -1);
+    const QRect local = board_->view()->canvas().squareRect(square_);
     return QRect(board_->view()->mapToGlobal(local.topLeft()), local.size());
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -100,6 +100,20 @@ BoardAccessible::~BoardAccessible() {
     if (id != 0) QAccessible::deleteAccessibleInterface(id);
 }
 
+void BoardAccessible::followBoardSide() const {
+  const int side = view()->board().side();
+  if (side == side_) return;
+  for (QAccessible::Id& id : squares_) {
+    if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    id = 0;
+  }
+  side_ = side;
+}
+
+int BoardAccessible::childCount() const { return view()->board().squareCount(); }
+int BoardAccessible::columnCount() const { return view()->board().side(); }
+int BoardAccessible::rowCount() const { return view()->board().side(); }
+
 BoardView* BoardAccessible::view() const { return static_cast<BoardView*>(widget()); }
 
 void* BoardAccessible::interface_cast(QAccessible::InterfaceType t) {
@@ -108,10 +122,11 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType t) {
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-  if (index < 0 || index >= SquareCount) return nullptr;
+  followBoardSide();
+  if (index < 0 || index >= childCount()) return nullptr;
   if (squares_[index] == 0) {
     auto* self = const_cast<BoardAccessible*>(this);
-    squares_[index] = QAccessible::registerAccessibleInterface(new SquareAccessible(self, Square::fromIndex(index)));
+    squares_[index] = QAccessible::registerAccessibleInterface(new SquareAccessible(self, view()->board().square(index)));
   }
   return QAccessible::accessibleInterface(squares_[index]);
 }
@@ -121,24 +136,25 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  for (int i = 0; i < SquareCount; ++i)
+  followBoardSide();
+  for (int i = 0; i < childCount(); ++i)
     if (squares_[i] != 0 && QAccessible::accessibleInterface(squares_[i]) == child) return i;
   return -1;
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-  const auto square = BoardCanvas::squareAt(view()->mapFromGlobal(QPoint(x, y)));
+  const auto square = view()->canvas().squareAt(view()->mapFromGlobal(QPoint(x, y)));
   return square ? child(square->index()) : nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
-  const auto square = Square::tryAt(column, row);
+  const auto square = Square::tryAt(column, row, view()->board().side());
   return square ? child(square->index()) : nullptr;
 }
 
 QString BoardAccessible::columnDescription(int column) const { return QString(QChar(u'a' + column)); }
 
-QString BoardAccessible::rowDescription(int row) const { return QString::number(BoardSide - row); }
+QString BoardAccessible::rowDescription(int row) const { return QString::number(view()->board().side() - row); }
 
 QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("BoardView") && object && object->isWidgetType())

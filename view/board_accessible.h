@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// What a screen reader sees of the board: a pane holding a table of 8 x 8
-// cells (rows and columns for a reader's table commands), each named
-// like a chess square ("a8" is the top-left) followed by whether a queen
+// What a screen reader sees of the board: a pane holding a table of side x
+// side cells (rows and columns for a reader's table commands), each named
+// like a chess square ("a8" is the top-left of 8 x 8) followed by whether a queen
 // stands there or the square is covered ("a8 queen"). The keyboard's square
 // is the focused cell, and each cell's action plays it as a click does.
 #pragma once
@@ -15,8 +15,8 @@
 
 class BoardView;
 
-// "a8" for the top-left square, "h1" for the bottom-right: files left to
-// right, ranks bottom to top, as a chess player names them.
+// "a8" for the top-left square of 8 x 8, "h1" for the bottom-right: files
+// left to right, ranks bottom to top, as a chess player names them.
 QString SquareName(Square square);
 // "queen", "covered" or "not covered".
 QString SquareDescription(const SquareState& state);
@@ -27,7 +27,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   ~BoardAccessible() override;
 
   void* interface_cast(QAccessible::InterfaceType t) override;
-  int childCount() const override { return 64; }
+  int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   // The cursor's square while the board has focus.
   QAccessibleInterface* focusChild() const override;
@@ -38,8 +38,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override;
-  int columnCount() const override { return 8; }
-  int rowCount() const override { return 8; }
+  int columnCount() const override;
+  int rowCount() const override;
   QString columnDescription(int column) const override;
   QString rowDescription(int row) const override;
   int selectedCellCount() const override { return 0; }
@@ -59,7 +59,11 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   BoardView* view() const;
 
  private:
-  mutable QAccessible::Id squares_[SquareCount] = {};  // created on first use, by square index
+  // Drops the squares of a board of another side.
+  void followBoardSide() const;
+
+  mutable QAccessible::Id squares_[MaxSquareCount] = {};  // created on first use, by square index
+  mutable int side_ = ClassicSide;                        // the side of the squares created
 };
 
 // Creates BoardAccessible for every BoardView; install once with QAccessible::installFactory.

@@ -6,60 +6,67 @@
 
 #include "view/board_colors.h"
 
-BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio)
+BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side)
     : ratio_(ratio),
-      side_(device(BoardSize)),
-      image_(side_, side_, QImage::Format_RGB32),
+      side_(side),
+      squareSize_(squareSizeFor(side)),
+      pixels_(device(boardSizeFor(side))),
+      image_(pixels_, pixels_, QImage::Format_RGB32),
       queenSprite_(queenSprite.convertToFormat(QImage::Format_ARGB32)) {
   image_.setDevicePixelRatio(ratio);
   stride_ = static_cast<int>(image_.bytesPerLine() / sizeof(QRgb));
   image_.fill(BoardColors::squareColors[0]);
 }
 
-QRect BoardCanvas::squareArea(Square square) {
-  return QRect(square.column() * SquareSize, square.row() * SquareSize, SquareSize, SquareSize + 1);
+QRect BoardCanvas::squareArea(Square square) const { return squareRect(square).adjusted(0, 0, 0, 1); }
+
+QRect BoardCanvas::squareRect(Square square) const {
+  return QRect(square.column() * squareSize_, square.row() * squareSize_, squareSize_, squareSize_);
 }
 
-std::optional<Square> BoardCanvas::squareAt(QPoint point) {
+std::optional<Square> BoardCanvas::squareAt(QPoint point) const {
   if (point.x() < 0 || point.y() < 0) return std::nullopt;  // division would round toward the board
-  return Square::tryAt(point.x() / SquareSize, point.y() / SquareSize);
+  return Square::tryAt(point.x() / squareSize_, point.y() / squareSize_, side_);
 }
 
 void BoardCanvas::fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color) const {
-  const int left = std::max(0, device(x0)), right = std::min(side_, device(x1));
-  const int top = std::max(0, device(y0)), bottom = std::min(side_, device(y1));
+  const int left = std::max(0, device(x0)), right = std::min(pixels_, device(x1));
+  const int top = std::max(0, device(y0)), bottom = std::min(pixels_, device(y1));
   for (int y = top; y < bottom; ++y) std::fill(pixels + y * stride_ + left, pixels + y * stride_ + right, color);
 }
 
 void BoardCanvas::paintSquare(const Board& board, Square square) {
   const SquareState state = board.state(square);
-  const int x = square.column() * SquareSize;
-  const int y = square.row() * SquareSize;
+  const int size = squareSize_;
+  const int x = square.column() * size;
+  const int y = square.row() * size;
 
   QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());  // detaches here, once, if the image is shared
-  fill(pixels, x, y, x + SquareSize, y + SquareSize, BoardColors::squareColors[(square.column() ^ square.row()) & 1]);
+  fill(pixels, x, y, x + size, y + size, BoardColors::squareColors[(square.column() ^ square.row()) & 1]);
 
   if (state.hasQueen) {
     // The sprite is at device resolution: copied pixel for pixel.
-    const int left = device(x + 5), top = device(y + 5);
-    for (int j = 0; j < queenSprite_.height() && top + j < side_; ++j) {
+    const int margin = queenMarginFor(size);
+    const int left = device(x + margin), top = device(y + margin);
+    for (int j = 0; j < queenSprite_.height() && top + j < pixels_; ++j) {
       const auto* src = reinterpret_cast<const QRgb*>(queenSprite_.constScanLine(j));
       QRgb* dst = pixels + (top + j) * stride_;
-      for (int i = 0; i < queenSprite_.width() && left + i < side_; ++i)
+      for (int i = 0; i < queenSprite_.width() && left + i < pixels_; ++i)
         if (qAlpha(src[i]) != 0) dst[left + i] = src[i];
     }
   }
 
-  // Pixels at i = 0..59: the end point (i = 60) is left out, as a line-to does.
+  // Pixels at i = 0..size-1: the end point (i = size) is left out, as a line-to does.
   const QRgb pen = BoardColors::coverLine;
-  if (state.coveredAlong(Line::Row)) fill(pixels, x, y + 30, x + SquareSize, y + 31, pen);
-  if (state.coveredAlong(Line::Column)) fill(pixels, x + 30, y, x + 31, y + SquareSize, pen);
-  for (int i = 0; i < SquareSize; ++i) {
-    if (state.coveredAlong(Line::Rising)) fill(pixels, x + i, y + 60 - i, x + i + 1, y + 61 - i, pen);
+  const int middle = size / 2;
+  if (state.coveredAlong(Line::Row)) fill(pixels, x, y + middle, x + size, y + middle + 1, pen);
+  if (state.coveredAlong(Line::Column)) fill(pixels, x + middle, y, x + middle + 1, y + size, pen);
+  for (int i = 0; i < size; ++i) {
+    if (state.coveredAlong(Line::Rising)) fill(pixels, x + i, y + size - i, x + i + 1, y + size + 1 - i, pen);
     if (state.coveredAlong(Line::Falling)) fill(pixels, x + i, y + i, x + i + 1, y + i + 1, pen);
   }
 }
 
 void BoardCanvas::paintBoard(const Board& board) {
-  for (int i = 0; i < SquareCount; ++i) paintSquare(board, Square::fromIndex(i));  // row by row
+  for (int i = 0; i < board.squareCount(); ++i) paintSquare(board, board.square(i));  // row by row
 }

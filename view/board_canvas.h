@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The board's back buffer: 480 x 480 logical pixels, one 60 x 60 square at a
-// time, kept at the screen's device pixel ratio so that it stays sharp.
+// The board's back buffer: side squares of ⌊480 / side⌋ logical pixels each
+// way (480 x 480 at 8 x 8), one square at a time, kept at the screen's
+// device pixel ratio so that it stays sharp.
 #pragma once
 
 #include <QImage>
@@ -12,28 +13,41 @@
 
 class BoardCanvas {
  public:
-  static constexpr int SquareSize = 60;
-  static constexpr int BoardSize = 8 * SquareSize;
+  // The most logical pixels the board takes each way.
+  static constexpr int MostPixels = 480;
 
-  // queenSprite: the prepared queen picture at device resolution, transparent
-  // where it is not drawn. ratio: device pixels per logical pixel.
-  explicit BoardCanvas(QImage queenSprite, qreal ratio = 1.0);
+  // The logical pixels of a square, and of the whole board, on a board of side squares.
+  static constexpr int squareSizeFor(int side) { return MostPixels / side; }
+  static constexpr int boardSizeFor(int side) { return side * squareSizeFor(side); }
+  // The queen picture's side and its margin in a square: 50 and 5 in a 60-pixel square.
+  static constexpr int queenSizeFor(int squareSize) { return squareSize * 5 / 6; }
+  static constexpr int queenMarginFor(int squareSize) { return squareSize / 12; }
 
-  // Draws square from its state: fill, queen at (+5, +5), then one line per
+  // queenSprite: the prepared queen picture at device resolution for squares
+  // of this side, transparent where it is not drawn. ratio: device pixels per
+  // logical pixel.
+  explicit BoardCanvas(QImage queenSprite, qreal ratio = 1.0, int side = ClassicSide);
+
+  // Draws square from its state: fill, queen at the margin, then one line per
   // covering line. Lines leave out their end point; the rising line starts on
   // the top-left pixel of the square below.
   void paintSquare(const Board& board, Square square);
-  // All 64 squares, row by row.
+  // Every square, row by row.
   void paintBoard(const Board& board);
 
   // Device pixels, with the device pixel ratio set.
   const QImage& image() const { return image_; }
   qreal ratio() const { return ratio_; }
+  int side() const { return side_; }
+  int squareSize() const { return squareSize_; }
+  int boardSize() const { return side_ * squareSize_; }
   // The logical pixels of square: its own, and the one row below that its
   // rising line reaches into.
-  static QRect squareArea(Square square);
+  QRect squareArea(Square square) const;
+  // The logical pixels of square alone.
+  QRect squareRect(Square square) const;
   // The square under logical pixel point, if any.
-  static std::optional<Square> squareAt(QPoint point);
+  std::optional<Square> squareAt(QPoint point) const;
 
  private:
   // The first device pixel of logical coordinate v.
@@ -42,8 +56,10 @@ class BoardCanvas {
   void fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color) const;
 
   qreal ratio_;
-  int side_;    // the buffer's width and height in device pixels
-  int stride_;  // pixels from one line of the buffer to the next
+  int side_;        // squares each way
+  int squareSize_;  // logical pixels of a square each way
+  int pixels_;      // the buffer's width and height in device pixels
+  int stride_;      // pixels from one line of the buffer to the next
   QImage image_;
   QImage queenSprite_;
 };

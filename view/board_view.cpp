@@ -21,9 +21,7 @@ namespace {
 // The cursor: a frame in the palette's highlight colour inside the square,
 // with a white line inside it, so that it shows on both square colours, on
 // the cover lines and on a queen.
-void DrawCursor(QPainter& painter, Square square, const QColor& highlight) {
-  const QRect area(square.column() * BoardCanvas::SquareSize, square.row() * BoardCanvas::SquareSize,
-                   BoardCanvas::SquareSize, BoardCanvas::SquareSize);
+void DrawCursor(QPainter& painter, QRect area, const QColor& highlight) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(highlight, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawRect(QRectF(area).adjusted(2.5, 2.5, -2.5, -2.5));
@@ -38,11 +36,11 @@ BoardView::BoardView(const Board& board, QImage picture, QImage largePicture, QW
       board_(board),
       picture_(std::move(picture)),
       largePicture_(std::move(largePicture)),
-      canvas_(QueenSprite(picture_, largePicture_, devicePixelRatioF()), devicePixelRatioF()) {
+      canvas_(makeCanvas(false)) {  // drawn when the board is first cleared
   static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessibleFactory), true);
   Q_UNUSED(factoryInstalled);
   setAccessibleName(tr("board"));
-  setFixedSize(BoardCanvas::BoardSize, BoardCanvas::BoardSize);
+  setFixedSize(canvas_.boardSize(), canvas_.boardSize());
   setAttribute(Qt::WA_OpaquePaintEvent);  // the buffer covers every pixel
   // Reached by Tab only: a click leaves the focus where it is, so that a
   // mouse user never sees the cursor.
@@ -53,21 +51,22 @@ void BoardView::paintSquare(Square square) {
   canvas_.paintSquare(board_, square);
   if (QAccessible::isActive()) {  // a screen reader is listening
     if (announcementsHeld_)
-      unannouncedSquares_ |= square.bit();
+      unannouncedSquares_.set(static_cast<std::size_t>(square.index()));
     else
       announceSquare(square);
   }
   // The screen follows at the next event processing; ask once per square.
-  if ((pendingSquares_ & square.bit()) == 0) {
-    pendingSquares_ |= square.bit();
-    update(BoardCanvas::squareArea(square));
+  if (!pendingSquares_.test(static_cast<std::size_t>(square.index()))) {
+    pendingSquares_.set(static_cast<std::size_t>(square.index()));
+    update(canvas_.squareArea(square));
   }
 }
 
 void BoardView::announceChanges() {
   announcementsHeld_ = false;
-  for (uint64_t left = std::exchange(unannouncedSquares_, 0); left != 0; left &= left - 1)
-    announceSquare(Square::fromIndex(std::countr_zero(left)));
+  const std::bitset<MaxSquareCount> left = std::exchange(unannouncedSquares_, {});
+  for (int i = 0; i < board_.squareCount(); ++i)
+    if (left.test(static_cast<std::size_t>(i))) announceSquare(board_.square(i));
 }
 
 void BoardView::announceSquare(Square square) {
@@ -98,19 +97,33 @@ void BoardView::announceCursor() {
 
 void BoardView::repaintBoard() {
   canvas_.paintBoard(board_);
-  pendingSquares_ = ~uint64_t{0};
+  pendingSquares_.set();
   update();
   if (QAccessible::isActive()) {
-    unannouncedSquares_ = ~uint64_t{0};
+    unannouncedSquares_.set();
     if (!announcementsHeld_) announceChanges();
   }
 }
 
+void BoardView::followBoardSide() {
+  if (board_.side() == canvas_.side()) return;
+  canvas_ = makeCanvas();
+  setFixedSize(canvas_.boardSize(), canvas_.boardSize());
+  cursor_ = board_.squareAt(std::min(cursor_.column(), board_.side() - 1), std::min(cursor_.row(), board_.side() - 1));
+  // Another board: a screen reader's squares are new ones.
+  announcedStates_.fill(SquareState{});
+  if (QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this)) {
+    QAccessibleTableModelChangeEvent reshaped(boardInterface, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reshaped);
+  }
+  update();
+}
+
 void BoardView::setCursorSquare(Square square) {
   if (square == cursor_) return;
-  update(BoardCanvas::squareArea(cursor_));
+  update(canvas_.squareArea(cursor_));
   cursor_ = square;
-  update(BoardCanvas::squareArea(cursor_));
+  update(canvas_.squareArea(cursor_));
   announceCursor();
 }
 
@@ -120,11 +133,21 @@ void BoardView::pressSquare(Square square) {
   setCursorSquare(square);  // after the move: the reader's focus arrives at the square as it is
 }
 
-void BoardView::followPixelRatio() {
+BoardCanvas BoardView::makeCanvas(bool draw) const {
   const qreal ratio = devicePixelRatioF();
-  if (ratio == canvas_.ratio()) return;
-  canvas_ = BoardCanvas(QueenSprite(picture_, largePicture_, ratio), ratio);
-  canvas_.paintBoard(board_);
+  const int side = board_.side();
+  // The queen keeps its proportion to the square: 50 pixels in 60 on 8 × 8,
+  // smoothly scaled once for each side and pixel ratio.
+  BoardCanvas canvas(
+      QueenSprite(picture_, largePicture_, ratio, BoardCanvas::queenSizeFor(BoardCanvas::squareSizeFor(side))), ratio,
+      side);
+  if (draw) canvas.paintBoard(board_);
+  return canvas;
+}
+
+void BoardView::followPixelRatio() {
+  if (devicePixelRatioF() == canvas_.ratio()) return;
+  canvas_ = makeCanvas();
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
@@ -133,7 +156,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), canvas_.image());  // clipped to the region that needs it
   // Over the buffer, never into it: without focus the board is the buffer alone.
-  if (hasFocus()) DrawCursor(painter, cursor_, palette().color(QPalette::Active, QPalette::Highlight));
+  if (hasFocus()) DrawCursor(painter, canvas_.squareRect(cursor_), palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
@@ -141,7 +164,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   const bool plainLeftPress = event->buttons() == Qt::LeftButton &&
                               (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
   if (!plainLeftPress) return;
-  if (const auto square = BoardCanvas::squareAt(event->position().toPoint())) pressSquare(*square);
+  if (const auto square = canvas_.squareAt(event->position().toPoint())) pressSquare(*square);
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent*) {
@@ -151,20 +174,20 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent*) {
 void BoardView::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
   const int column = cursor_.column(), row = cursor_.row();
-  const int last = BoardSide - 1;
+  const int last = board_.side() - 1;
   std::optional<Square> target;
   if (mods == Qt::NoModifier) {
     switch (event->key()) {
       // Arrows stop at the edges.
-      case Qt::Key_Left: target = Square::at(std::max(column - 1, 0), row); break;
-      case Qt::Key_Right: target = Square::at(std::min(column + 1, last), row); break;
-      case Qt::Key_Up: target = Square::at(column, std::max(row - 1, 0)); break;
-      case Qt::Key_Down: target = Square::at(column, std::min(row + 1, last)); break;
+      case Qt::Key_Left: target = board_.squareAt(std::max(column - 1, 0), row); break;
+      case Qt::Key_Right: target = board_.squareAt(std::min(column + 1, last), row); break;
+      case Qt::Key_Up: target = board_.squareAt(column, std::max(row - 1, 0)); break;
+      case Qt::Key_Down: target = board_.squareAt(column, std::min(row + 1, last)); break;
       // The ends of the row and of the column.
-      case Qt::Key_Home: target = Square::at(0, row); break;
-      case Qt::Key_End: target = Square::at(last, row); break;
-      case Qt::Key_PageUp: target = Square::at(column, 0); break;
-      case Qt::Key_PageDown: target = Square::at(column, last); break;
+      case Qt::Key_Home: target = board_.squareAt(0, row); break;
+      case Qt::Key_End: target = board_.squareAt(last, row); break;
+      case Qt::Key_PageUp: target = board_.squareAt(column, 0); break;
+      case Qt::Key_PageDown: target = board_.squareAt(column, last); break;
       case Qt::Key_Space:
       case Qt::Key_Return:
       case Qt::Key_Enter:
@@ -175,8 +198,8 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     }
   } else if (mods == Qt::ControlModifier) {
     // The corners, as in a table.
-    if (event->key() == Qt::Key_Home) target = Square::at(0, 0);
-    if (event->key() == Qt::Key_End) target = Square::at(last, last);
+    if (event->key() == Qt::Key_Home) target = board_.squareAt(0, 0);
+    if (event->key() == Qt::Key_End) target = board_.squareAt(last, last);
   }
   if (!target) {
     QWidget::keyPressEvent(event);  // not the board's: passed on
@@ -189,12 +212,12 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 
 void BoardView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  update(BoardCanvas::squareArea(cursor_));
+  update(canvas_.squareArea(cursor_));
   // After the board's own focus news, which Qt sends once this returns.
   QTimer::singleShot(0, this, &BoardView::announceCursor);
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  update(BoardCanvas::squareArea(cursor_));
+  update(canvas_.squareArea(cursor_));
 }

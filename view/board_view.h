@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <bitset>
 
 #include "core/board.h"
 #include "view/board_canvas.h"
@@ -25,6 +26,9 @@ class BoardView : public QWidget, public SquarePainter {
   void paintSquare(Square square) override;
   // Draws every square again (after the board was emptied).
   void repaintBoard();
+  // Takes the board's side: the widget becomes side squares of
+  // ⌊480 / side⌋ pixels each way, the cursor stays on the board.
+  void followBoardSide();
 
   // While held, the squares' news for screen readers is gathered, once per
   // square, until announceChanges() sends it and ends the hold. A search
@@ -48,6 +52,7 @@ class BoardView : public QWidget, public SquarePainter {
   bool pressMovedReaderFocus() const { return pressMovedReaderFocus_; }
 
   const QImage& backBuffer() const { return canvas_.image(); }
+  const BoardCanvas& canvas() const { return canvas_; }
   const Board& board() const { return board_; }
 
  signals:
@@ -75,14 +80,16 @@ class BoardView : public QWidget, public SquarePainter {
   void announceCursor();
   // A new back buffer when the screen's pixel ratio is not the buffer's.
   void followPixelRatio();
+  // A back buffer for the screen's pixel ratio and the board's side, drawn when draw.
+  BoardCanvas makeCanvas(bool draw = true) const;
 
   const Board& board_;
   QImage picture_, largePicture_;
   BoardCanvas canvas_;
-  uint64_t pendingSquares_ = 0;      // squares already queued for the next repaint
-  uint64_t unannouncedSquares_ = 0;  // changed squares a screen reader has not heard of yet
+  std::bitset<MaxSquareCount> pendingSquares_;      // squares already queued for the next repaint
+  std::bitset<MaxSquareCount> unannouncedSquares_;  // changed squares a screen reader has not heard of yet
   bool announcementsHeld_ = false;
   bool pressMovedReaderFocus_ = false;
-  std::array<SquareState, SquareCount> announcedStates_{};  // what a screen reader was told last, by square
+  std::array<SquareState, MaxSquareCount> announcedStates_{};  // what a screen reader was told last, by square
   Square cursor_;  // the top-left square at first
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "view/queen_picture.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -28,13 +29,15 @@ QImage TransparentByBottomLeft(const QImage& picture) {
   return out;
 }
 
-QImage QueenSprite(const QImage& picture, const QImage& largePicture, qreal ratio) {
+QImage QueenSprite(const QImage& picture, const QImage& largePicture, qreal ratio, int logicalSize) {
+  if (logicalSize <= 0) logicalSize = picture.width();
+  const int side = std::max(1, qRound(logicalSize * ratio));
   QImage source = picture;
-  if (ratio > 1.0 && !largePicture.isNull()) {
-    const int side = qRound(picture.width() * ratio);
-    source = largePicture.width() == side
-                 ? largePicture
-                 : largePicture.convertToFormat(QImage::Format_RGB32).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (side != picture.width()) {
+    const QImage& from = largePicture.isNull() ? picture : largePicture;
+    source = from.width() == side
+                 ? from
+                 : from.convertToFormat(QImage::Format_RGB32).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   PrepareQueenPicture(source);
   return TransparentByBottomLeft(source);

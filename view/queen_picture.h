@@ -15,6 +15,8 @@ void PrepareQueenPicture(QImage& picture);
 QImage TransparentByBottomLeft(const QImage& picture);
 
 // The queen as the board draws it on a screen of the given device pixel
-// ratio: picture itself at ratio 1, otherwise largePicture (drawn at twice
-// the size) brought to the device size; prepared, then made transparent.
-QImage QueenSprite(const QImage& picture, const QImage& largePicture, qreal ratio);
+// ratio, logicalSize pixels each way (0: picture's own size): picture itself
+// when that is its size in device pixels, otherwise largePicture (drawn at
+// twice picture's size) brought smoothly to the device size; prepared, then
+// made transparent.
+QImage QueenSprite(const QImage& picture, const QImage& largePicture, qreal ratio, int logicalSize = 0);

@@ -45,6 +45,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndMistakesAreRefused) {
     int status;
     QString outStart;    // what standard output starts with
     QString errContains;  // empty: nothing on standard error
+    bool errExactly = false;  // standard error is errContains and nothing else
   } rows[] = {
       {{"--help"}, 0, help, {}},
       {{"-h"}, 0, help, {}},
@@ -54,9 +55,19 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndMistakesAreRefused) {
       {{"--version", "--help"}, 0, help, {}},
       {{"--bogus"}, 2, {}, "queens: unknown option '--bogus'\nTry 'queens --help' for more information.\n"},
       {{"--version", "--bogus"}, 2, {}, "queens: unknown option '--bogus'\n"},
-      {{"--size", "8"}, 2, {}, "queens: unknown option '--size'\n"},
-      {{"--size=8"}, 2, {}, "queens: unknown option '--size'\n"},
-      {{"-size"}, 2, {}, "queens: unknown option '-size'\n"},
+      {{"--sise", "8"}, 2, {}, "queens: unknown option '--sise'\n"},
+      {{"--size"}, 2, {}, "queens: missing value after '--size'\n"},
+      {{"--size", "8", "--version"}, 0, version, {}},
+      {{"--size", "x", "--help"}, 0, help, {}},
+      // A bad board size: one line, before any window.
+      {{"--size", "x"}, 2, {}, "queens: invalid board size 'x' (expected 1 to 26)\n", true},
+      {{"--size", "0"}, 2, {}, "queens: invalid board size '0' (expected 1 to 26)\n", true},
+      {{"--size", "27"}, 2, {}, "queens: invalid board size '27' (expected 1 to 26)\n", true},
+      {{"--size", "-3"}, 2, {}, "queens: invalid board size '-3' (expected 1 to 26)\n", true},
+      {{"--size", ""}, 2, {}, "queens: invalid board size '' (expected 1 to 26)\n", true},
+      {{"--size=+8"}, 2, {}, "queens: invalid board size '+8' (expected 1 to 26)\n", true},
+      {{"--size= 8"}, 2, {}, "queens: invalid board size ' 8' (expected 1 to 26)\n", true},
+      {{"-size", "100"}, 2, {}, "queens: invalid board size '100' (expected 1 to 26)\n", true},
       {{"-x"}, 2, {}, "queens: unknown option '-x'\n"},
       {{"board.txt"}, 2, {}, "queens: unexpected argument 'board.txt'\n"},
       {{"--platform"}, 2, {}, "queens: missing value after '--platform'\n"},
@@ -71,14 +82,39 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndMistakesAreRefused) {
       EXPECT_TRUE(run.out.startsWith(row.outStart)) << run.out.toStdString();
     if (row.errContains.isEmpty())
       EXPECT_EQ(run.err, QString());
+    else if (row.errExactly)
+      EXPECT_EQ(run.err, row.errContains);
     else
       EXPECT_TRUE(run.err.contains(row.errContains)) << run.err.toStdString();
   }
 }
 
+TEST(CommandLine, AGoodSizeOpensTheWindowWithThatBoard) {
+  const struct {
+    QStringList args;
+    std::optional<int> side;
+  } rows[] = {
+      {{}, std::nullopt},
+      {{"--size", "1"}, 1},
+      {{"--size", "11"}, 11},
+      {{"--size=26"}, 26},
+      {{"-size", "05"}, 5},
+      {{"--size", "3", "--size", "9"}, 9},  // the last one counts, as with Qt's options
+  };
+  for (const auto& row : rows) {
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    WindowOptions options;
+    EXPECT_EQ(AnswerCommandLine(QStringList{QStringLiteral("queens")} + row.args, outStream, errStream, &options),
+              std::nullopt)
+        << row.args.join(QLatin1Char(' ')).toStdString() << ": " << err.toStdString();
+    EXPECT_EQ(options.boardSide, row.side) << row.args.join(QLatin1Char(' ')).toStdString();
+  }
+}
+
 TEST(CommandLine, TheHelpNamesEveryOptionAndNoneOfQtsOwn) {
   const Outcome run = RunQueens({QStringLiteral("--help")});
-  for (const char* option : {"-h, --help", "-v, --version", "cover a chessboard"})
+  for (const char* option : {"-h, --help", "-v, --version", "--size <N>", "cover a chessboard"})
     EXPECT_TRUE(run.out.contains(QLatin1String(option))) << option << "\n" << run.out.toStdString();
   for (const char* hidden : {"platform", "style", "reverse", "help-all"})
     EXPECT_FALSE(run.out.contains(QLatin1String(hidden))) << hidden;

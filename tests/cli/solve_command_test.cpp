@@ -62,6 +62,34 @@ TEST(SolveCommand, StepsAndSlicesFollowTheSliceRule) {
   }
 }
 
+TEST(SolveCommand, StepsWithSizeRunTheWindowsSearchOnThatBoardAndFindTheEnginesCoverings) {
+  struct Row {
+    const char* size;
+    const char* queens;
+  } rows[] = {{"5", "3"}, {"5", "5"}, {"6", "4"}, {"9", "5"}, {"1", "1"}, {"8", "6"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.size) + " " + row.queens);
+    const Result window = Solve({"--size", row.size, "--queens", row.queens, "--count", "--steps"});
+    const Result engine = Solve({"--size", row.size, "--queens", row.queens, "--count"});
+    ASSERT_EQ(window.status, 0) << window.err;
+    ASSERT_EQ(engine.status, 0) << engine.err;
+    std::vector<std::string> windowLines = Lines(window.out), engineLines = Lines(engine.out);
+    ASSERT_GE(windowLines.size(), 3u);
+    EXPECT_EQ(windowLines[windowLines.size() - 2].rfind("steps: ", 0), 0u);
+    EXPECT_EQ(windowLines.back().rfind("slices: ", 0), 0u);
+    windowLines.resize(windowLines.size() - 2);  // the steps and slices
+    std::erase_if(engineLines, [](const std::string& line) { return line.rfind("fewest: ", 0) == 0; });
+    EXPECT_EQ(windowLines, engineLines);
+  }
+  // 8×8 given or not: the same search.
+  EXPECT_EQ(Solve({"--size", "8", "--queens", "4", "--count", "--steps"}).out,
+            Solve({"--queens", "4", "--count", "--steps"}).out);
+  // The list in the window's order: on 5×5 with three queens, GO's first solution first.
+  const auto lines = Lines(Solve({"--size", "5", "--queens", "3", "--steps", "--list"}).out);
+  ASSERT_EQ(lines.size(), 16u + 2u);
+  EXPECT_EQ(lines[0], "(1,1) (4,2) (3,4)");
+}
+
 TEST(SolveCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
   struct Row {
     std::vector<std::string> args;

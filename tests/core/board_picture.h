@@ -19,13 +19,13 @@ struct Pos {
 inline Square At(int col, int row) { return Pos{col, row}.square(); }
 inline Pos PosOf(Square s) { return {s.column() + 1, s.row() + 1}; }
 
-// Eight lines, the top row first: 'Q' a queen, '+' a covered square, '.' a free one.
+// One line a row, the top row first: 'Q' a queen, '+' a covered square, '.' a free one.
 template <class AnyBoard>
 std::string BoardPicture(const AnyBoard& board) {
   std::string s;
-  for (int row = 0; row < BoardSide; ++row) {
-    for (int col = 0; col < BoardSide; ++col) {
-      const SquareState state = board.state(Square::at(col, row));
+  for (int row = 0; row < board.side(); ++row) {
+    for (int col = 0; col < board.side(); ++col) {
+      const SquareState state = board.state(Square::at(col, row, board.side()));
       s += state.hasQueen ? 'Q' : state.lines != 0 ? '+' : '.';
     }
     s += '\n';

@@ -14,7 +14,7 @@ const std::vector<Pos> kEightQueens = {{1, 1}, {5, 2}, {8, 3}, {6, 4}, {3, 5}, {
 
 int CoveredWithoutQueen(const Board& b) {
   int n = 0;
-  for (int i = 0; i < SquareCount; ++i) n += b.state(Square::fromIndex(i)).lines != 0;
+  for (int i = 0; i < ClassicSquareCount; ++i) n += b.state(Square::fromIndex(i)).lines != 0;
   return n;
 }
 
@@ -65,7 +65,7 @@ TEST(Board, LinesOfTwoQueensCombine) {
 TEST(Board, TakingAQueenUpRestoresEveryLineAndTheCount) {
   const std::vector<std::vector<Pos>> setups = {{}, {{1, 1}}, {{1, 1}, {3, 2}}, {{1, 1}, {3, 2}, {5, 3}, {2, 4}}};
   for (const auto& setup : setups) {
-    for (int i = 0; i < SquareCount; ++i) {
+    for (int i = 0; i < ClassicSquareCount; ++i) {
       const Square square = Square::fromIndex(i);
       Board b;
       PlaceAll(b, setup);
@@ -75,7 +75,7 @@ TEST(Board, TakingAQueenUpRestoresEveryLineAndTheCount) {
       b.removeQueen(square);
       SCOPED_TRACE(ToString(setup) + " + " + ToString({PosOf(square)}));
       EXPECT_EQ(BoardPicture(b), BoardPicture(before));
-      for (int j = 0; j < SquareCount; ++j)
+      for (int j = 0; j < ClassicSquareCount; ++j)
         ASSERT_EQ(b.state(Square::fromIndex(j)), before.state(Square::fromIndex(j))) << "square " << j;
       EXPECT_EQ(b.queenCount(), before.queenCount());
       EXPECT_EQ(Placed(b), Placed(before));
@@ -171,7 +171,8 @@ TEST(Board, ClearEmptiesEverySquareAndTheOrder) {
   EXPECT_EQ(BoardPicture(b), BoardPicture(Board{}));
   EXPECT_EQ(b.queenCount(), 0);
   EXPECT_TRUE(b.placedQueens().empty());
-  EXPECT_EQ(b.coveredSquares(), 0u);
+  EXPECT_EQ(b.firstFreeIndexFrom(0), 0);
+  EXPECT_FALSE(b.isCovered());
 }
 
 TEST(Square, PositionsOffTheBoardNameNoSquare) {

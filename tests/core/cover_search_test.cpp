@@ -212,7 +212,7 @@ TEST(HandMove, AChangeEndsASearchInProgressAndARefusalDoesNot) {
     for (int i = 0; i < row.slices; ++i) f.search.runSlice();
     ASSERT_EQ(f.search.state(), row.before);
     const auto covered = [&]() -> std::optional<Square> {
-      for (int i = 0; i < SquareCount; ++i)
+      for (int i = 0; i < ClassicSquareCount; ++i)
         if (f.board.state(Square::fromIndex(i)).lines != 0) return Square::fromIndex(i);
       return std::nullopt;
     }();

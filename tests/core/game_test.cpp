@@ -41,11 +41,13 @@ struct Recorder : Game::Listener {
   void boardCleared() override { log += "cleared "; }
   void searchStarted() override { log += "started "; }
   void searchStopped() override { log += "stopped "; }
+  void boardResized() override { log += "resized "; }
   std::string log;
 };
 
 // Plays a script of words on game:
 //   try, solve            a press on a mode button
+//   side N                the board's side
 //   press C,R             a press on the square in column C, row R (from 1)
 //   take-first            a press on the first queen put down
 //   put-free              a press on the first free square
@@ -65,7 +67,7 @@ void Play(Game& game, const std::string& script) {
       int col = 0, row = 0;
       char comma = 0;
       words >> col >> comma >> row;
-      game.pressSquare(At(col, row));
+      game.pressSquare(game.board().squareAt(col - 1, row - 1));
     } else if (word == "take-first") {
       ASSERT_GT(game.board().queenCount(), 0);
       game.pressSquare(game.board().placedQueens().front());
@@ -74,11 +76,15 @@ void Play(Game& game, const std::string& script) {
       ASSERT_TRUE(free.has_value());
       game.pressSquare(*free);
     } else if (word == "press-covered") {
-      for (int i = 0; i < SquareCount; ++i)
-        if (game.board().state(Square::fromIndex(i)).lines != 0) {
-          game.pressSquare(Square::fromIndex(i));
+      for (int i = 0; i < game.board().squareCount(); ++i)
+        if (game.board().state(game.board().square(i)).lines != 0) {
+          game.pressSquare(game.board().square(i));
           break;
         }
+    } else if (word == "side") {
+      int n = 0;
+      words >> n;
+      game.setBoardSide(n);
     } else if (word == "count") {
       int n = 0;
       words >> n;
@@ -103,9 +109,9 @@ void Play(Game& game, const std::string& script) {
 // The queens on the board, row by row from the top, each row left to right.
 std::string Queens(const Board& board) {
   std::vector<Pos> queens;
-  for (int row = 1; row <= BoardSide; ++row)
-    for (int col = 1; col <= BoardSide; ++col)
-      if (board.state(At(col, row)).hasQueen) queens.push_back({col, row});
+  for (int row = 1; row <= board.side(); ++row)
+    for (int col = 1; col <= board.side(); ++col)
+      if (board.state(board.squareAt(col - 1, row - 1)).hasQueen) queens.push_back({col, row});
   return ToString(queens);
 }
 
@@ -197,6 +203,24 @@ const Row kRows[] = {
     {"count 4 solve go slice stop go", "*", Mode::Solve, Message::Solving, true, State::Paused, 4,
      "mode solve-mode cleared solving started stopped solving started "},
     {"count 4 solve go slice stop go run", "", Mode::Solve, Message::NoSolution, false, State::Exhausted, 4, "*"},
+    // Another side acts as reset on the new board.
+    {"side 5", "", Mode::Try, Message::Blank, false, State::Fresh, 1, "resized cleared blank "},
+    {"side 8", "", Mode::Try, Message::Welcome, false, State::Fresh, 1, ""},
+    {"press 1,1 side 9", "", Mode::Try, Message::Blank, false, State::Fresh, 1, "blank resized cleared blank "},
+    {"count 4 solve go slice side 9", "", Mode::Solve, Message::Interrupted, false, State::Fresh, 4,
+     "mode solve-mode cleared solving started resized cleared stopped interrupted "},
+    {"count 7 side 5", "", Mode::Try, Message::Blank, false, State::Fresh, 5, "*"},
+    {"count 7 solve go run side 5", "", Mode::Solve, Message::Blank, false, State::Fresh, 5, "*"},
+    // Five queens cover 11×11 (d2 j4 f6 b8 h10).
+    {"side 11 press 4,10 press 10,8 press 6,6 press 2,4 press 8,2", "(8,2)(2,4)(6,6)(10,8)(4,10)", Mode::Try,
+     Message::AllCovered, false, State::Fresh, 1, "resized cleared blank blank blank blank blank all-covered "},
+    {"side 11 press 4,10 press 10,8 press 6,6 press 2,4 press 8,2 press 1,1", "*", Mode::Try, Message::AlreadyCovered,
+     false, State::Fresh, 1, "*"},
+    // GO on 5×5 with three queens.
+    {"side 5 count 3 solve go run", "(1,1)(4,2)(3,4)", Mode::Solve, Message::Solved, false, State::Solved, 3,
+     "resized cleared blank mode solve-mode cleared solving started stopped solved "},
+    {"side 1 solve go run", "(1,1)", Mode::Solve, Message::Solved, false, State::Solved, 1, "*"},
+    {"side 1 solve go run go run go", "", Mode::Solve, Message::ResetFirst, false, State::Exhausted, 1, "*"},
 };
 
 TEST(Game, EveryRowOfActionsLeavesItsBoardModeAndMessage) {
@@ -219,6 +243,54 @@ TEST(Game, EveryRowOfActionsLeavesItsBoardModeAndMessage) {
       EXPECT_EQ(recorder.log, row.told);
     }
   }
+}
+
+TEST(Game, TheSideAndTheNumberOfQueensStayInRange) {
+  struct SideRow {
+    const char* script;
+    int side, queenCount;
+  } rows[] = {
+      {"", 8, 1},
+      {"side 1", 1, 1},
+      {"side 26", 26, 1},
+      {"side 0", 1, 1},
+      {"side -3", 1, 1},
+      {"side 27", 26, 1},
+      {"side 5 count 5", 5, 5},
+      {"side 5 count 6", 5, 5},
+      {"side 5 count 0", 5, 1},
+      {"count 8 side 3", 3, 3},
+      {"count 8 side 3 side 11", 11, 3},
+      {"side 26 count 26", 26, 26},
+      {"side 26 count 27", 26, 26},
+  };
+  for (const SideRow& row : rows) {
+    SCOPED_TRACE(row.script);
+    Game game;
+    Play(game, row.script);
+    EXPECT_EQ(game.board().side(), row.side);
+    EXPECT_EQ(game.board().squareCount(), row.side * row.side);
+    EXPECT_EQ(game.queenCount(), row.queenCount);
+  }
+}
+
+TEST(Game, GoOnFiveByFiveWithThreeQueensFindsTheEnginesSixteenThenAsksForReset) {
+  Game game;
+  Play(game, "side 5 count 3 solve");
+  int solutions = 0;
+  while (solutions < 100) {
+    Play(game, "go run");
+    if (game.message() != Message::Solved) break;
+    ++solutions;
+    ASSERT_TRUE(game.board().isCovered()) << BoardPicture(game.board());
+    ASSERT_LE(game.board().queenCount(), 3);
+  }
+  EXPECT_STREQ(Name(game.message()), Name(Message::NoSolution));
+  EXPECT_EQ(solutions, 16);  // queens-solve --size 5 --queens 3 --count
+  game.go();
+  EXPECT_STREQ(Name(game.message()), Name(Message::ResetFirst));
+  Play(game, "reset go run");
+  EXPECT_STREQ(Name(game.message()), Name(Message::Solved));
 }
 
 TEST(Game, ModeCaptionsWaitForTheFirstChoiceOfAMode) {
@@ -248,7 +320,7 @@ TEST(Game, AHandMoveDuringASearchLeavesAConsistentBoard) {
     Game game;
     Play(game, script);
     Board rebuilt;
-    for (int i = 0; i < SquareCount; ++i)
+    for (int i = 0; i < ClassicSquareCount; ++i)
       if (game.board().state(Square::fromIndex(i)).hasQueen) rebuilt.placeQueen(Square::fromIndex(i));
     EXPECT_GT(game.board().queenCount(), 0);
     EXPECT_EQ(game.board().queenCount(), rebuilt.queenCount());

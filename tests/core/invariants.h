@@ -10,18 +10,22 @@
 #include "core/game.h"
 
 // What holds however the core is called, even against its contract: the
-// count within 0..8 and the masks in step with the squares. An empty string
-// when it all holds.
+// count within 0..side, the bit sets in step with the squares. An empty
+// string when it all holds.
 inline std::string CheckStructure(const Board& board) {
-  uint64_t covered = 0;
-  for (int i = 0; i < SquareCount; ++i) {
-    const Square square = Square::fromIndex(i);
-    const SquareState state = board.state(square);
+  int firstFree = -1;
+  bool allCovered = true;
+  for (int i = 0; i < board.squareCount(); ++i) {
+    const SquareState state = board.state(board.square(i));
     if (state.lines > 15) return "a square holds a line that does not exist";
-    if (state.isCovered()) covered |= square.bit();
+    if (!state.isCovered()) {
+      allCovered = false;
+      if (firstFree < 0) firstFree = i;
+    }
   }
-  if (board.queenCount() < 0 || board.queenCount() > Board::MaxQueens) return "queen count out of 0..8";
-  if (board.coveredSquares() != covered) return "the covered-squares mask does not match the squares";
+  if (board.queenCount() < 0 || board.queenCount() > board.maxQueens()) return "queen count out of 0..side";
+  if (board.firstFreeIndexFrom(0) != firstFree) return "the first free square does not match the squares";
+  if (board.isCovered() != allCovered) return "the cover test does not match the squares";
   return {};
 }
 
@@ -31,10 +35,10 @@ inline std::string CheckStructure(const Board& board) {
 inline std::string CheckInvariants(const CoverSearch& search) {
   const Board& board = search.board();
   if (std::string broken = CheckStructure(board); !broken.empty()) return broken;
-  Board rebuilt;
+  Board rebuilt(board.side());
   int queens = 0;
-  for (int i = 0; i < SquareCount; ++i) {
-    const Square square = Square::fromIndex(i);
+  for (int i = 0; i < board.squareCount(); ++i) {
+    const Square square = board.square(i);
     if (board.state(square).hasQueen) {
       ++queens;
       if (board.state(square).lines != 0) return "a queen stands on a covered square";
@@ -43,8 +47,8 @@ inline std::string CheckInvariants(const CoverSearch& search) {
   }
   if (board.queenCount() != queens)
     return "queen count " + std::to_string(board.queenCount()) + " but " + std::to_string(queens) + " queens on the board";
-  for (int i = 0; i < SquareCount; ++i)
-    if (board.state(Square::fromIndex(i)) != rebuilt.state(Square::fromIndex(i)))
+  for (int i = 0; i < board.squareCount(); ++i)
+    if (board.state(board.square(i)) != rebuilt.state(board.square(i)))
       return "the lines of square " + std::to_string(i) + " do not match the queens";
   const auto state = search.state();
   if (state == CoverSearch::State::Solved || state == CoverSearch::State::Paused) {

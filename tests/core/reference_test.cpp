@@ -17,13 +17,13 @@ namespace {
 using ReferencePainter = RecordingPainterOf<ReferenceSearch>;
 
 void ExpectSame(const Board& fast, const ReferenceSearch& ref, const std::string& history) {
-  uint64_t covered = 0;
-  for (int i = 0; i < SquareCount; ++i) {
+  int firstFree = -1;
+  for (int i = 0; i < ClassicSquareCount; ++i) {
     const Square s = Square::fromIndex(i);
     ASSERT_EQ(fast.state(s), ref.state(s)) << ToString({PosOf(s)}) << " after " << history;
-    if (fast.state(s).isCovered()) covered |= s.bit();
+    if (firstFree < 0 && fast.state(s).isFree()) firstFree = i;
   }
-  ASSERT_EQ(fast.coveredSquares(), covered) << "the masks drifted from the squares after " << history;
+  ASSERT_EQ(fast.firstFreeIndexFrom(0), firstFree) << "the bit sets drifted from the squares after " << history;
   ASSERT_EQ(fast.isCovered(), ref.covered()) << history;
   ASSERT_EQ(std::vector<Square>(fast.placedQueens().begin(), fast.placedQueens().end()), ref.placed) << history;
 }

@@ -53,7 +53,7 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
   } rows[] = {
       {"goButton", "GO"},          {"resetButton", "reset"},          {"tryModeButton", "try"},
       {"solveModeButton", "solve"},    {"helpLink", "on line help"},  {"siteLink", "visit wbsite"},
-      {"queenCountSpinBox", "Queens"},  {"boardView", "board"},
+      {"queenCountSpinBox", "Queens"},  {"boardView", "board"}, {"boardSideSpinBox", "Board"},
       {"titleLabel", "Queens"},     {"statusLabel", "welcome at the queens puzzle"},
       {"questionLabel", "how many queens are needed to cover a chessboard?"},
   };
@@ -318,7 +318,7 @@ TEST_F(ScreenReaderTest, ASearchIsHeardByItsStatusAndTellsOfTheBoardOnceItStops)
     sliceStart = g_heard.size();
   });
   int changedByHand = 0;
-  for (int i = 0; i < SquareCount; ++i) {
+  for (int i = 0; i < ClassicSquareCount; ++i) {
     const SquareState state = window->board().state(Square::fromIndex(i));
     changedByHand += state.hasQueen || state.lines != 0;
   }
@@ -345,7 +345,7 @@ TEST_F(ScreenReaderTest, ASearchIsHeardByItsStatusAndTellsOfTheBoardOnceItStops)
     ++squareNews;
   }
   EXPECT_EQ(squareNews, changedByHand) << "the search left the board empty: the squares played by hand, now free";
-  for (int i = 0; i < SquareCount; ++i) {
+  for (int i = 0; i < ClassicSquareCount; ++i) {
     QAccessibleInterface* cell = board->child(i);
     if (told.count(cell)) {
       EXPECT_EQ(told[cell], cell->text(QAccessible::Name)) << "square " << i;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
     runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/queens-tests-XXXXXX"));
     if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
   }
+  // The window remembers its board size: in a scratch folder, never in the
+  // user's own settings.
+  QTemporaryDir config(QDir::tempPath() + QStringLiteral("/queens-tests-config-XXXXXX"));
+  if (config.isValid()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+  QStandardPaths::setTestModeEnabled(true);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setStyle(new AppStyle);

@@ -99,7 +99,7 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
       a.kind = newer < 6 ? Kind::BoardKey : newer < 9 ? Kind::ReaderPress : newer < 11 ? Kind::ReaderToggle
              : newer < 13 ? Kind::ReaderSpin : newer < 14 ? Kind::ContextMenu : newer < 15 ? Kind::ToolTip
              : Kind::Idle;
-      const int choices = a.kind == Kind::BoardKey ? 8 : a.kind == Kind::ReaderPress ? SquareCount : 10;
+      const int choices = a.kind == Kind::BoardKey ? 8 : a.kind == Kind::ReaderPress ? ClassicSquareCount : 10;
       a.choice = static_cast<int>(more() % choices);
     }
     actions.push_back(a);

@@ -26,11 +26,11 @@ class SearchTest : public WindowTest {
   // is what those queens give.
   void ExpectConsistent() const {
     Board rebuilt;
-    for (int i = 0; i < SquareCount; ++i)
+    for (int i = 0; i < ClassicSquareCount; ++i)
       if (board().state(Square::fromIndex(i)).hasQueen) rebuilt.placeQueen(Square::fromIndex(i));
     EXPECT_EQ(board().queenCount(), rebuilt.queenCount()) << Picture();
     EXPECT_EQ(BoardPicture(rebuilt), Picture());
-    for (int i = 0; i < SquareCount; ++i)
+    for (int i = 0; i < ClassicSquareCount; ++i)
       ASSERT_EQ(board().state(Square::fromIndex(i)), rebuilt.state(Square::fromIndex(i))) << "square " << i;
   }
 };

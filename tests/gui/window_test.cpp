@@ -44,6 +44,7 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
       {"statusLabel", {24, 624, 0, 0}},       {"solveModeButton", {216, 80, 65, 33}},    {"titleLabel", {384, 88, 0, 0}},
       {"siteLink", {432, 8, 79, 19}},     {"helpLink", {432, 32, 65, 40}},   {"goButton", {120, 80, 75, 33}},
       {"resetButton", {24, 80, 75, 33}},      {"queenCountSpinBox", {448, 80, 57, 30}},
+      {"boardSideLabel", {24, 48, 0, 0}},     {"boardSideSpinBox", {120, 42, 104, 30}},
   };
   for (const Row& row : rows) {
     const QWidget* w = Control(row.name);
@@ -66,6 +67,7 @@ TEST_F(WindowTest, FontsAndCaptionColours) {
       {"tryModeButton", 19, true, Qt::black},        {"solveModeButton", 19, true, Qt::black},
       {"queenCountSpinBox", 19, true, Qt::black}, {"questionLabel", 16, false, Qt::black},
       {"statusLabel", 16, false, Qt::black},     {"titleLabel", 16, false, Qt::black},
+      {"boardSideSpinBox", 19, true, Qt::black}, {"boardSideLabel", 16, false, Qt::black},
   };
   for (const Row& row : rows) {
     const QWidget* w = Control(row.name);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QSpinBox>
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/queen_count_spin_box.h"
 #include "tests/translations/ts_file.h"
 
 void PrintTo(const TsFile& ts, std::ostream* os) { *os << "queens_" << ts.name.toStdString() << ".ts"; }
@@ -52,10 +54,19 @@ QList<Fit> WindowFits(const MainWindow& window, const QList<TsMessage>& messages
   const auto* status = window.findChild<QLabel*>(QStringLiteral("statusLabel"));
   const auto* spinBox = window.findChild<QWidget*>(QStringLiteral("queenCountSpinBox"));
   const auto* pictures = window.findChild<QWidget*>(QStringLiteral("siteLink"));
-  if (!question || !title || !status || !spinBox || !pictures) {
-    ADD_FAILURE() << "the window's labels, number box or pictures are missing";
+  const auto* sideLabel = window.findChild<QLabel*>(QStringLiteral("boardSideLabel"));
+  const auto* sideBox = window.findChild<QSpinBox*>(QStringLiteral("boardSideSpinBox"));
+  if (!question || !title || !status || !spinBox || !pictures || !sideLabel || !sideBox) {
+    ADD_FAILURE() << "the window's labels, number boxes or pictures are missing";
     return fits;
   }
+  // The board size's caption ends left of its box; the widest size fits the
+  // box's number field, left of its arrows.
+  fits.append({QStringLiteral("board size caption"), sideLabel->text(), TextWidth(sideLabel->font(), sideLabel->text()),
+               sideBox->x() - kGap - sideLabel->x()});
+  const QString widestSide = QCoreApplication::translate("BoardSideSpinBox", "%1 × %1").arg(sideBox->maximum());
+  fits.append({QStringLiteral("board size"), widestSide, TextWidth(sideBox->font(), widestSide),
+               sideBox->width() - QueenCountSpinBox::ArrowWidth - 2 * kGap});
   // The question ends left of the pictures, the caption left of the number box.
   fits.append({QStringLiteral("question"), question->text(), TextWidth(question->font(), question->text()),
                pictures->x() - kGap - question->x()});

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The board's size: a spin box from 1 to 26 that shows "8 × 8", drawn as
+// the number of queens is. Digits type the side: a second digit soon after
+// a first makes a two-digit side when there is one (1 then 1: 11).
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "app/queen_count_spin_box.h"
+
+class BoardSideSpinBox : public QueenCountSpinBox {
+  Q_OBJECT
+
+ public:
+  explicit BoardSideSpinBox(QWidget* parent = nullptr);
+
+ protected:
+  QString textFromValue(int value) const override;
+  int valueFromText(const QString& text) const override;
+  QValidator::State validate(QString& text, int& pos) const override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int lastDigitValue_ = -1;  // the side the last digit typed, while a second may follow
+  QElapsedTimer sinceDigit_;
+};
