@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // The covering engine on its own, on both cores: every covering, and the
-// fewest queens, for the board sizes that finish in seconds to minutes.
+// fewest queens, for the board sizes that finish in seconds to minutes; and
+// one fixed part of the 18-by-18 count on one core, the unit a long count is
+// made of.
 //   build/bench/cover_bench --benchmark_filter='Count/14|Fewest/16'
+//   build/bench/cover_bench --benchmark_filter=CountPart
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -28,8 +31,23 @@ void BM_CountAll(benchmark::State& state) {
   state.counters["coverings"] = total;
   state.counters["coverings/s"] = benchmark::Counter(total, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_CountAll)->Name("Count")->DenseRange(10, 13)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CountAll)->Name("Count")->DenseRange(14, 16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_CountAll)->Name("Count")->DenseRange(10, 13)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_CountAll)->Name("Count")->DenseRange(14, 16)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// Part 1000 of 4096 of the 18-by-18 count: a few of its subtrees, some
+// seconds of one core, from the middle of the task list where most parts lie.
+void BM_CountPart(benchmark::State& state) {
+  SearchSettings settings;
+  settings.size = static_cast<int>(state.range(0));
+  SearchRunOptions options;
+  options.part = static_cast<int>(state.range(1));
+  options.parts = static_cast<int>(state.range(2));
+  double total = 0;
+  for (auto _ : state) total = RunSearchTasks(SearchTasks(settings), options).approximateTotal();
+  state.counters["coverings"] = total;
+  state.counters["coverings/s"] = benchmark::Counter(total, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CountPart)->Name("CountPart")->Args({18, 1000, 4096})->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_Fewest(benchmark::State& state) {
   SearchSettings settings;
@@ -40,8 +58,8 @@ void BM_Fewest(benchmark::State& state) {
   state.counters["coverings"] =
       static_cast<double>(result.tally.weighted[static_cast<size_t>(result.queens)] / CoveringTally::Scale);
 }
-BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(10, 13)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(14, 18)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(10, 13)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(14, 18)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 
