@@ -201,31 +201,42 @@ class LeftoverCounter {
     return first + second + third < CountOf(uncovered);
   }
 
-  // Every subset of the allowed squares (Squares of them, or fewer when
-  // Squares is 6) whose queens do not see each other and cover every
-  // uncovered square, counted by size.
+  // Every subset of the allowed squares (Squares of them or fewer) whose
+  // queens do not see each other and cover every uncovered square, counted
+  // by size.
   template <int Squares>
   void CountSubsets(uint64_t uncovered, uint64_t allowed, int added, int most, QueenCounts& out) const {
     using Masks = SubsetMasks<Squares>;
     const Masks& masks = Masks::instance();
-    const int a = CountOf(allowed);
     typename Masks::Mask valid;
     valid.fill(~uint64_t{0});
-    if (a < 6) valid[0] = (uint64_t{1} << (1 << a)) - 1;  // subsets of the a squares only
+    // Most of the time here goes to branches mispredicted at a loop's end, so
+    // the loops run a fixed number of times where they can: the squares
+    // nobody may stand on four at a time, the allowed ones Squares times. A
+    // step past the last square changes nothing (one past the last allowed
+    // square: no queen there), and it is chosen without a branch.
+    //
     // A square nobody may stand on: some queen covers it.
-    for (uint64_t u = uncovered & ~allowed; u != 0; u &= u - 1) {
-      const auto& covering = masks.hitting[ExtractBits(reach_[static_cast<size_t>(__builtin_ctzll(u))], allowed)];
-      for (int w = 0; w < Masks::Words; ++w) valid[w] &= covering[w];
+    for (uint64_t u = uncovered & ~allowed;;) {
+      for (int k = 0; k < 4; ++k) {
+        const uint64_t real = u != 0 ? ~uint64_t{0} : 0;
+        const uint64_t seen = ExtractBits(reach_[static_cast<size_t>(__builtin_ctzll(u | uint64_t{1} << 63))], allowed);
+        const auto& covering = masks.hitting[seen];
+        for (int w = 0; w < Masks::Words; ++w) valid[w] &= covering[w] | ~real;
+        u &= u - 1;
+      }
+      if (u == 0) break;
     }
     // An allowed square: covered too, and if it holds a queen, no other
     // queen on its lines.
-    int i = 0;
-    for (uint64_t x = allowed; x != 0; x &= x - 1, ++i) {
-      const uint64_t seen = ExtractBits(reach_[static_cast<size_t>(__builtin_ctzll(x))], allowed);
-      const auto& alone = masks.alone[static_cast<size_t>(i)][seen];
+    uint64_t x = allowed;
+    for (int i = 0; i < Squares; ++i, x &= x - 1) {
+      const uint64_t seen = ExtractBits(reach_[static_cast<size_t>(__builtin_ctzll(x | uint64_t{1} << 63))], allowed);
+      const auto& alone = x != 0 ? masks.alone[static_cast<size_t>(i)][seen] : masks.without[static_cast<size_t>(i)];
       for (int w = 0; w < Masks::Words; ++w) valid[w] &= alone[w];
     }
-    for (int j = 1; j <= std::min(a, most); ++j) {
+    for (int j = 1; j <= Squares; ++j) {
+      if (j > most) break;
       int ways = 0;
       for (int w = 0; w < Masks::Words; ++w) ways += CountOf(valid[w] & masks.bySize[static_cast<size_t>(j)][w]);
       out.byQueens[static_cast<size_t>(added + j)] += static_cast<uint64_t>(ways);

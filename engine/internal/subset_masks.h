@@ -23,6 +23,8 @@ struct SubsetMasks {
   // By square i and the set of squares on its lines, i included: the subsets
   // that cover i and, if they hold i, nothing else on its lines.
   std::array<std::array<Mask, Subsets>, Squares> alone{};
+  // By square: the subsets that do not hold it.
+  std::array<Mask, Squares> without{};
   // By number of squares: the subsets of that size.
   std::array<Mask, Squares + 1> bySize{};
 
@@ -43,6 +45,8 @@ struct SubsetMasks {
         if ((subset >> i) & 1) containing[static_cast<size_t>(i)][word] |= bit;
       bySize[static_cast<size_t>(__builtin_popcount(subset))][word] |= bit;
     }
+    for (size_t i = 0; i < Squares; ++i)
+      for (size_t w = 0; w < Words; ++w) without[i][w] = ~containing[i][w];
     for (size_t i = 0; i < Squares; ++i)
       for (unsigned seen = 0; seen < Subsets; ++seen)
         for (size_t w = 0; w < Words; ++w)
