@@ -19,6 +19,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 #include <vector>
 #ifdef __BMI2__
@@ -108,20 +109,13 @@ class LeftoverCounter {
   // different rows, so j never runs past the board.
   void count(Set uncovered, Set allowed, int added, int most, QueenCounts& out) {
     if constexpr (OneWord) {
-      // One, two or four words of subsets: past eight squares a search step costs less.
-      switch (CountOf(allowed)) {
-        case 0: case 1: case 2: case 3: case 4: case 5: case 6:
-          CountSubsets<6>(uncovered, allowed, added, most, out);
-          break;
-        case 7:
-          CountSubsets<7>(uncovered, allowed, added, most, out);
-          break;
-        case 8:
-          CountSubsets<8>(uncovered, allowed, added, most, out);
-          break;
-        default:
-          search(uncovered, allowed, added, most, out);
-      }
+      // Past eight allowed squares a search step costs less than the subset
+      // masks (one, two or four words up to eight).
+      if (CountOf(allowed) > 8)
+        search(uncovered, allowed, added, most, out);
+      else
+        Enqueue(uncovered, allowed, added, most, out);
+      for (int i = 0; i < LeafQueues; ++i) Empty(i, out);
     } else {
       if (CountOf(uncovered) <= LeftoverCounter<uint64_t>::MostSquares)
         Narrow(uncovered, allowed, added, most, out);
@@ -136,6 +130,18 @@ class LeftoverCounter {
   uint64_t nodes = 0;  // steps taken, for rates
 
  private:
+  // Leaves waiting for the subset masks, by size (see Enqueue).
+  struct Leaf {
+    uint64_t uncovered, allowed;
+    int added, most;
+  };
+  struct LeafQueue {
+    static constexpr int Capacity = 64;
+    std::array<Leaf, Capacity> leaves{};
+    int size = 0;
+  };
+  static constexpr int LeafQueues = 3;
+
   // count's search: branches on the uncovered square with the fewest allowed
   // squares that cover it.
   void search(Set uncovered, Set allowed, int added, int most, QueenCounts& out) {
@@ -173,8 +179,46 @@ class LeftoverCounter {
       const int q = LowestOf(c);
       const Set hit = reach_[static_cast<size_t>(q)];
       const Set next = open & ~hit;
-      if (next != 0) count(uncovered & ~hit, next, added + 1, most - 1, out);
+      if constexpr (OneWord) {
+        if (CountOf(next) > 8)
+          search(uncovered & ~hit, next, added + 1, most - 1, out);
+        else
+          Enqueue(uncovered & ~hit, next, added + 1, most - 1, out);
+      } else if (next != 0) {
+        count(uncovered & ~hit, next, added + 1, most - 1, out);
+      }
       open &= ~(Set{1} << q);
+    }
+  }
+
+  // Queues a leaf (at most eight squares allowed) with others of its size,
+  // to be counted in one tight loop. Most of the time goes to mispredicted
+  // branches, and the queue saves the one that chose the leaf's size, and a
+  // call, for each. All of them add to the same `out`: count empties the
+  // queues before it returns.
+  void Enqueue(uint64_t uncovered, uint64_t allowed, int added, int most, QueenCounts& out) {
+    const int k = CountOf(allowed);
+    const int i = k <= 6 ? 0 : k - 6;
+    LeafQueue& queue = queues_[static_cast<size_t>(i)];
+    queue.leaves[static_cast<size_t>(queue.size)] = {uncovered, allowed, added, most};
+    queue.size += allowed != 0 ? 1 : 0;  // nothing allowed: no covering, dropped without a branch
+    if (queue.size == LeafQueue::Capacity) Empty(i, out);
+  }
+
+  // Counts the leaves waiting in queue i: 6 squares or fewer, 7, 8.
+  void Empty(int i, QueenCounts& out) {
+    LeafQueue& queue = queues_[static_cast<size_t>(i)];
+    const auto leaves = std::span(queue.leaves).first(static_cast<size_t>(queue.size));
+    queue.size = 0;
+    switch (i) {
+      case 0:
+        CountSubsets(SubsetMasks<6>::instance(), leaves, out);
+        break;
+      case 1:
+        CountSubsets(SubsetMasks<7>::instance(), leaves, out);
+        break;
+      default:
+        CountSubsets(SubsetMasks<8>::instance(), leaves, out);
     }
   }
 
@@ -201,13 +245,19 @@ class LeftoverCounter {
     return first + second + third < CountOf(uncovered);
   }
 
+  // Each leaf of a queue, with the masks of its size.
+  template <int Squares>
+  void CountSubsets(const SubsetMasks<Squares>& masks, std::span<const Leaf> leaves, QueenCounts& out) const {
+    for (const Leaf& l : leaves) CountSubsets(masks, l.uncovered, l.allowed, l.added, l.most, out);
+  }
+
   // Every subset of the allowed squares (Squares of them or fewer) whose
   // queens do not see each other and cover every uncovered square, counted
   // by size.
   template <int Squares>
-  void CountSubsets(uint64_t uncovered, uint64_t allowed, int added, int most, QueenCounts& out) const {
+  void CountSubsets(const SubsetMasks<Squares>& masks, uint64_t uncovered, uint64_t allowed, int added, int most,
+                    QueenCounts& out) const {
     using Masks = SubsetMasks<Squares>;
-    const Masks& masks = Masks::instance();
     typename Masks::Mask valid;
     valid.fill(~uint64_t{0});
     // Most of the time here goes to branches mispredicted at a loop's end, so
@@ -284,6 +334,8 @@ class LeftoverCounter {
     diagonals_[l.diagonal] |= bit;
     antidiagonals_[l.antidiagonal] |= bit;
   }
+
+  std::array<LeafQueue, LeafQueues> queues_{};  // the one-word counter's only
 
   const std::atomic<bool>* stop_;
   bool halted_ = false;
