@@ -347,8 +347,14 @@ class BitboardSearch final : public EngineBuild {
       root.weights[0] = CoveringTally::Scale;
       level.push_back(root);
     } else {
+      // The orbits whose squares a reflection keeps in place come first: only
+      // half the coverings of their roots are searched (see AddMirrorHalf),
+      // so the more coverings they take, the less work in all.
+      std::vector<std::vector<int>> order = symmetry_.orbits();
+      std::stable_partition(order.begin(), order.end(),
+                            [&](const std::vector<int>& orbit) { return MirrorKeeping(orbit.front()) >= 0; });
       Bits<W> earlier;  // squares of the orbits before: no queen there
-      for (const std::vector<int>& orbit : symmetry_.orbits()) {
+      for (const std::vector<int>& orbit : order) {
         Task root;
         const int first = orbit.front();
         const Bits<W>& hit = attacks_[static_cast<size_t>(first)];
@@ -360,8 +366,12 @@ class BitboardSearch final : public EngineBuild {
         for (int m = 1; m <= 8; ++m)
           root.weights[static_cast<size_t>(m)] = orbit.size() * CoveringTally::Scale / static_cast<uint64_t>(m);
         root.queens = {first};
-        level.push_back(root);
         for (int s : orbit) earlier.set(s);
+        const int mirror = MirrorKeeping(first);
+        if (mirror >= 0 && root.uncovered.any())
+          AddMirrorHalf(root, mirror, level);
+        else
+          level.push_back(root);
       }
     }
     // Split level by level, in search order, until there are enough tasks. The
@@ -397,6 +407,45 @@ class BitboardSearch final : public EngineBuild {
       if (!split) break;
     }
     tasks_ = std::move(level);
+  }
+
+  // A root whose first queen stands on the axis of a reflection is its own
+  // mirror image, and so is the set of its coverings; but no covering is its
+  // own image, since a square and its image share a line (and no queen
+  // stands on the axis, a line of the first queen). So one covering of each
+  // pair is searched, and counts twice. The root is split on the candidates
+  // of its square with the fewest, as everywhere, but each candidate also
+  // forbids its own image and the images of those before it. The first pair
+  // {c, image of c} that a covering meets holds one of its queens: if that
+  // is c, the covering is in c's branch; if it is the image, its mirror
+  // image is, and it is not.
+  void AddMirrorHalf(const Task& root, int mirror, std::vector<Task>& level) const {
+    int fewest = 0;
+    const int square = Pick(root.uncovered, root.free, fewest);
+    if (fewest == 0) return;
+    Bits<W> forbidden;  // the candidates before, and their images
+    (root.free & attacks_[static_cast<size_t>(square)]).forEach([&](int q) {
+      if (forbidden.test(q)) return true;  // the image of one before
+      forbidden.set(symmetry_.image(mirror, q));
+      Task child = root;
+      const Bits<W>& hit = attacks_[static_cast<size_t>(q)];
+      child.uncovered = root.uncovered.without(hit);
+      child.free = root.free.without(hit).without(forbidden);
+      child.depth = root.depth + 1;
+      child.inOrbit = root.inOrbit + (root.orbit.test(q) ? 1 : 0);
+      for (uint64_t& weight : child.weights) weight *= 2;
+      child.queens.push_back(q);
+      level.push_back(std::move(child));
+      forbidden.set(q);
+      return true;
+    });
+  }
+
+  // A reflection (4 to 7) that leaves square where it is, or -1.
+  int MirrorKeeping(int square) const {
+    for (int g = 4; g < BoardSymmetry::Count; ++g)
+      if (symmetry_.image(g, square) == square) return g;
+    return -1;
   }
 
   int n_, cap_;
