@@ -14,8 +14,8 @@
 inline constexpr int SquareWords = (MaxSquareCount + 63) / 64;
 using SquareBits = std::array<uint64_t, SquareWords>;
 
-// The four kinds of line, indexed as the Line bits go: rows, columns, rising
-// diagonals (column + row), falling diagonals (column - row + side - 1).
+// The four kinds of line, indexed by notation::LineKind and numbered by
+// notation::LineNumber.
 struct LineMasks {
   std::array<std::vector<SquareBits>, 4> lines;
   // For each square (reading order), its line of each kind, so that the

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "notation/board_geometry.h"
+
 // The board the window starts with, and the sides it offers.
-inline constexpr int ClassicSide = 8;
-inline constexpr int MinSide = 1;
-inline constexpr int MaxSide = 26;
+using notation::ClassicSide;
+using notation::MaxSide;
+using notation::MinSide;
 inline constexpr int ClassicSquareCount = ClassicSide * ClassicSide;
 inline constexpr int MaxSquareCount = MaxSide * MaxSide;
 

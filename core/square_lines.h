@@ -13,20 +13,11 @@
 template <class Visit>
 void WalkLinesThrough(Square through, Visit&& visit) {
   const int side = through.side(), column = through.column(), row = through.row();
-  struct Walk {
-    Line line;
-    int startColumn, startRow, stepColumn, stepRow;
-  };
-  const Walk walks[] = {
-      {Line::Row, 0, row, 1, 0},
-      {Line::Column, column, 0, 0, 1},
-      {Line::Rising, column + row - (side - 1), side - 1, 1, -1},
-      {Line::Falling, column - row, 0, 1, 1},
-  };
-  for (const Walk& walk : walks) {
-    for (int i = 0; i < side; ++i) {
-      const auto square = Square::tryAt(walk.startColumn + i * walk.stepColumn, walk.startRow + i * walk.stepRow, side);
-      if (square && *square != through) visit(*square, walk.line);
-    }
+  for (const notation::LineKind kind : notation::LineKinds) {
+    const auto line = static_cast<Line>(1U << static_cast<int>(kind));
+    notation::ForEachSquareOnLine(kind, notation::LineNumber(kind, column, row, side), side, [&](int c, int r) {
+      const Square square = Square::at(c, r, side);
+      if (square != through) visit(square, line);
+    });
   }
 }

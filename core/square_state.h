@@ -6,12 +6,15 @@
 
 #include <cstdint>
 
-// The four lines through a square, as bits of SquareState::lines.
+#include "notation/board_geometry.h"
+
+// The four kinds of line through a square (notation::LineKind), each as a
+// bit of SquareState::lines.
 enum class Line : uint8_t {
-  Row = 1,      // drawn horizontal
-  Column = 2,   // drawn vertical
-  Rising = 4,   // the diagonal on which column + row is constant, lower left to upper right
-  Falling = 8,  // the diagonal on which column - row is constant, upper left to lower right
+  Row = 1U << static_cast<int>(notation::LineKind::Row),          // drawn horizontal
+  Column = 1U << static_cast<int>(notation::LineKind::Column),    // drawn vertical
+  Rising = 1U << static_cast<int>(notation::LineKind::Rising),    // lower left to upper right
+  Falling = 1U << static_cast<int>(notation::LineKind::Falling),  // upper left to lower right
 };
 
 // The bits of the given lines together: LineBits(Line::Row, Line::Column) == 3.

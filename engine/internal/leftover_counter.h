@@ -27,13 +27,14 @@
 #endif
 
 #include "engine/internal/subset_masks.h"
+#include "notation/board_geometry.h"
 
 namespace {
 
 // Ways to cover a leftover, by number of queens added: a board holds at most
 // 26 queens, and a subset answer adds zeros up to eight places further.
 struct QueenCounts {
-  std::array<uint64_t, 26 + 8 + 1> byQueens{};
+  std::array<uint64_t, notation::MaxSide + 8 + 1> byQueens{};
 };
 
 // Two words of squares, for leftovers of 65 to 128.
@@ -81,8 +82,8 @@ class LeftoverCounter {
         size_(boardSize),
         rows_(static_cast<size_t>(boardSize)),
         columns_(static_cast<size_t>(boardSize)),
-        diagonals_(static_cast<size_t>(2 * boardSize - 1)),
-        antidiagonals_(static_cast<size_t>(2 * boardSize - 1)) {}
+        rising_(static_cast<size_t>(notation::LineCount(notation::LineKind::Rising, boardSize))),
+        falling_(static_cast<size_t>(notation::LineCount(notation::LineKind::Falling, boardSize))) {}
 
   // Takes the board squares (row * size + column) of a leftover, at most
   // MostSquares, as its squares 0..count-1, and works out which share a line.
@@ -97,8 +98,7 @@ class LeftoverCounter {
     for (int i = 0; i < count; ++i) Mark(lines[static_cast<size_t>(i)], Set{1} << i);
     for (int i = 0; i < count; ++i) {
       const Lines& l = lines[static_cast<size_t>(i)];
-      reach_[static_cast<size_t>(i)] = rows_[l.row] | columns_[l.column] | diagonals_[l.diagonal] |
-                                       antidiagonals_[l.antidiagonal];
+      reach_[static_cast<size_t>(i)] = rows_[l.row] | columns_[l.column] | rising_[l.rising] | falling_[l.falling];
     }
   }
 
@@ -317,22 +317,26 @@ class LeftoverCounter {
   }
 
   struct Lines {
-    uint8_t row, column, diagonal, antidiagonal;
+    uint8_t row, column, rising, falling;
   };
 
   Lines LinesOf(int square) const {
-    const int row = square / size_, column = square % size_;
-    return {static_cast<uint8_t>(row), static_cast<uint8_t>(column), static_cast<uint8_t>(row - column + size_ - 1),
-            static_cast<uint8_t>(row + column)};
+    // The engine counts rows from the bottom; the line numbers count them from the top.
+    const int column = square % size_, rowFromTop = notation::FlipRow(square / size_, size_);
+    auto line = [&](notation::LineKind kind) {
+      return static_cast<uint8_t>(notation::LineNumber(kind, column, rowFromTop, size_));
+    };
+    return {line(notation::LineKind::Row), line(notation::LineKind::Column), line(notation::LineKind::Rising),
+            line(notation::LineKind::Falling)};
   }
   void Clear(const Lines& l) {
-    rows_[l.row] = columns_[l.column] = diagonals_[l.diagonal] = antidiagonals_[l.antidiagonal] = 0;
+    rows_[l.row] = columns_[l.column] = rising_[l.rising] = falling_[l.falling] = 0;
   }
   void Mark(const Lines& l, Set bit) {
     rows_[l.row] |= bit;
     columns_[l.column] |= bit;
-    diagonals_[l.diagonal] |= bit;
-    antidiagonals_[l.antidiagonal] |= bit;
+    rising_[l.rising] |= bit;
+    falling_[l.falling] |= bit;
   }
 
   std::array<LeafQueue, LeafQueues> queues_{};  // the one-word counter's only
@@ -341,8 +345,8 @@ class LeftoverCounter {
   bool halted_ = false;
   LeftoverCounter<uint64_t>* narrower_;
   int size_;
-  std::vector<Set> rows_, columns_, diagonals_, antidiagonals_;  // by line, while loading
-  std::array<int, MostSquares> squares_{};                        // the board square of each (two words)
+  std::vector<Set> rows_, columns_, rising_, falling_;  // by line, while loading
+  std::array<int, MostSquares> squares_{};  // the board square of each (two words)
   std::array<Set, MostSquares> reach_{};  // each square's squares on its lines, itself included
 };
 

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The board's geometry, the one place it is defined for the window's core,
+// the engine, the screen reader and queens-solve: the sides a board may
+// have, the two ways of counting rows and the flip between them, and the
+// four kinds of line with the number of each line of a kind.
+//
+// Rows are counted from 0 in one of two ways:
+//   - from the top, in reading order (the window's core, and what people see
+//     as "(column,row)" pairs);
+//   - from the bottom, so that row r is rank r + 1 (the engine, and chess
+//     names).
+// FlipRow converts between the two; it is the only row flip in the program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace notation {
+
+// Boards are MinSide to MaxSide squares on a side, one letter a file; the
+// window starts with the classic board.
+inline constexpr int MinSide = 1;
+inline constexpr int MaxSide = 26;
+inline constexpr int ClassicSide = 8;
+
+// A row counted from the top as counted from the bottom, and back.
+constexpr int FlipRow(int row, int side) { return side - 1 - row; }
+
+// The four kinds of line through a square. Rising diagonals run from lower
+// left to upper right, falling ones from upper left to lower right.
+enum class LineKind : uint8_t { Row, Column, Rising, Falling };
+inline constexpr std::array<LineKind, 4> LineKinds = {LineKind::Row, LineKind::Column, LineKind::Rising,
+                                                      LineKind::Falling};
+
+// How many lines of a kind a board of side has: side rows or columns,
+// 2 × side - 1 diagonals of each direction.
+constexpr int LineCount(LineKind kind, int side) {
+  return kind == LineKind::Row || kind == LineKind::Column ? side : 2 * side - 1;
+}
+// The most lines of one kind on any board.
+inline constexpr int MostLines = 2 * MaxSide - 1;
+
+// The number (0 to LineCount - 1) of the line of a kind through the square
+// at column and row, the row counted from the top: rows top to bottom,
+// columns left to right, rising diagonals from the top-left corner
+// (column + row), falling ones from the bottom-left corner
+// (column - row + side - 1).
+constexpr int LineNumber(LineKind kind, int column, int rowFromTop, int side) {
+  switch (kind) {
+    case LineKind::Row: return rowFromTop;
+    case LineKind::Column: return column;
+    case LineKind::Rising: return column + rowFromTop;
+    case LineKind::Falling: return column - rowFromTop + side - 1;
+  }
+  return 0;
+}
+
+// Calls visit(column, rowFromTop) for every square of line `number` of a
+// kind, in the order the line is drawn: a row left to right, a column top
+// to bottom, a rising diagonal bottom to top, a falling one top to bottom.
+template <class Visit>
+constexpr void ForEachSquareOnLine(LineKind kind, int number, int side, Visit&& visit) {
+  int column = 0, rowFromTop = 0, stepColumn = 1, stepRow = 0;
+  switch (kind) {
+    case LineKind::Row: rowFromTop = number; break;
+    case LineKind::Column: column = number, stepColumn = 0, stepRow = 1; break;
+    case LineKind::Rising:  // column + row = number, from its lowest square
+      rowFromTop = number < side ? number : side - 1, column = number - rowFromTop, stepRow = -1;
+      break;
+    case LineKind::Falling:  // column - row = number - (side - 1), from its highest square
+      column = number < side ? 0 : number - (side - 1), rowFromTop = column - number + side - 1, stepRow = 1;
+      break;
+  }
+  for (; column >= 0 && column < side && rowFromTop >= 0 && rowFromTop < side;
+       column += stepColumn, rowFromTop += stepRow)
+    visit(column, rowFromTop);
+}
+
+// Two squares share a line when one line of some kind passes through both
+// (a square shares every line with itself). Either row count will do, as
+// long as both squares use the same one.
+constexpr bool OnSameLine(int columnA, int rowA, int columnB, int rowB) {
+  for (const LineKind kind : LineKinds)
+    if (LineNumber(kind, columnA, rowA, MaxSide) == LineNumber(kind, columnB, rowB, MaxSide)) return true;
+  return false;
+}
+
+}  // namespace notation
