@@ -21,8 +21,8 @@ trap 'rm -rf -- "$scratch"' EXIT
 record() {
   local args
   # The record is a file of the repository: it says its licence.
-  echo "# SPDX-FileCopyrightText: 2026 The Queens developers"
-  echo "# SPDX-License-Identifier: MIT"
+  echo "# SPDX-""FileCopyrightText: 2026 The Queens developers"  # split, so that it is not this file's
+  echo "# SPDX-""License-Identifier: MIT"
   while IFS= read -r args; do
     [[ -z $args || $args == '#'* ]] && continue
     local out err status
