@@ -18,6 +18,14 @@
 
 namespace {
 
+// AddressSanitizer reserves terabytes of address space for its shadow, so a
+// sanitized build runs without the limit.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string kMemoryLimit;
+#else
+const std::string kMemoryLimit = "prlimit --as=200000000 ";
+#endif
+
 std::string Read(const std::string& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -58,8 +66,7 @@ TEST(SolveFailures, NeverReportedAsSuccess) {
       {"--version into a full disk", "$EXE --version >/dev/full", 1, full, ""},
       // Refused at once, not read until memory runs out: under a limit of
       // 200 MB, and killed after 5 s if it does read.
-      {"--sum /dev/zero under a memory limit",
-       "prlimit --as=200000000 timeout -k 1 5 $EXE --sum /dev/zero", 2,
+      {"--sum /dev/zero under a memory limit", kMemoryLimit + "timeout -k 1 5 $EXE --sum /dev/zero", 2,
        "queens-solve: '/dev/zero' is not a regular file, so not a part\n", ""},
       {"--sum of a file past 1 MiB", "head -c 1048577 /dev/zero | tr '\\0' ' ' >big.json; $EXE --sum big.json", 2,
        "queens-solve: 'big.json' is larger than 1 MiB, so not a part\n", ""},
