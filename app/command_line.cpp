@@ -5,7 +5,9 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/square.h"
 
@@ -41,6 +43,19 @@ QString TypedOption(const QStringList& arguments, const QString& name) {
     if (dashes > 0 && option.mid(dashes) == name) return option;
   }
   return QStringLiteral("--") + name;
+}
+
+// Flushes out; a write that failed (a full disk, a closed pipe) is said on err,
+// and the exit status is 1 rather than 0.
+int FlushedStatus(QTextStream& out, QTextStream& err) {
+  errno = 0;
+  out.flush();
+  if (out.status() == QTextStream::Ok) return 0;
+  const int error = errno;
+  err << kProgram << ": cannot write output" << (error != 0 ? ": " : "") << (error != 0 ? std::strerror(error) : "")
+      << '\n';
+  err.flush();
+  return 1;
 }
 
 // The parser's message in the programs' style: lower case, no full stop.
@@ -82,8 +97,7 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
     QString text = parser.helpText();
     text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: %1 [options]").arg(kProgram));
     out << text;
-    out.flush();
-    return 0;
+    return FlushedStatus(out, err);
   }
   QString error;
   if (!understood && !parser.unknownOptionNames().isEmpty())
@@ -112,8 +126,7 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
   }
   if (parser.isSet(version)) {
     out << kProgram << ' ' << QStringLiteral(QUEENS_VERSION) << '\n';
-    out.flush();
-    return 0;
+    return FlushedStatus(out, err);
   }
   return std::nullopt;
 }

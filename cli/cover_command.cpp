@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <stdexcept>
 #include <thread>
 
 #include "cli/json_report.h"
@@ -42,11 +43,21 @@ int ReportStopped(const SolveEnvironment& env, std::ostream& out, std::ostream& 
 int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err, const SolveEnvironment& env) {
   CoverReport report;
   bool noneWithin = false;  // --min found no covering within the queen limit
+  bool listed = false;      // --list printed a covering
   if (!o.sumFiles.empty()) {
-    if (std::string error = SumCoverReports(o.sumFiles, report); !error.empty()) {
-      err << "queens-solve: " << error << '\n';
+    const PartSumResult summed = SumCoverReports(o.sumFiles, report, env.stop);
+    if (summed.stopped) return ReportStopped(env, out, err);
+    if (!summed.error.empty()) {
+      err << "queens-solve: " << summed.error << '\n';
       return 2;
     }
+    if (summed.unchecked.size() == 1)
+      err << "queens-solve: warning: '" << summed.unchecked[0]
+          << "' carries no digest (written before parts had one), so it cannot be checked for edits\n";
+    else if (!summed.unchecked.empty())
+      err << "queens-solve: warning: " << summed.unchecked.size()
+          << " parts carry no digest (written before parts had one), so they cannot be checked for edits: '"
+          << summed.unchecked[0] << "' and " << summed.unchecked.size() - 1 << " more\n";
   } else {
     if (o.parts > 1 && !o.list && !o.json) {
       err << "queens-solve: a part's counts are fractions of the whole; use --part with --json and --sum, or with --list\n";
@@ -61,13 +72,15 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     settings.distinct = o.distinct;
     SearchRunOptions run;
     const unsigned cores = std::thread::hardware_concurrency();
-    run.threads = o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, cores));
+    run.threads = o.threads > 0 ? o.threads
+                                : static_cast<int>(std::clamp(cores, 1u, unsigned{SearchRunOptions::MostThreads}));
     run.part = o.part;
     run.parts = o.parts;
     run.stop = stop;
     int writeError = -1;  // the error number of the first failed write; -1: none
     if (o.list)
       run.sink = [&](const std::vector<int>& squares) {
+        listed = true;
         if (writeError >= 0) return;
         std::vector<int> sorted = squares;
         std::sort(sorted.begin(), sorted.end());
@@ -89,14 +102,19 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
         shown = true;
       };
     const auto start = std::chrono::steady_clock::now();
-    if (o.min) {
-      FewestResult fewest = FindFewest(settings, run);
-      noneWithin = fewest.queens == 0;
-      report.tally = std::move(fewest.tally);
-    } else {
-      const SearchTasks tasks(settings);
-      report.tasks = tasks.taskCount();
-      report.tally = RunSearchTasks(tasks, run);
+    try {
+      if (o.min) {
+        FewestResult fewest = FindFewest(settings, run);
+        noneWithin = fewest.queens == 0;
+        report.tally = std::move(fewest.tally);
+      } else {
+        const SearchTasks tasks(settings);
+        report.tasks = tasks.taskCount();
+        report.tally = RunSearchTasks(tasks, run);
+      }
+    } catch (const std::invalid_argument& e) {  // the options are checked already; the engine checks too
+      err << "queens-solve: " << e.what() << '\n';
+      return 2;
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (shown) err << "\r\033[K" << std::flush;
@@ -111,7 +129,9 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     report.parts = o.parts;
   }
   if (o.list) {
-    if (o.min && noneWithin) out << NoCoveringLine(report.queenLimit());
+    // An empty listing says so, as a count does. A part of a listing may
+    // hold none of the coverings: it stays empty.
+    if ((o.min && noneWithin) || (!listed && o.parts == 1)) out << NoCoveringLine(report.queenLimit());
     return 0;
   }
   if (o.json)

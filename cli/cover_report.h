@@ -20,6 +20,8 @@ struct CoverReport {
   // up. 0: not known (--min, and part files written without it).
   size_t tasks = 0;
   double seconds = 0;
+  int summed = 0;          // a sum of this many parts (--sum); 0: a search's own report
+  bool digested = false;   // read back: it carried its SHA-256 digest, and it matched
   CoveringTally tally;
 
   // The most queens the search allowed.

@@ -5,12 +5,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "cli/part_digest.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The digest is of the object without this member, written compactly in the
+// order of its members: what PrintJsonReport dumps before adding it.
+constexpr const char* kDigestMember = "sha256";
 
 // Coverings by number of queens, only those the report speaks of: from the
 // fewest on for a count, the fewest alone for --min.
@@ -37,6 +44,7 @@ void PrintJsonReport(const CoverReport& r, std::ostream& out) {
   // Parts of a search with symmetry and without are different subtrees.
   if (!r.symmetry) json["symmetry"] = false;
   json["part"] = std::to_string(r.part) + "/" + std::to_string(r.parts);
+  if (r.summed > 0) json["summed"] = r.summed;  // a sum says so, so that it is not taken for a part
   if (r.tasks != 0) json["tasks"] = r.tasks;
   json["scale"] = CoveringTally::Scale;
   json["weighted"] = r.tally.weighted;
@@ -54,6 +62,7 @@ void PrintJsonReport(const CoverReport& r, std::ostream& out) {
     }
   }
   json["seconds"] = std::round(r.seconds * 1000) / 1000;
+  json[kDigestMember] = Sha256Hex(json.dump());
   out << json.dump() << '\n';
 }
 
@@ -61,17 +70,27 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
   const Json json = Json::parse(text, nullptr, false);
   const std::string bad = "is not a report of queens-solve --json";
   if (json.is_discarded() || !json.is_object()) return bad;
+  r.digested = false;
+  if (const auto digest = json.find(kDigestMember); digest != json.end()) {
+    if (!digest->is_string()) return bad;
+    Json content = json;
+    content.erase(kDigestMember);
+    if (Sha256Hex(content.dump()) != digest->get<std::string>())
+      return "does not match its digest: it was changed after queens-solve wrote it";
+    r.digested = true;
+  }
   const auto member = [&](const char* name) -> const Json* {
     const auto it = json.find(name);
     return it == json.end() ? nullptr : &*it;
   };
   const Json *size = member("size"), *search = member("search"), *part = member("part"),
              *distinct = member("distinct"), *scale = member("scale"), *queens = member("queens"),
-             *symmetry = member("symmetry"), *tasks = member("tasks");
+             *symmetry = member("symmetry"), *tasks = member("tasks"), *summed = member("summed");
   if (!size || !size->is_number_unsigned() || !search || !search->is_string() || !part || !part->is_string() ||
       !distinct || !distinct->is_boolean() || !scale || !scale->is_number_unsigned() ||
       scale->get<uint64_t>() != CoveringTally::Scale || (symmetry && !symmetry->is_boolean()) ||
-      (queens && !queens->is_number_unsigned()) || (tasks && !tasks->is_number_unsigned()))
+      (queens && !queens->is_number_unsigned()) || (tasks && !tasks->is_number_unsigned()) ||
+      (summed && (!summed->is_number_unsigned() || summed->get<uint64_t>() > MostParts)))
     return bad;
   if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > SearchTasks::MaxSize ||
       (queens && queens->get<uint64_t>() > size->get<uint64_t>()))
@@ -82,6 +101,7 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
   r.symmetry = !symmetry || symmetry->get<bool>();
   r.queens = queens ? queens->get<int>() : 0;
   r.tasks = tasks ? tasks->get<size_t>() : 0;
+  r.summed = summed ? summed->get<int>() : 0;
   // A count writes its limit as the board size when none was given.
   if (r.queens == r.size) r.queens = 0;
   char rest = 0;

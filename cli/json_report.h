@@ -6,7 +6,9 @@
 // The object holds the search ("size", "search": "count" or "min", "queens",
 // "distinct", "symmetry" when false, "part": "I/K"), the exact weighted sums
 // ("scale", "weighted", "distinct_weighted") that parts add up, and for a
-// whole search the counts ("fewest", "coverings", "total", ...) and "seconds".
+// whole search the counts ("fewest", "coverings", "total", ...) and "seconds";
+// a sum says how many parts it "summed". Last comes "sha256", the digest of
+// all before it written compactly, which reading checks.
 #pragma once
 
 #include <ostream>
@@ -20,5 +22,7 @@ inline constexpr int MostParts = 1000000;
 void PrintJsonReport(const CoverReport& report, std::ostream& out);
 
 // Reads the report in text into report. Returns an empty string, or what is
-// wrong with it ("is not a report of queens-solve --json").
+// wrong with it ("is not a report of queens-solve --json", or that it does not
+// match its digest). A report without a digest is read, with
+// report.digested false.
 std::string ReadJsonReport(const std::string& text, CoverReport& report);

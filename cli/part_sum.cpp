@@ -1,74 +1,234 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// Adding up parts: each file once, every part there, sums checked for overflow.
+// Adding up parts: each file once, read with a bound and never blocking,
+// every part there, sums checked for overflow. Linear in the number of parts.
 #include "cli/part_sum.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <set>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 #include "cli/json_report.h"
 
 namespace {
 
-std::string ReadReportFile(const std::string& file, CoverReport& r) {
-  std::ifstream in(file);
-  if (!in) return "cannot read '" + file + "'";
-  std::stringstream text;
-  text << in.rdbuf();
-  if (std::string error = ReadJsonReport(text.str(), r); !error.empty()) return "'" + file + "' " + error;
+std::string Quoted(const std::string& file) { return "'" + file + "'"; }
+
+// Reads a regular file of at most MostPartFileBytes into text. Opened without
+// blocking, so that a FIFO or a device is refused rather than waited on.
+std::string ReadPartFile(const std::string& file, std::string& text) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return "cannot read " + Quoted(file) + ": " + std::strerror(errno);
+  struct stat st {};
+  std::string error;
+  if (::fstat(fd, &st) != 0) {
+    error = "cannot read " + Quoted(file) + ": " + std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    error = Quoted(file) + " is not a regular file, so not a part";
+  } else if (static_cast<std::size_t>(st.st_size) > MostPartFileBytes) {
+    error = Quoted(file) + " is larger than 1 MiB, so not a part";
+  } else {
+    text.resize(static_cast<std::size_t>(st.st_size) + 1);  // one more: a file that grew shows it
+    std::size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = "cannot read " + Quoted(file) + ": " + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    if (error.empty() && got > MostPartFileBytes) error = Quoted(file) + " is larger than 1 MiB, so not a part";
+    text.resize(got);
+  }
+  ::close(fd);
+  return error;
+}
+
+bool Stopped(const std::atomic<bool>* stop) { return stop != nullptr && stop->load(); }
+
+// Reads the names of parts from standard input, one a line, waiting in short
+// turns so that a stop is seen while nothing comes.
+std::string ReadNamesFromInput(std::vector<std::string>& names, const std::atomic<bool>* stop, bool& stopped) {
+  std::string pending;
+  char buffer[65536];
+  for (;;) {
+    if (Stopped(stop)) {
+      stopped = true;
+      return {};
+    }
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    const int ready = ::poll(&p, 1, 100);
+    if (ready < 0 && errno != EINTR) return std::string("cannot read the names of parts: ") + std::strerror(errno);
+    if (ready <= 0) continue;
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0) return std::string("cannot read the names of parts: ") + std::strerror(errno);
+    if (n == 0) break;
+    pending.append(buffer, static_cast<std::size_t>(n));
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+      if (end > 0) names.push_back(pending.substr(0, end));
+      pending.erase(0, end + 1);
+    }
+    if (pending.size() > 4096) return "a line of the names of parts is longer than 4096 characters";
+    if (names.size() > static_cast<std::size_t>(MostParts)) return "more than " + std::to_string(MostParts) + " names of parts";
+  }
+  if (!pending.empty()) names.push_back(pending);
+  return {};
+}
+
+// The part files a source names, in a fixed order.
+std::string Expand(const std::string& source, std::vector<std::string>& files, bool& folder,
+                   const std::atomic<bool>* stop, bool& stopped) {
+  folder = false;
+  if (source == "-") return ReadNamesFromInput(files, stop, stopped);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(source, ec)) {
+    files.push_back(source);
+    return {};
+  }
+  folder = true;
+  std::vector<std::string> found;
+  for (std::filesystem::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // Hidden files are the job script's temporaries.
+    if (name.starts_with(".") || !name.ends_with(".json")) continue;
+    found.push_back(it->path().string());
+  }
+  if (ec) return "cannot read the folder " + Quoted(source) + ": " + ec.message();
+  if (found.empty()) return "no part (*.json) in the folder " + Quoted(source);
+  std::sort(found.begin(), found.end());
+  files.insert(files.end(), found.begin(), found.end());
   return {};
 }
 
 // into += more, entry by entry; false when an entry would pass 2^64 - 1.
 bool AddChecked(std::vector<uint64_t>& into, const std::vector<uint64_t>& more) {
-  for (size_t i = 0; i < more.size(); ++i)
+  for (std::size_t i = 0; i < more.size(); ++i)
     if (__builtin_add_overflow(into[i], more[i], &into[i])) return false;
   return true;
 }
 
 }  // namespace
 
-std::string SumCoverReports(const std::vector<std::string>& files, CoverReport& sum) {
-  std::set<int> parts;
-  for (size_t i = 0; i < files.size(); ++i) {
+std::string NumberRanges(const std::vector<int>& ascending, std::size_t most) {
+  std::string text;
+  std::size_t ranges = 0, i = 0;
+  while (i < ascending.size() && ranges < most) {
+    std::size_t j = i;
+    while (j + 1 < ascending.size() && ascending[j + 1] == ascending[j] + 1) ++j;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(ascending[i]);
+    if (j > i) text += "\u2013" + std::to_string(ascending[j]);
+    ++ranges;
+    i = j + 1;
+  }
+  if (i < ascending.size()) text += " and " + std::to_string(ascending.size() - i) + " more";
+  return text;
+}
+
+PartSumResult SumCoverReports(const std::vector<std::string>& sources, CoverReport& sum, const std::atomic<bool>* stop) {
+  PartSumResult result;
+  std::vector<std::string> files;
+  std::vector<char> inFolder;  // by file: found in a folder, not named
+  for (const std::string& source : sources) {
+    bool folder = false;
+    if (std::string error = Expand(source, files, folder, stop, result.stopped); !error.empty() || result.stopped) {
+      result.error = std::move(error);
+      return result;
+    }
+    inFolder.resize(files.size(), folder ? 1 : 0);
+  }
+  std::vector<char> seen;  // by part number
+  std::string text, first;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (Stopped(stop)) {
+      result.stopped = true;
+      return result;
+    }
+    const std::string& file = files[i];
     CoverReport r;
-    if (std::string error = ReadReportFile(files[i], r); !error.empty()) return error;
-    if (i == 0) {
+    if (std::string error = ReadPartFile(file, text); !error.empty()) {
+      result.error = std::move(error);
+      return result;
+    }
+    if (std::string error = ReadJsonReport(text, r); !error.empty()) {
+      result.error = Quoted(file) + " " + error;
+      return result;
+    }
+    if (r.summed > 0) {
+      // A folder's sums are left out (the job script writes its sum beside the
+      // parts); a sum named on its own is refused.
+      if (inFolder[i]) continue;
+      result.error = Quoted(file) + " is a sum of " + std::to_string(r.summed) +
+                     " parts that --sum wrote, not a part; it holds the whole search's counts already";
+      return result;
+    }
+    if (!r.digested) result.unchecked.push_back(file);
+    if (first.empty()) {
+      first = file;
       sum = r;
       sum.tally = CoveringTally(r.size);
       sum.seconds = 0;
+      seen.assign(static_cast<std::size_t>(r.parts) + 1, 0);
     } else if (r.size != sum.size || r.min != sum.min || r.distinct != sum.distinct || r.symmetry != sum.symmetry ||
                r.queens != sum.queens || r.parts != sum.parts) {
-      return "'" + files[i] + "' belongs to another search than '" + files[0] + "'";
+      result.error = Quoted(file) + " belongs to another search than " + Quoted(first);
+      return result;
     }
     // Another cut of the search into tasks (another version of the engine)
     // gives other parts: their sum would be wrong without a word.
-    if (r.tasks != sum.tasks)
-      return "'" + files[i] + "' comes from a search cut into other tasks than '" + files[0] +
-             "' (another version of queens-solve?)";
-    if (!parts.insert(r.part).second)
-      return "part " + std::to_string(r.part) + "/" + std::to_string(r.parts) + " is there twice";
+    if (r.tasks != sum.tasks) {
+      result.error = Quoted(file) + " comes from a search cut into other tasks than " + Quoted(first) +
+                     " (another version of queens-solve?)";
+      return result;
+    }
+    if (seen[static_cast<std::size_t>(r.part)]++) {
+      result.error = "part " + std::to_string(r.part) + "/" + std::to_string(r.parts) + " is there twice";
+      return result;
+    }
     if (!AddChecked(sum.tally.weighted, r.tally.weighted) ||
-        !AddChecked(sum.tally.distinctWeighted, r.tally.distinctWeighted))
-      return "the parts add up to more than 2^64 - 1 in '" + files[i] + "'; the sum cannot be held";
+        !AddChecked(sum.tally.distinctWeighted, r.tally.distinctWeighted)) {
+      result.error = "the parts add up to more than 2^64 - 1 in " + Quoted(file) + "; the sum cannot be held";
+      return result;
+    }
     sum.seconds += r.seconds;
   }
-  std::string missing;
+  if (first.empty()) {
+    result.error = "no part to add up, only sums";
+    return result;
+  }
+  std::vector<int> missing;
   for (int p = 1; p <= sum.parts; ++p)
-    if (!parts.count(p)) missing += (missing.empty() ? "" : ", ") + std::to_string(p) + "/" + std::to_string(sum.parts);
-  if (!missing.empty()) return "parts missing: " + missing;
+    if (!seen[static_cast<std::size_t>(p)]) missing.push_back(p);
+  if (!missing.empty()) {
+    result.error = "parts missing: " + NumberRanges(missing) + " of " + std::to_string(sum.parts);
+    return result;
+  }
   if (sum.min) {
     // A part that found none at the fewest number went on to more queens;
     // those counts are not the whole search's, only the fewest are.
-    const auto first = std::find_if(sum.tally.weighted.begin(), sum.tally.weighted.end(), [](uint64_t w) { return w != 0; });
-    for (auto k = first == sum.tally.weighted.end() ? first : first + 1; k != sum.tally.weighted.end(); ++k) {
-      sum.tally.distinctWeighted[static_cast<size_t>(k - sum.tally.weighted.begin())] = 0;
+    const auto firstFound =
+        std::find_if(sum.tally.weighted.begin(), sum.tally.weighted.end(), [](uint64_t w) { return w != 0; });
+    for (auto k = firstFound == sum.tally.weighted.end() ? firstFound : firstFound + 1; k != sum.tally.weighted.end();
+         ++k) {
+      sum.tally.distinctWeighted[static_cast<std::size_t>(k - sum.tally.weighted.begin())] = 0;
       *k = 0;
     }
   }
-  if (!sum.tally.coverings() || !sum.tally.distinctCoverings()) return "the parts do not add up to whole coverings";
+  if (!sum.tally.coverings() || !sum.tally.distinctCoverings()) {
+    result.error = "the parts do not add up to whole coverings";
+    return result;
+  }
+  sum.summed = sum.parts;
   sum.part = sum.parts = 1;
-  return {};
+  return result;
 }

@@ -15,16 +15,14 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << "queens-solve: " << error << "\n" << kSolveUsage;
     return 2;
   }
+  int status = 0;
+  errno = 0;  // a write that fails says why
   if (o.help) {
     out << SolveHelp();
-    return 0;
-  }
-  if (o.version) {
+    if (!out) return ReportWriteFailure(errno, err);
+  } else if (o.version) {
     out << "queens-solve " << QUEENS_VERSION << '\n';
-    return 0;
-  }
-  int status = 0;
-  if (o.windowSearch()) {
+  } else if (o.windowSearch()) {
     status = RunWindowSearch(o, out, err, env.stop);
     if (status == 0 && env.stop != nullptr && env.stop->load()) status = ReportStopped(env, out, err);
   } else {

@@ -1,64 +1,101 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// Parsing queens-solve's command line. --help and --version win over
-// everything else, so that they answer even after a mistyped option.
+// Parsing queens-solve's command line with CLI11, then checking the values
+// and what goes together. --help and --version win over everything else, so
+// that they answer even after a mistyped option.
 #include "cli/solve_options.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 #include "cli/json_report.h"
 #include "engine/queens_engine.h"
 
+namespace {
+
+struct SearchName {
+  SearchKind kind;
+  const char* name;
+};
+// The values of --search, as --help and the messages list them.
+constexpr std::array SearchNames = {SearchName{SearchKind::Window, "window"}, SearchName{SearchKind::Engine, "engine"}};
+
+std::string SearchChoices(const char* separator) {
+  std::string text;
+  for (size_t i = 0; i < SearchNames.size(); ++i) {
+    if (i > 0) text += i + 1 == SearchNames.size() && std::string_view(separator) == ", " ? " or " : separator;
+    text += SearchNames[i].name;
+  }
+  return text;
+}
+
+}  // namespace
+
 const char* const kSolveUsage =
     "usage: queens-solve [--size N] [--count | --list] [--min] [--distinct] [--queens N] [--json]"
-    " [--no-symmetry] [--notation chess|pairs] [--threads T] [--part I/K] [--steps] | --sum FILE... | --help | --version\n";
+    " [--no-symmetry] [--notation chess|pairs] [--threads T] [--part I/K] [--steps] [--search window|engine]"
+    " | --sum FILE|DIR|-... | --help | --version\n";
 
 std::string SolveHelp() {
-  return std::string(kSolveUsage) +
+  // "Usage:" as help2man knows it, so that the manual page does not repeat it.
+  return "U" + std::string(kSolveUsage).substr(1) +
          "\n"
          "Finds every way to cover an n-by-n chessboard with queens that do not attack\n"
          "each other: every square holds a queen or is attacked by one.\n"
          "\n"
          "  --size N        the board is N by N squares, 1 to " + std::to_string(SearchTasks::MaxSize) + " (default 8)\n"
-         "  --list          print each covering on a line (the default)\n"
+         "  --list          print each covering on a line (the default of the window's\n"
+         "                  search), or a line saying that there is none\n"
          "  --count         print how many coverings have each number of queens, the\n"
-         "                  fewest number, and the total\n"
+         "                  fewest number, and the total (the default of the engine)\n"
          "  --min           only the fewest number of queens that cover the board, and\n"
          "                  the coverings with that many (with --list: list only those)\n"
          "  --distinct      also count coverings up to the board's rotations and\n"
          "                  reflections (not with --list)\n"
-         "  --queens N      only coverings with at most N queens; with --min, the\n"
-         "                  fewest up to N, or a line saying that no covering uses at\n"
-         "                  most N queens\n"
-         "  --json          print the counts as one JSON object\n"
+         "  --queens N      only coverings with at most N queens, N at most the board\n"
+         "                  size; with --min, the fewest up to N, or a line saying\n"
+         "                  that no covering uses at most N queens\n"
+         "  --json          print the counts as one JSON object, with its SHA-256\n"
+         "                  digest (not with --list)\n"
          "  --no-symmetry   try the first queen on every square, not on one square of\n"
          "                  each set that rotations and reflections map onto each\n"
          "                  other: about eight times slower, the same counts, found\n"
-         "                  another way (to check a long count)\n"
+         "                  another way (to check a long count; not with --list)\n"
          "  --notation chess|pairs\n"
          "                  how --list names squares: chess names, a1 at the bottom\n"
          "                  left, files a to z left to right, ranks 1 to N bottom to\n"
          "                  top (the engine's default); or pairs (column,row),\n"
          "                  column 1 the left edge, row 1 the top (the window\n"
          "                  search's)\n"
-         "  --threads T     use T threads (default: every core)\n"
-         "  --part I/K      run only the I-th of K fixed, disjoint parts of the search;\n"
-         "                  run all K (on any machines) with --json and add them up\n"
-         "                  with --sum\n"
-         "  --sum FILE...   add up the --json outputs of the K parts of one search;\n"
-         "                  names the parts that are missing\n"
-         "  --steps         run the window's search (on any --size) and also print the\n"
-         "                  steps it took and the slices of 99 steps the window runs\n"
+         "  --threads T     use T threads, 1 to " + std::to_string(MostThreads) + " (default: every core; a\n"
+         "                  listing runs on one)\n"
+         "  --part I/K      run only the I-th of K fixed, disjoint parts of the search,\n"
+         "                  K at most " + std::to_string(MostParts) + "; run all K (on any machines) with\n"
+         "                  --json and add them up with --sum\n"
+         "  --sum FILE|DIR|-...\n"
+         "                  add up the --json outputs of the K parts of one search:\n"
+         "                  files, folders (every *.json part in them) or - (the\n"
+         "                  names of the files on standard input, one a line); names\n"
+         "                  the parts that are missing, refuses a part edited since it\n"
+         "                  was written, and warns of parts without a digest\n"
+         "  --steps         run the window's search and also print the steps it took\n"
+         "                  and the slices of 99 steps the window runs\n"
+         "  --search " + SearchChoices("|") + "\n"
+         "                  which search answers (see below)\n"
          "  --help          show this text\n"
          "  --version       show the version\n"
          "\n"
-         "Two searches answer. With any of --min, --distinct, --json, --no-symmetry,\n"
-         "--notation, --threads, --part and --sum, or with --size without --steps, the\n"
-         "engine for every board size does, the same way for every size. Otherwise the\n"
-         "window's own step-by-step search runs, on the 8-by-8 board or, with --steps,\n"
-         "on the --size board: --list prints the solutions in the order GO finds them,\n"
-         "as (column,row) pairs, and --steps counts its steps. Both find the same\n"
-         "coverings.\n"
+         "Two searches answer, and find the same coverings. The window's own\n"
+         "step-by-step search (--search window) lists the solutions in the order GO\n"
+         "finds them, as (column,row) pairs, and --steps counts its steps. The engine\n"
+         "for every board size (--search engine) counts the same way for every size.\n"
+         "Without --search, the engine answers when any of --min, --distinct, --json,\n"
+         "--no-symmetry, --notation, --threads, --part or --sum is given, or --size\n"
+         "without --steps; otherwise the window's search does.\n"
          "\n"
          "A long run shows its progress on a terminal; Ctrl-C (or SIGTERM) stops it.\n"
          "\n"
@@ -73,27 +110,13 @@ bool ParseInt(const std::string& text, int& value) {
   return ec == std::errc{} && end == text.data() + text.size();
 }
 
-// "--name value" or "--name=value": true when arg is the option; value is
-// empty and missing set when the value is not there.
-bool Option(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value,
-            bool& missing) {
-  const std::string& a = args[i];
-  missing = false;
-  if (a == name) {
-    if (i + 1 == args.size()) {
-      missing = true;
-      value.clear();
-    } else {
-      value = args[++i];
-    }
-    return true;
-  }
-  if (a.rfind(name + "=", 0) == 0) {
-    value = a.substr(name.size() + 1);
-    return true;
-  }
-  return false;
-}
+// The options that take a value: where it goes, and what to say when it is missing.
+struct ValueOption {
+  const char* name;
+  std::string value;
+  CLI::Option* option = nullptr;
+  bool given() const { return option->count() > 0; }
+};
 
 }  // namespace
 
@@ -104,78 +127,106 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   }
   if (o.help || o.version) return {};
 
-  // The board size first, so that --queens is checked against it wherever it stands.
   const std::string maxSize = std::to_string(SearchTasks::MaxSize);
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string value;
-    bool missing = false;
-    if (!Option(args, i, "--size", value, missing)) continue;
-    if (missing) return "--size needs a number from 1 to " + maxSize;
-    if (!ParseInt(value, o.size) || o.size < 1 || o.size > SearchTasks::MaxSize)
-      return "--size takes a number from 1 to " + maxSize + ", not '" + value + "'";
-    o.sizeGiven = true;
+  CLI::App app;
+  app.set_help_flag();  // --help is answered above
+  app.allow_extras();   // unknown options and stray arguments are named below, in their order
+  ValueOption size{"--size", {}}, queens{"--queens", {}}, notation{"--notation", {}}, threads{"--threads", {}},
+      part{"--part", {}}, search{"--search", {}};
+  std::array<ValueOption*, 6> values = {&size, &queens, &notation, &threads, &part, &search};
+  for (ValueOption* v : values)
+    v->option = app.add_option(v->name, v->value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  // Every kind of option that only the engine runs, for the choice of search.
+  bool noSymmetry = false;
+  const std::array<std::pair<const char*, bool*>, 7> flags = {
+      std::pair{"--count", &o.count},   std::pair{"--list", &o.list},   std::pair{"--steps", &o.steps},
+      std::pair{"--min", &o.min},       std::pair{"--distinct", &o.distinct}, std::pair{"--json", &o.json},
+      std::pair{"--no-symmetry", &noSymmetry}};
+  for (const auto& [name, flag] : flags) app.add_flag(name, *flag);
+  CLI::Option* sum = app.add_option("--sum", o.sumFiles)->expected(0, CLI::detail::expected_max_vector_size);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ArgumentMismatch& e) {
+    const std::string what = e.what();
+    for (const ValueOption* v : values)
+      if (what.rfind(std::string(v->name) + ":", 0) == 0) {
+        const std::string name = v->name;
+        if (v == &size) return name + " needs a number from 1 to " + maxSize;
+        if (v == &queens) return name + " needs a number from 1 to " + std::to_string(o.size);
+        if (v == &notation) return name + " needs chess or pairs";
+        if (v == &threads) return name + " needs a number from 1 to " + std::to_string(MostThreads);
+        if (v == &part) return name + " needs I/K, the I-th of K parts";
+        return name + " needs " + SearchChoices(", ");
+      }
+    return what;
+  } catch (const CLI::ParseError& e) {
+    return e.what();
+  }
+  // A bare --sum leaves CLI11 one empty value.
+  std::erase(o.sumFiles, std::string());
+  // Stray words after --sum's files and another option are files too.
+  for (const std::string& a : app.remaining()) {
+    if (a.rfind("-", 0) == 0 && a != "-") return "unknown option '" + a + "'";
+    if (!*sum) return "unexpected argument '" + a + "'";
+    o.sumFiles.push_back(a);
+  }
+  for (const ValueOption* v : values)
+    if (v->option->count() > 1) return std::string(v->name) + " is given more than once; give it once";
+
+  // The board size first, so that --queens is checked against it wherever it stands.
+  if (size.given() && (!ParseInt(size.value, o.size) || o.size < 1 || o.size > SearchTasks::MaxSize))
+    return "--size takes a number from 1 to " + maxSize + ", not '" + size.value + "'";
+  if (queens.given() && (!ParseInt(queens.value, o.queens) || o.queens < 1 || o.queens > o.size))
+    return "--queens takes a number from 1 to " + std::to_string(o.size) + ", not '" + queens.value + "'";
+  if (notation.given() && notation.value != "chess" && notation.value != "pairs")
+    return "--notation takes chess or pairs, not '" + notation.value + "'";
+  o.pairs = notation.value == "pairs";
+  if (threads.given() && (!ParseInt(threads.value, o.threads) || o.threads < 1 || o.threads > MostThreads))
+    return "--threads takes a number from 1 to " + std::to_string(MostThreads) + ", not '" + threads.value + "'";
+  if (part.given()) {
+    const size_t slash = part.value.find('/');
+    if (slash == std::string::npos || !ParseInt(part.value.substr(0, slash), o.part) ||
+        !ParseInt(part.value.substr(slash + 1), o.parts) || o.parts < 1 || o.parts > MostParts || o.part < 1 ||
+        o.part > o.parts)
+      return "--part takes I/K with 1 <= I <= K <= " + std::to_string(MostParts) + ", not '" + part.value + "'";
+  }
+  o.symmetry = !noSymmetry;
+
+  // The options only the engine runs, in the order --help names them.
+  const std::array<std::pair<const char*, bool>, 8> engineOnly = {
+      std::pair{"--min", o.min},          std::pair{"--distinct", o.distinct}, std::pair{"--json", o.json},
+      std::pair{"--no-symmetry", noSymmetry}, std::pair{"--notation", notation.given()},
+      std::pair{"--threads", threads.given()}, std::pair{"--part", part.given()}, std::pair{"--sum", bool(*sum)}};
+  const auto firstEngineOption = std::find_if(engineOnly.begin(), engineOnly.end(), [](const auto& e) { return e.second; });
+  const bool engineOptions = firstEngineOption != engineOnly.end();
+  if (search.given()) {
+    const auto named = std::find_if(SearchNames.begin(), SearchNames.end(),
+                                    [&](const SearchName& s) { return search.value == s.name; });
+    if (named == SearchNames.end()) return "--search takes " + SearchChoices(", ") + ", not '" + search.value + "'";
+    o.search = named->kind;
+    if (o.search == SearchKind::Window && engineOptions)
+      return std::string(firstEngineOption->first) + " is an option of the engine; it cannot be used with --search window";
+    if (o.search == SearchKind::Engine && o.steps)
+      return "--steps counts the steps of the window's search; it cannot be used with --search engine";
+  } else {
+    o.search = (!size.given() || o.steps) && !engineOptions ? SearchKind::Window : SearchKind::Engine;
+    if (o.steps && engineOptions)
+      return "--steps counts the steps of the window's search; it cannot be used with the engine's options";
   }
 
-  bool sum = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    std::string value;
-    bool missing = false;
-    if (sum && a.rfind("-", 0) != 0) {
-      o.sumFiles.push_back(a);
-    } else if (a == "--sum") {
-      sum = o.engineOptions = true;
-    } else if (a == "--count") {
-      o.count = true;
-    } else if (a == "--list") {
-      o.list = true;
-    } else if (a == "--steps") {
-      o.steps = true;
-    } else if (a == "--min") {
-      o.min = o.engineOptions = true;
-    } else if (a == "--distinct") {
-      o.distinct = o.engineOptions = true;
-    } else if (a == "--no-symmetry") {
-      o.symmetry = false;
-      o.engineOptions = true;
-    } else if (a == "--json") {
-      o.json = o.engineOptions = true;
-    } else if (Option(args, i, "--size", value, missing)) {
-      // read above
-    } else if (Option(args, i, "--queens", value, missing)) {
-      const std::string range = "from 1 to " + std::to_string(o.size);
-      if (missing) return "--queens needs a number " + range;
-      if (!ParseInt(value, o.queens) || o.queens < 1 || o.queens > o.size)
-        return "--queens takes a number " + range + ", not '" + value + "'";
-    } else if (Option(args, i, "--notation", value, missing)) {
-      if (value != "chess" && value != "pairs") return "--notation takes chess or pairs, not '" + value + "'";
-      o.pairs = value == "pairs";
-      o.engineOptions = true;
-    } else if (Option(args, i, "--threads", value, missing)) {
-      if (missing) return "--threads needs a number from 1 to 256";
-      if (!ParseInt(value, o.threads) || o.threads < 1 || o.threads > 256)
-        return "--threads takes a number from 1 to 256, not '" + value + "'";
-      o.engineOptions = true;
-    } else if (Option(args, i, "--part", value, missing)) {
-      if (missing) return "--part needs I/K, the I-th of K parts";
-      const size_t slash = value.find('/');
-      if (slash == std::string::npos || !ParseInt(value.substr(0, slash), o.part) ||
-          !ParseInt(value.substr(slash + 1), o.parts) || o.parts < 1 || o.parts > MostParts || o.part < 1 ||
-          o.part > o.parts)
-        return "--part takes I/K with 1 <= I <= K, not '" + value + "'";
-      o.engineOptions = true;
-    } else if (a.rfind("-", 0) == 0) {
-      return "unknown option '" + a + "'";
-    } else {
-      return "unexpected argument '" + a + "'";
-    }
-  }
   if (o.count && o.list) return "--count and --list cannot be used together";
-  if (sum && o.sumFiles.empty()) return "--sum needs the files the parts wrote";
-  if (sum && (o.list || o.count || o.parts > 1)) return "--sum takes only files (and --json)";
+  if (*sum && o.sumFiles.empty()) return "--sum needs the files the parts wrote";
+  if (*sum && (o.list || o.count || o.min || o.distinct || noSymmetry || o.steps || size.given() || queens.given() ||
+               notation.given() || threads.given() || part.given() || search.given()))
+    return "--sum takes only files (and --json)";
   if (o.list && o.distinct) return "--distinct counts; it cannot be used with --list";
   if (o.list && o.json) return "--json prints counts; it cannot be used with --list";
-  if (o.steps && !o.windowSearch())
-    return "--steps counts the steps of the window's search; it cannot be used with the engine's options";
+  if (o.list && noSymmetry) return "--no-symmetry cannot be used with --list, which tries every square already";
+  if (o.list && threads.given()) return "--threads cannot be used with --list, which runs on one thread";
+  // --notation chooses the engine, which counts unless --list is given.
+  if (notation.given() && !o.list)
+    return "--notation names the squares that --list prints; it cannot be used with a count";
   return {};
 }

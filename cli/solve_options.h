@@ -6,24 +6,31 @@
 #include <string>
 #include <vector>
 
+// Which search answers. A new one is a value here and a row of SearchNames
+// in solve_options.cpp.
+enum class SearchKind {
+  Window,  // the window's own step-by-step search: its order, its steps
+  Engine,  // the engine for every board size
+};
+
 struct SolveOptions {
   int size = 8;
   int queens = 0;  // at most this many; 0: the board size
   bool count = false, list = false, steps = false;
   bool min = false, distinct = false, json = false;
   bool symmetry = true;  // false: --no-symmetry
-  bool pairs = false;  // (column,row) instead of chess names
-  int threads = 0;     // 0: every core
+  bool pairs = false;    // (column,row) instead of chess names
+  int threads = 0;       // 0: every core
   int part = 1, parts = 1;
-  std::vector<std::string> sumFiles;  // --sum
+  std::vector<std::string> sumFiles;  // --sum: files, folders, or "-"
   bool help = false, version = false;
-  bool sizeGiven = false;      // --size: the engine answers, unless --steps asks for the window's search
-  bool engineOptions = false;  // an option only the engine takes
+  SearchKind search = SearchKind::Window;  // --search, or as the other options choose
 
-  // The window's own search answers without the engine's options: on 8×8
-  // without --size, on any size with --size and --steps.
-  bool windowSearch() const { return (!sizeGiven || steps) && !engineOptions; }
+  bool windowSearch() const { return search == SearchKind::Window; }
 };
+
+// The most threads --threads takes.
+inline constexpr int MostThreads = 256;
 
 extern const char* const kSolveUsage;
 std::string SolveHelp();

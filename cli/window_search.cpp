@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "cli/cover_command.h"
+#include "cli/text_report.h"
 #include "core/cover_search.h"
 #include "notation/board_notation.h"
 
@@ -35,6 +36,7 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err,
     }
   }
   if (stop != nullptr && stop->load()) return 0;  // the caller says it stopped
+  if (!o.count && total == 0) out << NoCoveringLine(queens);  // as the engine's listing says it
   if (o.count) {
     for (int n = 1; n <= queens; ++n)
       out << n << (n == 1 ? " queen: " : " queens: ") << bySize[static_cast<size_t>(n)] << '\n';

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The window's own step-by-step search on the 8×8 board: the solutions in the
+// The window's own step-by-step search on the --size board: the solutions in the
 // order GO finds them, as (column,row) pairs.
 #pragma once
 

@@ -8,10 +8,23 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
+void CheckSearchRunOptions(const SearchRunOptions& options) {
+  if (options.parts < 1) throw std::invalid_argument("the number of parts " + std::to_string(options.parts) + " is not at least 1");
+  if (options.part < 1 || options.part > options.parts)
+    throw std::invalid_argument("part " + std::to_string(options.part) + " is not from 1 to " +
+                                std::to_string(options.parts));
+  if (options.threads < 1 || options.threads > SearchRunOptions::MostThreads)
+    throw std::invalid_argument(std::to_string(options.threads) + " threads are not from 1 to " +
+                                std::to_string(SearchRunOptions::MostThreads));
+}
+
 CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& options) {
+  CheckSearchRunOptions(options);
   const int size = search.settings().size;
   std::vector<size_t> mine;
   for (size_t t = static_cast<size_t>(options.part - 1); t < search.taskCount(); t += static_cast<size_t>(options.parts))
@@ -32,7 +45,7 @@ CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& 
   std::mutex mutex;
   std::condition_variable done;
   size_t finished = 0;
-  int running = std::max(1, options.threads);
+  int running = options.threads;
   CoveringTally total(size);
   const auto work = [&] {
     for (size_t i; (i = next.fetch_add(1)) < mine.size() && !stopped();) {
@@ -71,6 +84,8 @@ CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& 
 int FewestQueensLowerBound(int size) { return std::max(1, size / 2); }
 
 FewestResult FindFewest(SearchSettings settings, const SearchRunOptions& options) {
+  CheckSearchSettings(settings);
+  CheckSearchRunOptions(options);
   FewestResult result;
   // Queens that may not attack each other rarely get down to the bound on
   // boards past 11 by 11, so the first search allows one queen more: it counts

@@ -19,15 +19,21 @@ struct SearchProgress {
 };
 
 struct SearchRunOptions {
-  int threads = 1;
-  int part = 1, parts = 1;  // run tasks part-1, part-1+parts, ...
+  static constexpr int MostThreads = 1024;
+  int threads = 1;          // 1 to MostThreads
+  int part = 1, parts = 1;  // 1 <= part <= parts: run tasks part-1, part-1+parts, ...
   CoveringSink sink;        // listing: runs the tasks one after another on the calling thread
   const std::atomic<bool>* stop = nullptr;
   std::function<void(const SearchProgress&)> onProgress;  // called on the calling thread, a few times a second
 };
 
+// Throws std::invalid_argument, saying which value is out of its range, when
+// options are not as SearchRunOptions says.
+void CheckSearchRunOptions(const SearchRunOptions& options);
+
 // The tasks of search that belong to the part, on options.threads threads.
-// The tally is incomplete when *options.stop was set.
+// The tally is incomplete when *options.stop was set. Throws
+// std::invalid_argument for options CheckSearchRunOptions refuses.
 CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& options);
 
 struct FewestResult {
@@ -38,7 +44,8 @@ struct FewestResult {
 // Tries queen limits from one above a lower bound (a search at a limit also
 // finds the coverings with fewer queens) up to settings.maxQueens (0: the
 // board size) until the part holds a covering. queens is 0 when no covering
-// of the part has that few queens.
+// of the part has that few queens. Throws std::invalid_argument for settings
+// or options that CheckSearchSettings or CheckSearchRunOptions refuse.
 FewestResult FindFewest(SearchSettings settings, const SearchRunOptions& options);
 
 // Where the fewest-queens search starts: no n×n board is covered by fewer queens.

@@ -4,11 +4,22 @@
 #include "engine/search_tasks.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/internal/engine_build.h"
 
+void CheckSearchSettings(const SearchSettings& settings) {
+  if (settings.size < 1 || settings.size > SearchTasks::MaxSize)
+    throw std::invalid_argument("board size " + std::to_string(settings.size) + " is not from 1 to " +
+                                std::to_string(SearchTasks::MaxSize));
+  if (settings.maxQueens < 0 || settings.maxQueens > settings.size)
+    throw std::invalid_argument("queen limit " + std::to_string(settings.maxQueens) + " is not from 0 to " +
+                                std::to_string(settings.size));
+  if (settings.targetTasks < 1) throw std::invalid_argument("the search must be cut into at least one task");
+}
+
 SearchTasks::SearchTasks(const SearchSettings& settings) : settings_(settings) {
-  if (settings.size < 1 || settings.size > MaxSize) throw std::invalid_argument("board size out of range");
+  CheckSearchSettings(settings);
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool popcnt = __builtin_cpu_supports("popcnt");
   // The first AMD processors with the bit-extract instruction run it in microcode, slower than without.

@@ -20,11 +20,15 @@ class EngineBuild;
 
 struct SearchSettings {
   int size = 8;             // 1 to SearchTasks::MaxSize
-  int maxQueens = 0;        // coverings with at most this many queens; 0: no limit
+  int maxQueens = 0;        // coverings with at most this many queens, at most size; 0: no limit
   bool symmetry = true;     // search one square of each orbit for the first queen and weigh
   bool distinct = false;    // also count coverings up to rotations and reflections
-  size_t targetTasks = 4096;  // split the search into at least about this many tasks
+  size_t targetTasks = 4096;  // split the search into at least about this many tasks, at least 1
 };
+
+// Throws std::invalid_argument, saying which value is out of its range, when
+// settings are not as SearchSettings says.
+void CheckSearchSettings(const SearchSettings& settings);
 
 // Receives each covering's squares (row * size + column, row 0 the bottom rank).
 using CoveringSink = std::function<void(const std::vector<int>& squares)>;
@@ -33,6 +37,7 @@ class SearchTasks {
  public:
   static constexpr int MaxSize = 26;
 
+  // Throws std::invalid_argument for settings CheckSearchSettings refuses.
   explicit SearchTasks(const SearchSettings& settings);
   ~SearchTasks();
   SearchTasks(const SearchTasks&) = delete;

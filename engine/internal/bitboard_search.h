@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -132,6 +133,9 @@ class BitboardSearch final : public EngineBuild {
   // True when `left` more queens cannot cover every uncovered square: even the
   // `left` free squares that cover the most do not add up to enough.
   bool OutOfReach(const Bits<W>& uncovered, const Bits<W>& free, int left) const {
+    // Only the eight largest counts are kept: with more queens left the reach
+    // would be short and the search cut wrongly.
+    assert(left >= 0 && left <= 8);
     const int need = uncovered.count();
     std::array<int, 8> top{};  // the largest cover counts, descending
     const int keep = std::min(left, 8);

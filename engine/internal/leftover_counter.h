@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <atomic>
 #include <cstdint>
 #include <span>
@@ -226,6 +227,8 @@ class LeftoverCounter {
   // the allowed squares that cover the most do not add up to enough. With
   // more queens to go the bound seldom cuts, and costs more than it saves.
   bool OutOfReach(Set uncovered, Set allowed, int most) const {
+    // The three largest counts are kept: right for at most three queens.
+    assert(most >= 0 && most <= 3);
     int first = 0, second = 0, third = 0;  // the largest cover counts; without branches
     if (most == 2) {
       for (Set x = allowed; x != 0; x &= x - 1) {

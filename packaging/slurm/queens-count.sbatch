@@ -6,17 +6,23 @@
 # then adds the parts up in a job that waits for the array.
 #
 # Submitted as an array, each task runs `queens-solve --part I/K` for its own
-# I (SLURM_ARRAY_TASK_ID); submitted as a plain job, it adds the K parts up
-# with `queens-solve --sum`. Settings, from the environment (sbatch passes the
-# submitting shell's environment on) or from `sbatch --export=ALL,NAME=value`:
+# I (SLURM_ARRAY_TASK_ID + QUEENS_PART_OFFSET); submitted as a plain job, it
+# adds the K parts up with `queens-solve --sum`. Settings, from the
+# environment (sbatch passes the submitting shell's environment on) or from
+# `sbatch --export=ALL,NAME=value`:
 #
-#   QUEENS_SIZE   N, the board size (1 to 26)
-#   QUEENS_PARTS  K, the number of parts: submit the array as --array=1-K
-#   QUEENS_OUT    the folder for the part files and the result, on storage
-#                 every node sees (made if missing)
-#   QUEENS_SOLVE  the program to run (default: queens-solve on PATH)
-#   QUEENS_PART   I, to count one part without Slurm (with GNU parallel, for
-#                 example); as an array task, SLURM_ARRAY_TASK_ID
+#   QUEENS_SIZE         N, the board size (1 to 26)
+#   QUEENS_PARTS        K, the number of parts (1 to 1000000)
+#   QUEENS_OUT          the folder for the part files and the result, on
+#                       storage every node sees (made if missing)
+#   QUEENS_SOLVE        the program to run (default: queens-solve on PATH, or
+#                       /usr/games/queens-solve, where Debian installs it and
+#                       where root's PATH and a job's often do not look)
+#   QUEENS_PART_OFFSET  added to the array index, so that K parts can go in
+#                       chunks under Slurm's MaxArraySize (default 0)
+#   QUEENS_PART         I, to count one part without Slurm (with GNU parallel,
+#                       for example); as an array task, SLURM_ARRAY_TASK_ID
+#                       plus QUEENS_PART_OFFSET
 #
 # For example, the 15-by-15 count in 32 parts of one core each:
 #
@@ -24,11 +30,30 @@
 #   job=$(sbatch --parsable --array=1-32 queens-count.sbatch)
 #   sbatch --dependency=afterok:$job queens-count.sbatch
 #
+# and 4,096 parts in chunks of at most 1,000 (Slurm's default MaxArraySize is
+# 1001, the highest index 1000):
+#
+#   export QUEENS_SIZE=18 QUEENS_PARTS=4096 QUEENS_OUT=$PWD/queens-18
+#   after=afterok
+#   for offset in 0 1000 2000 3000 4000; do
+#     n=$((QUEENS_PARTS - offset < 1000 ? QUEENS_PARTS - offset : 1000))
+#     after+=:$(QUEENS_PART_OFFSET=$offset sbatch --parsable --array=1-$n queens-count.sbatch)
+#   done
+#   sbatch --dependency=$after queens-count.sbatch
+#
 # Part I is written to QUEENS_OUT/queens-N-part-I-of-K.json, the sum to
-# QUEENS_OUT/queens-N.json. Each is written under a temporary name in the same
-# folder and renamed only once the program has finished well, so a file under
-# its final name is always whole; a task that fails or is cancelled leaves
-# none (and removes its temporary file where it still runs to do so).
+# QUEENS_OUT/queens-N.json: one line of JSON, whose "total" is the number of
+# coverings, "coverings" their number by queens, "fewest" the fewest queens.
+# Each is written under a temporary name in the same folder and renamed only
+# once the program has finished well, so a file under its final name is
+# always whole; a task that fails or is cancelled leaves none (and removes
+# its temporary file where it still runs to do so). Each part carries a
+# SHA-256 digest of itself: a part edited since is refused, by name, both
+# here and by the sum.
+#
+# The log of each task goes where Slurm puts it: by default slurm-JOB_TASK.out
+# in the folder sbatch was run from (--output below, or on the sbatch command
+# line, to change it).
 #
 # After a lost node or a cancelled task, submit the same array again: a task
 # whose part is there already, whole and for this N and K, skips its work, so
@@ -37,6 +62,12 @@
 # A part uses as many threads as its task has CPUs (sbatch --cpus-per-task;
 # one where that is not given, and outside Slurm).
 #SBATCH --job-name=queens-count
+# Slurm's defaults, to set here by removing one '#': the log's name (%A the
+# array's job, %a the task), and a time limit (the partition's otherwise; a
+# 17-by-17 part of 64 takes about a minute of one core, an 18-by-18 part of
+# 256 about a minute too).
+##SBATCH --output=queens-count-%A_%a.out
+##SBATCH --time=1-00:00:00
 set -euo pipefail
 
 me=queens-count
@@ -50,10 +81,17 @@ isWithin() { [[ $1 =~ ^[0-9]{1,7}$ ]] && ((10#$1 >= $2 && 10#$1 <= $3)); }
 size=${QUEENS_SIZE:-}
 parts=${QUEENS_PARTS:-}
 out=${QUEENS_OUT:-}
+offset=${QUEENS_PART_OFFSET:-0}
 solve=${QUEENS_SOLVE:-queens-solve}
+if [[ -z ${QUEENS_SOLVE:-} ]] && ! command -v queens-solve >/dev/null && [[ -x /usr/games/queens-solve ]]; then
+  solve=/usr/games/queens-solve
+fi
+command -v -- "$solve" >/dev/null ||
+  fail "cannot run '$solve' on ${HOSTNAME:-this node} (PATH=$PATH); set QUEENS_SOLVE to its full path"
 isWithin "$size" 1 26 || fail "QUEENS_SIZE is '$size', not a board size from 1 to 26"
 isWithin "$parts" 1 1000000 || fail "QUEENS_PARTS is '$parts', not a number of parts from 1 to 1000000"
 [[ -n $out ]] || fail "QUEENS_OUT, the folder for the parts, is not set"
+isWithin "$offset" 0 999999 || fail "QUEENS_PART_OFFSET is '$offset', not a number from 0 to 999999"
 size=$((10#$size))
 parts=$((10#$parts))
 mkdir -p -- "$out"
@@ -73,6 +111,20 @@ isWholePart() {
     $line == *'"part":"'$2/$parts'"'* ]]
 }
 
+# Whether the part file's digest matches its content: the SHA-256 of the line
+# without its last member, "sha256", as queens-solve --json writes it. A part
+# written before parts carried a digest, or cut short before its digest,
+# passes here (--sum warns of the one; the other is not whole).
+matchesDigest() {
+  local line='' digest
+  # A line cut short (no newline) is read too: it has no digest to match, and
+  # is counted again as not whole.
+  IFS= read -r line <"$1" || [[ -n $line ]] || return 1
+  [[ $line =~ ,\"sha256\":\"([0-9a-f]{64})\"\}$ ]] || return 0
+  digest=${BASH_REMATCH[1]}
+  [[ $(printf '%s}' "${line%,\"sha256\":*}" | sha256sum) == "$digest "* ]]
+}
+
 # Runs a command with its standard output into a temporary file beside the
 # final one, and renames it to FILE only when the command succeeds. A
 # TERM (Slurm's cancel and time limit) or INT ends the command and removes
@@ -87,8 +139,9 @@ writeAtomically() {
   trap '[[ -n ${child:-} ]] && kill -TERM "$child" 2>/dev/null; exit 143' TERM
   trap '[[ -n ${child:-} ]] && kill -INT "$child" 2>/dev/null; exit 130' INT
   # In the background, so that a signal is handled at once, not when the
-  # program has finished.
-  "$@" >"$tmp" &
+  # program has finished; with this function's standard input, which a
+  # background command would otherwise not get.
+  "$@" <&0 >"$tmp" &
   child=$!
   wait "$child"
   child=
@@ -101,11 +154,19 @@ writeAtomically() {
   trap - EXIT TERM INT
 }
 
-part=${QUEENS_PART:-${SLURM_ARRAY_TASK_ID:-}}
+part=${QUEENS_PART:-}
+if [[ -z $part && -n ${SLURM_ARRAY_TASK_ID:-} ]]; then
+  isWithin "$SLURM_ARRAY_TASK_ID" 0 999999 || fail "SLURM_ARRAY_TASK_ID is '$SLURM_ARRAY_TASK_ID', not a number"
+  part=$((10#$SLURM_ARRAY_TASK_ID + 10#$offset))
+fi
 if [[ -n $part ]]; then
-  isWithin "$part" 1 "$parts" || fail "part '$part' is not from 1 to $parts; submit the array as --array=1-$parts"
+  isWithin "$part" 1 "$parts" ||
+    fail "part '$part' is not from 1 to $parts; submit the array as --array=1-$parts, or in chunks with QUEENS_PART_OFFSET"
   part=$((10#$part))
   file=$(partFile "$part")
+  if [[ -f $file ]] && ! matchesDigest "$file"; then
+    fail "$file does not match its digest: it was changed after queens-solve wrote it; remove it to count part $part again"
+  fi
   if isWholePart "$file" "$part"; then
     echo "$me: part $part/$parts of size $size is there already: skipped"
     exit 0
@@ -122,6 +183,7 @@ else
     [[ -e $file ]] && files+=("$file")
   done
   ((${#files[@]} > 0)) || { echo "$me: no part of size $size in $parts parts in $out" >&2; exit 1; }
-  writeAtomically "$result" "$solve" --json --sum "${files[@]}"
+  # The names on standard input: thousands of parts pass no argument limit.
+  writeAtomically "$result" "$solve" --json --sum - < <(printf '%s\n' "${files[@]}")
   echo "$me: the $parts parts of size $size add up to $result"
 fi

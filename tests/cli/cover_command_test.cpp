@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/part_sum.h"
 #include "cli/progress_line.h"
 #include "cli/solve_command.h"
 #include "tests/cli/scratch_folder.h"
@@ -88,8 +89,13 @@ TEST(CoverCommand, PartsAddUpWithSum) {
       sum.push_back("--json");
       const Result summed = Solve(sum);
       ASSERT_EQ(summed.status, 0) << summed.err;
+      // The same counts; the sum says how many parts it added up.
       const auto counts = [](const std::string& json) { return json.substr(0, json.find(",\"seconds\"")); };
-      EXPECT_EQ(counts(summed.out), counts(whole.out)) << name << " in " << parts << " parts";
+      const std::string summedMember = ",\"summed\":" + std::to_string(parts);
+      std::string summedCounts = counts(summed.out);
+      ASSERT_NE(summedCounts.find(summedMember), std::string::npos) << summedCounts;
+      summedCounts.erase(summedCounts.find(summedMember), summedMember.size());
+      EXPECT_EQ(summedCounts, counts(whole.out)) << name << " in " << parts << " parts";
     }
   }
 }
@@ -104,15 +110,17 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
   // Part 2/2 as another version of the engine, which cuts the search into
   // other tasks, or one that did not say how it cut it, would write it.
   const std::string bText = Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out;
+  // Such a version writes its own digest, or none; here none.
+  const std::string bUndigested = bText.substr(0, bText.find(",\"sha256\":")) + "}\n";
   const auto withTasks = [&](const std::string& replacement) {
-    const size_t at = bText.find(",\"tasks\":");
-    const size_t end = bText.find(',', at + 1);
-    return at == std::string::npos ? bText : bText.substr(0, at) + replacement + bText.substr(end);
+    const size_t at = bUndigested.find(",\"tasks\":");
+    const size_t end = bUndigested.find(',', at + 1);
+    return at == std::string::npos ? bUndigested : bUndigested.substr(0, at) + replacement + bUndigested.substr(end);
   };
   const std::string otherCutText = withTasks(",\"tasks\":7");
   const std::string uncutText = withTasks("");
-  ASSERT_NE(otherCutText, bText);
-  ASSERT_NE(uncutText, bText);
+  ASSERT_NE(otherCutText, bUndigested);
+  ASSERT_NE(uncutText, bUndigested);
   const std::string otherCut = folder.write("other-cut", otherCutText);
   const std::string uncut = folder.write("uncut", uncutText);
   const std::string junk = folder.write("junk", "{\"size\": 7");
@@ -127,7 +135,7 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
     std::vector<std::string> files;
     std::string message;
   } rows[] = {
-      {{a}, "queens-solve: parts missing: 2/2"},
+      {{a}, "queens-solve: parts missing: 2 of 2"},
       {{a, a, b}, "queens-solve: part 1/2 is there twice"},
       {{a, other}, "queens-solve: '" + other + "' belongs to another search than '" + a + "'"},
       {{a, unsymmetric}, "queens-solve: '" + unsymmetric + "' belongs to another search than '" + a + "'"},
@@ -138,7 +146,8 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
       {{junk}, "queens-solve: '" + junk + "' is not a report of queens-solve --json"},
       {{manyParts}, "queens-solve: '" + manyParts + "' is not a report of queens-solve --json"},
       {{manyQueens}, "queens-solve: '" + manyQueens + "' is not a report of queens-solve --json"},
-      {{"/nonexistent/part"}, "queens-solve: cannot read '/nonexistent/part'"},
+      {{"/nonexistent/part"}, "queens-solve: cannot read '/nonexistent/part': No such file or directory"},
+      {{folder.file("")}, "queens-solve: no part (*.json) in the folder '" + folder.file("") + "'"},
   };
   for (const Row& row : rows) {
     std::vector<std::string> args = {"--sum"};
@@ -186,7 +195,94 @@ TEST(CoverCommand, SumNamesEveryMissingPart) {
   }
   const Result r = Solve(args);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "queens-solve: parts missing: 3/8, 5/8\n");
+  EXPECT_EQ(r.err, "queens-solve: parts missing: 3, 5 of 8\n");
+}
+
+TEST(CoverCommand, MissingPartsAreNamedAsRanges) {
+  struct Row {
+    std::vector<int> missing;
+    std::string text;
+  } rows[] = {
+      {{3}, "3"},
+      {{3, 4, 5, 6, 7, 8, 9, 17}, "3\u20139, 17"},
+      {{1, 2, 4, 6, 7}, "1\u20132, 4, 6\u20137"},
+      {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 42, 43},
+       "1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39 and 3 more"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(NumberRanges(row.missing), row.text) << row.text;
+}
+
+TEST(CoverCommand, EditedPartsAreRefusedByName) {
+  const ScratchFolder folder;
+  const std::string a = folder.write("a.json", Solve({"--size", "7", "--count", "--json", "--part", "1/2"}).out);
+  const std::string bText = Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out;
+  ASSERT_NE(bText.find(",\"sha256\":\""), std::string::npos) << bText;
+  const auto edited = [&](const std::string& from, const std::string& to) {
+    const size_t at = bText.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return bText.substr(0, at) + to + bText.substr(at + from.size());
+  };
+  const std::string weighted = bText.substr(bText.find("\"weighted\":[") + 12, 2);
+  struct Row {
+    const char* name;
+    std::string text;
+  } rows[] = {
+      {"relabelled", edited("\"part\":\"2/2\"", "\"part\":\"1/2\"")},
+      {"a count changed by 840", edited("\"weighted\":[0,", "\"weighted\":[840,")},
+      {"its time changed", edited("\"seconds\":", "\"seconds\":1")},
+      {"its digest changed", edited("\"sha256\":\"", "\"sha256\":\"0")},
+  };
+  for (const Row& row : rows) {
+    const std::string b = folder.write("b.json", row.text);
+    const Result r = Solve({"--sum", a, b});
+    EXPECT_EQ(r.status, 2) << row.name;
+    EXPECT_EQ(r.err, "queens-solve: '" + b + "' does not match its digest: it was changed after queens-solve wrote it\n")
+        << row.name;
+  }
+  // Spaces and escapes do not change the content: what JSON reads is digested.
+  const std::string b = folder.write("b.json", edited("\"part\":\"2/2\"", "\"part\" : \"2\\u002f2\""));
+  const Result r = Solve({"--sum", a, b});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(CoverCommand, SumReadsEveryPartInAFolderAndKnowsItsOwnSums) {
+  const ScratchFolder folder;
+  for (int part = 1; part <= 3; ++part)
+    folder.write("queens-7-part-" + std::to_string(part) + "-of-3.json",
+                 Solve({"--size", "7", "--count", "--json", "--part", std::to_string(part) + "/3"}).out);
+  folder.write(".queens-7-part-2-of-3.json.Xyz123", "{\"size\":7,");  // a job's temporary file
+  folder.write("notes.txt", "not a part");
+  const Result summed = Solve({"--sum", folder.file(""), "--json"});
+  ASSERT_EQ(summed.status, 0) << summed.err;
+  EXPECT_NE(summed.out.find("\"summed\":3"), std::string::npos) << summed.out;
+  const std::string sum = folder.write("queens-7.json", summed.out);
+  // The sum beside its parts is left out of a folder.
+  const Result again = Solve({"--sum", folder.file("")});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, Solve({"--size", "7", "--count"}).out);
+  // Named on its own, it is recognised.
+  const Result named = Solve({"--sum", sum});
+  EXPECT_EQ(named.status, 2);
+  EXPECT_EQ(named.err, "queens-solve: '" + sum +
+                           "' is a sum of 3 parts that --sum wrote, not a part; it holds the whole search's counts already\n");
+}
+
+TEST(CoverCommand, PartsWithoutADigestStillSumWithAWarning) {
+  const std::string parts = QUEENS_TEST_PARTS;
+  const Result one = Solve({"--sum", parts + "/count7-part1of2.json", parts + "/count7-part2of2.json"});
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(one.err, "queens-solve: warning: 2 parts carry no digest (written before parts had one), so they cannot be "
+                     "checked for edits: '" + parts + "/count7-part1of2.json' and 1 more\n");
+  const ScratchFolder folder;
+  const std::string aText = Solve({"--size", "7", "--count", "--json", "--part", "1/2"}).out;
+  const std::string old = folder.write("a", aText.substr(0, aText.find(",\"sha256\":")) + "}\n");
+  const std::string fresh = folder.write("b", Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out);
+  const Result mixed = Solve({"--sum", old, fresh});
+  EXPECT_EQ(mixed.status, 0) << mixed.err;
+  EXPECT_EQ(mixed.err, "queens-solve: warning: '" + old + "' carries no digest (written before "
+                       "parts had one), so it cannot be checked for edits\n");
+  EXPECT_EQ(mixed.out, Solve({"--size", "7", "--count"}).out);
 }
 
 TEST(CoverCommand, EverySizeGivesTheSameReportEightIncluded) {
@@ -211,9 +307,18 @@ TEST(CoverCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"--size"}, "--size needs a number from 1 to 26"},
       {{"--size", "10", "--queens", "11"}, "--queens takes a number from 1 to 10, not '11'"},
       {{"--queens", "11", "--size", "12", "--count"}, ""},
-      {{"--part", "3/2", "--json"}, "--part takes I/K with 1 <= I <= K, not '3/2'"},
-      {{"--part", "0/2", "--json"}, "--part takes I/K with 1 <= I <= K, not '0/2'"},
-      {{"--part", "1"}, "--part takes I/K with 1 <= I <= K, not '1'"},
+      {{"--part", "3/2", "--json"}, "--part takes I/K with 1 <= I <= K <= 1000000, not '3/2'"},
+      {{"--part", "0/2", "--json"}, "--part takes I/K with 1 <= I <= K <= 1000000, not '0/2'"},
+      {{"--part", "1"}, "--part takes I/K with 1 <= I <= K <= 1000000, not '1'"},
+      {{"--part", "1/1000001", "--json"}, "--part takes I/K with 1 <= I <= K <= 1000000, not '1/1000001'"},
+      {{"--threads", "257"}, "--threads takes a number from 1 to 256, not '257'"},
+      {{"--size", "5", "--size", "6"}, "--size is given more than once; give it once"},
+      {{"--queens", "3", "--count", "--queens=4"}, "--queens is given more than once; give it once"},
+      {{"--part", "1/2", "--json", "--part", "2/2"}, "--part is given more than once; give it once"},
+      {{"--search", "fast"}, "--search takes window or engine, not 'fast'"},
+      {{"--search"}, "--search needs window or engine"},
+      {{"--search", "window", "--search", "engine"}, "--search is given more than once; give it once"},
+      {{"--notation"}, "--notation needs chess or pairs"},
       {{"--threads", "0"}, "--threads takes a number from 1 to 256, not '0'"},
       {{"--notation", "long"}, "--notation takes chess or pairs, not 'long'"},
       {{"--size", "9", "--steps", "--min"},

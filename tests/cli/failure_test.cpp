@@ -18,6 +18,14 @@
 
 namespace {
 
+// AddressSanitizer reserves terabytes of address space for its shadow, so a
+// sanitized build runs without the limit.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string kMemoryLimit;
+#else
+const std::string kMemoryLimit = "prlimit --as=200000000 ";
+#endif
+
 std::string Read(const std::string& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -54,6 +62,25 @@ TEST(SolveFailures, NeverReportedAsSuccess) {
       {"SIGTERM during --size 26 --count",
        "timeout --foreground -k 30 --preserve-status -s TERM 1 $EXE --size 26 --count", 143, "queens-solve: stopped\n",
        ""},
+      {"--help into a full disk", "$EXE --help >/dev/full", 1, full, ""},
+      {"--version into a full disk", "$EXE --version >/dev/full", 1, full, ""},
+      // Refused at once, not read until memory runs out: under a limit of
+      // 200 MB, and killed after 5 s if it does read.
+      {"--sum /dev/zero under a memory limit", kMemoryLimit + "timeout -k 1 5 $EXE --sum /dev/zero", 2,
+       "queens-solve: '/dev/zero' is not a regular file, so not a part\n", ""},
+      {"--sum of a file past 1 MiB", "head -c 1048577 /dev/zero | tr '\\0' ' ' >big.json; $EXE --sum big.json", 2,
+       "queens-solve: 'big.json' is larger than 1 MiB, so not a part\n", ""},
+      // A FIFO with no writer: opening it for reading would wait for ever.
+      {"--sum of a FIFO", "mkfifo part.json; timeout -k 1 5 $EXE --sum part.json", 2,
+       "queens-solve: 'part.json' is not a regular file, so not a part\n", ""},
+      // Names read from a pipe that stays open: the first SIGTERM ends it.
+      {"SIGTERM while --sum - waits for names",
+       "mkfifo names; (exec 3<>names; timeout --preserve-status -k 5 -s TERM 1 $EXE --sum - <names)", 143,
+       "queens-solve: stopped\n", ""},
+      {"an edited part is refused by name",
+       "$EXE --size 7 --count --json --part 1/2 | sed 's/\"part\":\"1\\/2\"/\"part\":\"2\\/2\"/' >b.json; "
+       "$EXE --size 7 --count --json --part 1/2 >a.json; $EXE --sum a.json b.json",
+       2, "queens-solve: 'b.json' does not match its digest: it was changed after queens-solve wrote it\n", ""},
   };
   // The scripts decide about SIGPIPE themselves.
   std::signal(SIGPIPE, SIG_DFL);
@@ -61,7 +88,7 @@ TEST(SolveFailures, NeverReportedAsSuccess) {
     const ScratchFolder folder;
     const std::string script = folder.write("script", std::string("EXE='" QUEENS_SOLVE_PATH "'\n").append(row.script));
     const std::string out = folder.file("out"), err = folder.file("err");
-    const std::string command = "bash " + script + " >" + out + " 2>" + err;
+    const std::string command = "cd " + folder.file("") + " && bash " + script + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << row.name;
     EXPECT_EQ(WEXITSTATUS(status), row.status) << row.name;

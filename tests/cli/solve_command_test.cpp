@@ -115,11 +115,113 @@ TEST(SolveCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
   }
 }
 
+// Each option in each context: either it changes what is printed, or it is
+// refused with one line and status 2. The option under test is the last
+// argument (or the last two, with its value); without it, the output differs.
+TEST(SolveCommand, EveryOptionIsEitherUsedOrRefused) {
+  struct Row {
+    std::vector<std::string> args;
+    size_t optionArgs;    // how many of the last args are the option under test
+    std::string refused;  // the message; empty: accepted and used
+    bool sameOutput = false;  // accepted, and says the same a faster way (threads) or the default (count)
+  } rows[] = {
+      {{"--count", "--size", "6"}, 2, ""},
+      {{"--size", "6", "--count", "--queens", "4"}, 2, ""},
+      {{"--size", "6", "--count", "--distinct"}, 1, ""},
+      {{"--size", "6", "--count", "--json"}, 1, ""},
+      {{"--size", "6", "--min"}, 1, ""},
+      {{"--size", "6", "--list"}, 1, ""},
+      {{"--size", "6", "--count"}, 1, "", true},
+      {{"--size", "6", "--count", "--threads", "2"}, 2, "", true},
+      {{"--size", "6", "--count", "--no-symmetry"}, 1, "", true},
+      {{"--size", "6", "--list", "--notation", "pairs"}, 2, ""},
+      {{"--size", "6", "--count", "--json", "--part", "1/2"}, 2, ""},
+      {{"--size", "6", "--count", "--steps"}, 1, ""},
+      {{"--size", "6", "--count", "--search", "window"}, 2, ""},
+      {{"--queens", "5", "--search", "engine"}, 2, ""},
+      {{"--queens", "5", "--steps"}, 1, ""},
+      {{"--size", "6", "--count", "--notation", "pairs"}, 2,
+       "--notation names the squares that --list prints; it cannot be used with a count"},
+      {{"--size", "6", "--min", "--notation", "chess"}, 2,
+       "--notation names the squares that --list prints; it cannot be used with a count"},
+      {{"--notation", "pairs"}, 2, "--notation names the squares that --list prints; it cannot be used with a count"},
+      {{"--size", "6", "--list", "--threads", "2"}, 2, "--threads cannot be used with --list, which runs on one thread"},
+      {{"--size", "6", "--list", "--no-symmetry"}, 1,
+       "--no-symmetry cannot be used with --list, which tries every square already"},
+      {{"--size", "6", "--list", "--json"}, 1, "--json prints counts; it cannot be used with --list"},
+      {{"--size", "6", "--list", "--distinct"}, 1, "--distinct counts; it cannot be used with --list"},
+      {{"--size", "6", "--count", "--steps", "--search", "engine"}, 2,
+       "--steps counts the steps of the window's search; it cannot be used with --search engine"},
+      {{"--size", "6", "--min", "--search", "window"}, 2,
+       "--min is an option of the engine; it cannot be used with --search window"},
+      {{"--part", "1/2", "--json", "--search", "window"}, 2,
+       "--json is an option of the engine; it cannot be used with --search window"},
+      {{"--sum", "a.json", "--min"}, 1, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--distinct"}, 1, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--size", "7"}, 2, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--queens", "7"}, 2, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--threads", "2"}, 2, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--no-symmetry"}, 1, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--part", "1/2"}, 2, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--search", "engine"}, 2, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--list"}, 1, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--count"}, 1, "--sum takes only files (and --json)"},
+      {{"--sum", "a.json", "--steps"}, 1,
+       "--steps counts the steps of the window's search; it cannot be used with the engine's options"},
+      {{"--sum"}, 1, "--sum needs the files the parts wrote"},
+  };
+  for (const Row& row : rows) {
+    std::string line;
+    for (const std::string& a : row.args) line += " " + a;
+    const Result r = Solve(row.args);
+    if (!row.refused.empty()) {
+      EXPECT_EQ(r.status, 2) << line;
+      EXPECT_EQ(r.out, "") << line;
+      EXPECT_EQ(r.err, "queens-solve: " + row.refused + "\n" + kSolveUsage) << line;
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << line << ": " << r.err;
+    const Result without = Solve({row.args.begin(), row.args.end() - static_cast<std::ptrdiff_t>(row.optionArgs)});
+    ASSERT_EQ(without.status, 0) << line << " without the option: " << without.err;
+    const auto stripped = [](std::string out) {
+      const size_t at = out.find(",\"seconds\"");
+      return at == std::string::npos ? out : out.substr(0, at);
+    };
+    if (row.sameOutput)
+      EXPECT_EQ(stripped(r.out), stripped(without.out)) << line;
+    else
+      EXPECT_NE(stripped(r.out), stripped(without.out)) << line << ": the option changed nothing";
+  }
+}
+
+TEST(SolveCommand, AnEmptyListingSaysSoAsACountDoes) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string out;
+  } rows[] = {
+      {{"--size", "12", "--list", "--queens", "6"}, "no covering uses at most 6 queens\n"},
+      {{"--queens", "4"}, "no covering uses at most 4 queens\n"},
+      {{"--size", "5", "--queens", "2", "--list", "--steps"}, "no covering uses at most 2 queens\nsteps: "},
+      {{"--size", "10", "--list", "--min", "--queens", "4"}, "no covering uses at most 4 queens\n"},
+  };
+  for (const Row& row : rows) {
+    const Result r = Solve(row.args);
+    EXPECT_EQ(r.status, 0) << row.out << r.err;
+    EXPECT_EQ(r.out.substr(0, row.out.size()), row.out);
+  }
+  const Result count = Solve({"--size", "12", "--count", "--queens", "6"});
+  EXPECT_NE(count.out.find("no covering uses at most 6 queens\n"), std::string::npos) << count.out;
+}
+
 TEST(SolveCommand, HelpExplainsEveryOption) {
   const Result r = Solve({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* option : {"--queens N", "--list", "--count", "--steps", "--help"})
+  for (const char* option : {"--queens N", "--list", "--count", "--steps", "--search window|engine", "--help"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  // The default mode of each search, as it is.
+  EXPECT_NE(r.out.find("each covering on a line (the default of the window's"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("the total (the default of the engine)"), std::string::npos) << r.out;
+  EXPECT_EQ(Lines(Solve({"--size", "5"}).out).back(), "total: 58") << "the engine counts by default";
 }
 
 TEST(SolveCommand, AStopEndsTheWindowSearchWithoutAReport) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 #include "engine/search_run.h"
 #include "engine/search_tasks.h"
@@ -164,6 +166,56 @@ TEST(SearchTasks, AStopEndsATaskFromInside) {
     uint64_t listed = 0;
     search.runTask(0, tally, [&](const std::vector<int>&) { ++listed; }, &stop);
     EXPECT_LT(tally.nodes, 100000u) << "limit " << limit;
+  }
+}
+
+TEST(SearchTasks, RefusesWhatIsOutOfRangeWithAnErrorNotAnAbort) {
+  struct Row {
+    const char* name;
+    SearchSettings settings;
+    SearchRunOptions run;
+    std::string message;
+  };
+  const auto settings = [](int size, int maxQueens, size_t targetTasks = 4096) {
+    SearchSettings s;
+    s.size = size;
+    s.maxQueens = maxQueens;
+    s.targetTasks = targetTasks;
+    return s;
+  };
+  const auto run = [](int threads, int part, int parts) {
+    SearchRunOptions r;
+    r.threads = threads;
+    r.part = part;
+    r.parts = parts;
+    return r;
+  };
+  const Row rows[] = {
+      {"no parts", settings(6, 0), run(1, 1, 0), "the number of parts 0 is not at least 1"},
+      {"negative parts", settings(6, 0), run(1, 1, -3), "the number of parts -3 is not at least 1"},
+      {"part 0", settings(6, 0), run(1, 0, 2), "part 0 is not from 1 to 2"},
+      {"part past the parts", settings(6, 0), run(1, 3, 2), "part 3 is not from 1 to 2"},
+      {"no threads", settings(6, 0), run(0, 1, 1), "0 threads are not from 1 to 1024"},
+      {"too many threads", settings(6, 0), run(1025, 1, 1), "1025 threads are not from 1 to 1024"},
+      {"board 0", settings(0, 0), run(1, 1, 1), "board size 0 is not from 1 to 26"},
+      {"board 27", settings(27, 0), run(1, 1, 1), "board size 27 is not from 1 to 26"},
+      {"queen limit past the board", settings(6, 7), run(1, 1, 1), "queen limit 7 is not from 0 to 6"},
+      {"negative queen limit", settings(6, -1), run(1, 1, 1), "queen limit -1 is not from 0 to 6"},
+      {"no tasks", settings(6, 0, 0), run(1, 1, 1), "the search must be cut into at least one task"},
+  };
+  for (const Row& row : rows) {
+    for (const bool fewest : {false, true}) {
+      SCOPED_TRACE(std::string(row.name) + (fewest ? " (fewest)" : " (count)"));
+      try {
+        if (fewest)
+          FindFewest(row.settings, row.run);
+        else
+          RunSearchTasks(SearchTasks(row.settings), row.run);
+        ADD_FAILURE() << "accepted";
+      } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(e.what(), row.message);
+      }
+    }
   }
 }
 

@@ -11,10 +11,12 @@
 #      the other 7 parts are written, part 5 is not, and no temporary file
 #      is left behind; the summing job after it never starts, and adding up
 #      by hand refuses the incomplete parts.
-#   2. Part 7 is cut short by hand. The same array is submitted again with
-#      the summing job after it (afterok): only parts 5 and 7 run the program
-#      again, the other files are not touched, and the sum equals one whole
-#      run of queens-solve.
+#   2. Part 7 is cut short by hand. The same array is submitted again, in
+#      two chunks of 4 (the second with QUEENS_PART_OFFSET=4, as a count
+#      past MaxArraySize goes), with the summing job after both (afterok):
+#      only parts 5 and 7 run the program again, the other files are not
+#      touched, and the sum equals one whole run of queens-solve.
+#   3. Part 3 edited by hand is refused, by name, by the job script.
 #
 # Usage: slurm_array_test.sh QUEENS_SOLVE JOB_SCRIPT. Exits 77 (skipped)
 # where Slurm or munge is not installed or not run as root.
@@ -209,20 +211,36 @@ head -c -30 "$(partFile 7)" >"$scratch/cut" && mv "$scratch/cut" "$(partFile 7)"
 kept=(1 2 3 4 6 8)
 stamps() { for p in "${kept[@]}"; do stat -c '%i %y' "$(partFile "$p")"; done; }
 before=$(stamps)
-second=$("${submit[@]}" --array=1-$parts "$job") || fail "the second array was not submitted"
-QUEENS_SOLVE=$solve timeout 120 "${submit[@]}" --wait --dependency=afterok:"$second" "$job" >"$scratch/sum" ||
+chunk=$((parts / 2))
+second=$("${submit[@]}" --array=1-$chunk "$job") || fail "the first chunk was not submitted"
+secondMore=$(QUEENS_PART_OFFSET=$chunk "${submit[@]}" --array=1-$chunk "$job") ||
+  fail "the second chunk was not submitted"
+QUEENS_SOLVE=$solve timeout 120 "${submit[@]}" --wait --dependency=afterok:"$second":"$secondMore" "$job" >"$scratch/sum" ||
   failWithLogs "adding up after the second array failed: $(cat "$scratch"/logs/*.out)"
 sum=$(cat "$scratch/sum")
 [[ $(partsRun "$scratch/calls") == "5 7 " ]] || fail "the second array ran parts $(partsRun "$scratch/calls"), not 5 and 7"
 [[ $(stamps) == "$before" ]] || fail "a part that was there was written again"
+taskLog() { ((10#$1 <= chunk)) && echo "$scratch/logs/${second}_$1.out" || echo "$scratch/logs/${secondMore}_$(($1 - chunk)).out"; }
 for p in "${kept[@]}"; do
-  grep -q "part $p/$parts of size $size is there already: skipped" "$scratch/logs/${second}_$p.out" ||
-    fail "part $p does not say it skipped: $(cat "$scratch/logs/${second}_$p.out")"
+  grep -q "part $p/$parts of size $size is there already: skipped" "$(taskLog "$p")" ||
+    fail "part $p does not say it skipped: $(cat "$(taskLog "$p")")"
 done
 [[ -z $(temporaries) ]] || fail "temporary files left: $(temporaries)"
 
-withoutTime() { sed 's/,"seconds":[0-9.]*//' "$@"; }
+# The counts alone: not the time, nor what only a sum says, nor the digest of either.
+withoutTime() { sed 's/,"seconds":[0-9.]*//; s/,"summed":[0-9]*//; s/,"sha256":"[0-9a-f]*"//' "$@"; }
 whole=$("$solve" --size $size --count --json | withoutTime) || fail "the whole run failed"
 added=$(withoutTime "$scratch/out/queens-$size.json") || fail "no sum in $scratch/out: $(cat "$scratch/logs/${sum}_"*.out)"
 [[ $added == "$whole" && $whole == *'"total":'* ]] || fail "the parts add up to $added, the whole run is $whole"
-echo "$me: after $SECONDS s, jobs $first (part 5 cancelled), $second (parts 5 and 7 again), $sum (sum): $added"
+echo "$me: after $SECONDS s, jobs $first (part 5 cancelled), $second and $secondMore (offset $chunk: parts 5 and 7 again), $sum (sum): $added"
+
+# 3. An edited part: the count of part 3 changed by 840. Its task refuses it
+# by name rather than skip it, and so does adding up.
+sed -i 's/"weighted":\[0,/"weighted":[840,/' "$(partFile 3)"
+grep -q '"weighted":\[840,' "$(partFile 3)" || fail "part 3 was not edited: $(cat "$(partFile 3)")"
+QUEENS_SOLVE=$solve QUEENS_PART=3 bash "$job" >/dev/null 2>"$scratch/edited.err" && fail "the edited part 3 was taken as whole"
+grep -q "$(partFile 3) does not match its digest" "$scratch/edited.err" || fail "the edited part 3 is not named: $(cat "$scratch/edited.err")"
+QUEENS_SOLVE=$solve bash "$job" >/dev/null 2>"$scratch/edited-sum.err" && fail "the edited part 3 was added up"
+grep -q "'$(partFile 3)' does not match its digest" "$scratch/edited-sum.err" ||
+  fail "adding up does not name the edited part 3: $(cat "$scratch/edited-sum.err")"
+echo "$me: the edited part 3 is refused: $(cat "$scratch/edited.err")"
