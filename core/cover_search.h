@@ -54,6 +54,13 @@ class CoverSearch {
   // from the next step; the order of the coverings does not change with it.
   void setCut(bool cut) { cut_ = cut; }
   bool usesCut() const { return cut_; }
+  // Where the next step goes on from: the next queen goes after this square
+  // (none: from the first square).
+  std::optional<Square> resumePoint() const {
+    if (state_ == State::Paused) return resumeAfter_;
+    if (state_ == State::Solved && board_.queenCount() > 0) return board_.placedQueens().back();
+    return std::nullopt;
+  }
   // Steps taken since the last restart.
   long long stepsTaken() const { return stepsTaken_; }
 
