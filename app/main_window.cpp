@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
 #include "app/help_page.h"
+#include "app/pace_box.h"
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
@@ -88,8 +90,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(WindowAccessibleFactory), true);
   Q_UNUSED(factoryInstalled);
   createControls();
-  searchTimer_.setInterval(0);
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
+  choosePace(paceBox_->pace());
+  progressTimer_.setInterval(250);
+  connect(&progressTimer_, &QTimer::timeout, this, &MainWindow::showProgress);
   // A screen reader's questions are answered at once, and its news is read before a slice changes it.
   auto* readerPause = new ReaderQueryPause(&searchTimer_, this);
   connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause, &ReaderQueryPause::expectQuestions);
@@ -166,12 +170,32 @@ void MainWindow::createControls() {
   boardSideLabel_->setBuddy(boardSideSpinBox_);
   connect(boardSideSpinBox_, &QSpinBox::valueChanged, this, [this](int side) { chooseBoardSide(side, true); });
 
+  paceLabel_ = MakeLabel(this, "paceLabel", L::PaceLabelAt);
+  SetCaption(paceLabel_, tr("Pace"));
+  paceBox_ = new PaceBox(this);
+  paceBox_->setObjectName(QStringLiteral("paceBox"));
+  paceBox_->setGeometry(QRect(QPoint(paceLabel_->geometry().right() + 1 + L::PaceBoxGap, L::BoardSideSpinBox.top()),
+                              L::PaceBoxSize));
+  paceBox_->setAccessibleName(tr("Pace"));
+  const QKeySequence stepKey(Qt::CTRL | Qt::Key_Period);
+  paceBox_->setAccessibleDescription(tr("%1 runs one step").arg(stepKey.toString(QKeySequence::NativeText)));
+  paceBox_->setToolTip(paceBox_->accessibleDescription());
+  paceBox_->setFocusPolicy(Qt::StrongFocus);
+  paceLabel_->setBuddy(paceBox_);
+  connect(paceBox_, &PaceBox::paceChosen, this, &MainWindow::choosePace);
+  auto* step = new QShortcut(stepKey, this);
+  connect(step, &QShortcut::activated, this, &MainWindow::playOneStep);
+
+  progressLabel_ = MakeLabel(this, "progressLabel", L::ProgressLabelAt);
+  progressLabel_->setFont(FontPx(L::ProgressPixels, false));
+  SetCaption(progressLabel_, {});
+
   createLinks();
 
   // Left to right along the controls, then the board, then the links.
-  const QList<QWidget*> tabOrder = {resetButton_,       goButton_,        solveModeButton_, tryModeButton_,
-                                    queenCountSpinBox_, boardSideSpinBox_, boardView_,      helpLink_,
-                                    siteLink_};
+  const QList<QWidget*> tabOrder = {resetButton_,       goButton_,         solveModeButton_, tryModeButton_,
+                                    queenCountSpinBox_, boardSideSpinBox_, paceBox_,         boardView_,
+                                    helpLink_,          siteLink_};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   resetButton_->setFocus();  // where the focus starts
 
@@ -222,7 +246,11 @@ void MainWindow::messageSaid(Message message) {
   statusLabel_->announce();
 }
 
-void MainWindow::boardCleared() { boardView_->repaintBoard(); }
+void MainWindow::boardCleared() {
+  boardView_->repaintBoard();
+  progress_.clear();
+  SetCaption(progressLabel_, {});
+}
 
 void MainWindow::boardResized() {
   boardView_->followBoardSide();
@@ -244,10 +272,19 @@ void MainWindow::chooseBoardSide(int side, bool remember) {
 void MainWindow::searchStarted() {
   boardView_->holdAnnouncements();  // a reader hears the search by its status, the board when it stops
   searchTimer_.start();
+  progress_.searchStarted();
+  progressTimer_.start();
+  showProgress();
+  // Said once to a reader; the progress line keeps showing it.
+  if (const int fewest = game_.fewestAboveChosen(); fewest > 0)
+    statusLabel_->announce(progressText().section(QStringLiteral(" · "), 0, 0));
 }
 
 void MainWindow::searchStopped() {
   searchTimer_.stop();
+  progressTimer_.stop();
+  progress_.searchStopped();
+  showProgress();
   boardView_->announceChanges();  // the board as the search left it
 }
 
@@ -313,8 +350,31 @@ void MainWindow::showModeCaptions() {
 }
 
 void MainWindow::runNextSlice() {
-  game_.runSlice();
-  emit sliceFinished();
+  // At the fast pace, slices until most of a frame (60 a second) is used,
+  // leaving the rest for drawing and input.
+  QElapsedTimer frame;
+  frame.start();
+  do {
+    game_.runSlice();
+    emit sliceFinished();
+  } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && frame.nsecsElapsed() < 12'000'000);
+}
+
+void MainWindow::choosePace(Game::Pace pace) {
+  game_.setPace(pace);
+  searchTimer_.setInterval(pace == Game::Pace::Step ? 250 : 0);  // a few steps a second, or every turn
+}
+
+void MainWindow::playOneStep() {
+  const bool wasSearching = game_.isSearching();
+  game_.runOneStep();
+  emit stepPlayed();
+  if (!wasSearching) showProgress();
+}
+
+void MainWindow::showProgress() {
+  progress_.refresh(game_);
+  SetCaption(progressLabel_, progress_.text());
 }
 
 void MainWindow::openHelp() { QDesktopServices::openUrl(HelpPageUrl()); }
