@@ -69,6 +69,11 @@ Button* MakeButton(QWidget* parent, const char* name, const QString& caption, QR
   return b;
 }
 
+// Where the progress line is drawn: under the status line, to the window's edge.
+QRect ProgressRect() {
+  return {L::ProgressLabelAt, QPoint(L::WindowSize.width() - 1, L::WindowSize.height() - 1)};
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -186,10 +191,6 @@ void MainWindow::createControls() {
   auto* step = new QShortcut(stepKey, this);
   connect(step, &QShortcut::activated, this, &MainWindow::playOneStep);
 
-  progressLabel_ = MakeLabel(this, "progressLabel", L::ProgressLabelAt);
-  progressLabel_->setFont(FontPx(L::ProgressPixels, false));
-  SetCaption(progressLabel_, {});
-
   createLinks();
 
   // Left to right along the controls, then the board, then the links.
@@ -249,7 +250,7 @@ void MainWindow::messageSaid(Message message) {
 void MainWindow::boardCleared() {
   boardView_->repaintBoard();
   progress_.clear();
-  SetCaption(progressLabel_, {});
+  update(ProgressRect());
 }
 
 void MainWindow::boardResized() {
@@ -275,9 +276,6 @@ void MainWindow::searchStarted() {
   progress_.searchStarted();
   progressTimer_.start();
   showProgress();
-  // Said once to a reader; the progress line keeps showing it.
-  if (const int fewest = game_.fewestAboveChosen(); fewest > 0)
-    statusLabel_->announce(progressText().section(QStringLiteral(" · "), 0, 0));
 }
 
 void MainWindow::searchStopped() {
@@ -291,6 +289,13 @@ void MainWindow::searchStopped() {
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   DrawBoardFrame(painter, boardView_->geometry());
+  // Drawn, not a label: a screen reader is not told of it a few times a
+  // second while the search runs; it asks for progressText() when it wants.
+  if (const QString progress = progress_.text(); !progress.isEmpty()) {
+    painter.setFont(FontPx(L::ProgressPixels, false));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(ProgressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress);
+  }
 }
 
 void MainWindow::playSquare(Square square) {
@@ -374,7 +379,7 @@ void MainWindow::playOneStep() {
 
 void MainWindow::showProgress() {
   progress_.refresh(game_);
-  SetCaption(progressLabel_, progress_.text());
+  update(ProgressRect());
 }
 
 void MainWindow::openHelp() { QDesktopServices::openUrl(HelpPageUrl()); }

@@ -107,7 +107,6 @@ class MainWindow : public QWidget, private Game::Listener {
   BoardSideSpinBox* boardSideSpinBox_ = nullptr;
   QLabel* paceLabel_ = nullptr;
   PaceBox* paceBox_ = nullptr;
-  QLabel* progressLabel_ = nullptr;
   PictureLink* siteLink_ = nullptr;
   PictureLink* helpLink_ = nullptr;
 };
