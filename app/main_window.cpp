@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QUrl>
+#include <vector>
 
 #include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
@@ -355,14 +356,29 @@ void MainWindow::showModeCaptions() {
 }
 
 void MainWindow::runNextSlice() {
+  if (game_.pace() != Game::Pace::Fast) {
+    game_.runSlice();
+    emit sliceFinished();
+    return;
+  }
   // At the fast pace, slices until most of a frame (60 a second) is used,
-  // leaving the rest for drawing and input.
+  // leaving the rest for drawing and input. The board is drawn once a frame,
+  // only the squares that changed, not at every step.
+  const Board& board = game_.board();
+  std::vector<SquareState> before(static_cast<std::size_t>(board.squareCount()));
+  for (int i = 0; i < board.squareCount(); ++i) before[static_cast<std::size_t>(i)] = board.state(board.square(i));
+  game_.setPainter(nullptr);
   QElapsedTimer frame;
   frame.start();
   do {
     game_.runSlice();
     emit sliceFinished();
   } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && frame.nsecsElapsed() < 12'000'000);
+  game_.setPainter(boardView_);
+  // A slice that changed the side or cleared the board has drawn it all already.
+  if (board.squareCount() != static_cast<int>(before.size())) return;
+  for (int i = 0; i < board.squareCount(); ++i)
+    if (board.state(board.square(i)) != before[static_cast<std::size_t>(i)]) boardView_->paintSquare(board.square(i));
 }
 
 void MainWindow::choosePace(Game::Pace pace) {
