@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // first_covering_table [SECONDS] [FROM] [TO]: for each side, GO's first
-// covering with the fewest queens (where known; past 18 × 18 the fewest
-// found by trying from the lower bound up), headless: the cut search's
+// covering with the fewest queens (where known; past 18 × 18 about half the
+// side plus one), headless: the cut search's
 // steps and time, and the plain search's steps where it finishes within
 // SECONDS (default 60) too. A search cut off is shown as "> steps".
 #include <chrono>
@@ -53,10 +53,10 @@ int main(int argc, char* argv[]) {
   const int to = argc > 3 ? std::atoi(argv[3]) : MaxSide;
   std::printf("| N | K | cut search: steps | time | plain search: steps | time |\n|---|---|---|---|---|---|\n");
   for (int side = from; side <= to; ++side) {
-    // Past the table, the window's player would try the number below the
-    // next known one; start from the last known number.
+    // Past the table the fewest is not known here: take about half the side
+    // plus one, which the known sizes from 15 × 15 on never exceed.
     int queens = FewestCoveringQueens(side);
-    if (queens == 0) queens = FewestCoveringQueens(18) + (side - 18) / 2;
+    if (queens == 0) queens = (side + 3) / 2;
     const Outcome cut = RunToFirstCovering(side, queens, true, limit);
     const Outcome plain = RunToFirstCovering(side, queens, false, limit);
     std::printf("| %d | %d | %s%s | %.2f s | %s | %.2f s |\n", side, queens, Steps(cut).c_str(),
