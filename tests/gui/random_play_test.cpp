@@ -382,6 +382,7 @@ class Player : public WindowTest {
           window->activateWindow();
           [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get(), 1000);
         }
+        if (!window->isActiveWindow()) break;  // a key reaches only the active window
         QWidget* focus = QApplication::focusWidget();
         mirror_->runOneStep();
         pausedByStepKey_ = true;
