@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -16,10 +17,12 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QUrl>
+#include <vector>
 
 #include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
 #include "app/help_page.h"
+#include "app/pace_box.h"
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
@@ -67,6 +70,11 @@ Button* MakeButton(QWidget* parent, const char* name, const QString& caption, QR
   return b;
 }
 
+// Where the progress line is drawn: under the status line, to the window's edge.
+QRect ProgressRect() {
+  return {L::ProgressLabelAt, QPoint(L::WindowSize.width() - 1, L::WindowSize.height() - 1)};
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -88,8 +96,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(WindowAccessibleFactory), true);
   Q_UNUSED(factoryInstalled);
   createControls();
-  searchTimer_.setInterval(0);
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
+  choosePace(paceBox_->pace());
+  progressTimer_.setInterval(250);
+  connect(&progressTimer_, &QTimer::timeout, this, &MainWindow::showProgress);
   // A screen reader's questions are answered at once, and its news is read before a slice changes it.
   auto* readerPause = new ReaderQueryPause(&searchTimer_, this);
   connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause, &ReaderQueryPause::expectQuestions);
@@ -166,12 +176,28 @@ void MainWindow::createControls() {
   boardSideLabel_->setBuddy(boardSideSpinBox_);
   connect(boardSideSpinBox_, &QSpinBox::valueChanged, this, [this](int side) { chooseBoardSide(side, true); });
 
+  paceLabel_ = MakeLabel(this, "paceLabel", L::PaceLabelAt);
+  SetCaption(paceLabel_, tr("Pace"));
+  paceBox_ = new PaceBox(this);
+  paceBox_->setObjectName(QStringLiteral("paceBox"));
+  paceBox_->setGeometry(QRect(QPoint(paceLabel_->geometry().right() + 1 + L::PaceBoxGap, L::BoardSideSpinBox.top()),
+                              L::PaceBoxSize));
+  paceBox_->setAccessibleName(tr("Pace"));
+  const QKeySequence stepKey(Qt::CTRL | Qt::Key_Period);
+  paceBox_->setAccessibleDescription(tr("%1 runs one step").arg(stepKey.toString(QKeySequence::NativeText)));
+  paceBox_->setToolTip(paceBox_->accessibleDescription());
+  paceBox_->setFocusPolicy(Qt::StrongFocus);
+  paceLabel_->setBuddy(paceBox_);
+  connect(paceBox_, &PaceBox::paceChosen, this, &MainWindow::choosePace);
+  auto* step = new QShortcut(stepKey, this);
+  connect(step, &QShortcut::activated, this, &MainWindow::playOneStep);
+
   createLinks();
 
   // Left to right along the controls, then the board, then the links.
-  const QList<QWidget*> tabOrder = {resetButton_,       goButton_,        solveModeButton_, tryModeButton_,
-                                    queenCountSpinBox_, boardSideSpinBox_, boardView_,      helpLink_,
-                                    siteLink_};
+  const QList<QWidget*> tabOrder = {resetButton_,       goButton_,         solveModeButton_, tryModeButton_,
+                                    queenCountSpinBox_, boardSideSpinBox_, paceBox_,         boardView_,
+                                    helpLink_,          siteLink_};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   resetButton_->setFocus();  // where the focus starts
 
@@ -222,7 +248,11 @@ void MainWindow::messageSaid(Message message) {
   statusLabel_->announce();
 }
 
-void MainWindow::boardCleared() { boardView_->repaintBoard(); }
+void MainWindow::boardCleared() {
+  boardView_->repaintBoard();
+  progress_.clear();
+  update(ProgressRect());
+}
 
 void MainWindow::boardResized() {
   boardView_->followBoardSide();
@@ -244,16 +274,29 @@ void MainWindow::chooseBoardSide(int side, bool remember) {
 void MainWindow::searchStarted() {
   boardView_->holdAnnouncements();  // a reader hears the search by its status, the board when it stops
   searchTimer_.start();
+  progress_.searchStarted();
+  progressTimer_.start();
+  showProgress();
 }
 
 void MainWindow::searchStopped() {
   searchTimer_.stop();
+  progressTimer_.stop();
+  progress_.searchStopped();
+  showProgress();
   boardView_->announceChanges();  // the board as the search left it
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   DrawBoardFrame(painter, boardView_->geometry());
+  // Drawn, not a label: a screen reader is not told of it a few times a
+  // second while the search runs; it asks for progressText() when it wants.
+  if (const QString progress = progress_.text(); !progress.isEmpty()) {
+    painter.setFont(FontPx(L::ProgressPixels, false));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(ProgressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress);
+  }
 }
 
 void MainWindow::playSquare(Square square) {
@@ -313,8 +356,46 @@ void MainWindow::showModeCaptions() {
 }
 
 void MainWindow::runNextSlice() {
-  game_.runSlice();
-  emit sliceFinished();
+  if (game_.pace() != Game::Pace::Fast) {
+    game_.runSlice();
+    emit sliceFinished();
+    return;
+  }
+  // At the fast pace, slices until most of a frame (60 a second) is used,
+  // leaving the rest for drawing and input. The board is drawn once a frame,
+  // only the squares that changed, not at every step.
+  const Board& board = game_.board();
+  std::vector<SquareState> before(static_cast<std::size_t>(board.squareCount()));
+  for (int i = 0; i < board.squareCount(); ++i) before[static_cast<std::size_t>(i)] = board.state(board.square(i));
+  game_.setPainter(nullptr);
+  QElapsedTimer frame;
+  frame.start();
+  do {
+    game_.runSlice();
+    emit sliceFinished();
+  } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && frame.nsecsElapsed() < 12'000'000);
+  game_.setPainter(boardView_);
+  // A slice that changed the side or cleared the board has drawn it all already.
+  if (board.squareCount() != static_cast<int>(before.size())) return;
+  for (int i = 0; i < board.squareCount(); ++i)
+    if (board.state(board.square(i)) != before[static_cast<std::size_t>(i)]) boardView_->paintSquare(board.square(i));
+}
+
+void MainWindow::choosePace(Game::Pace pace) {
+  game_.setPace(pace);
+  searchTimer_.setInterval(pace == Game::Pace::Step ? 250 : 0);  // a few steps a second, or every turn
+}
+
+void MainWindow::playOneStep() {
+  const bool wasSearching = game_.isSearching();
+  game_.runOneStep();
+  emit stepPlayed();
+  if (!wasSearching) showProgress();
+}
+
+void MainWindow::showProgress() {
+  progress_.refresh(game_);
+  update(ProgressRect());
 }
 
 void MainWindow::openHelp() { QDesktopServices::openUrl(HelpPageUrl()); }

@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/search_progress.h"
 #include "core/game.h"
 
 class BoardSideSpinBox;
 class BoardView;
+class PaceBox;
 class PictureLink;
 class QLabel;
 class QPushButton;
@@ -38,10 +40,16 @@ class MainWindow : public QWidget, private Game::Listener {
 
   // The status line's text for message.
   static QString text(Message message);
+  // The line under the status line while and after a search runs: its steps,
+  // time, the share done and the time left, and when the number of queens is
+  // too few to cover the board, that; empty before a search.
+  QString progressText() const { return progress_.text(); }
 
  signals:
   // A slice of the running search has been played on the board.
   void sliceFinished();
+  // The step key played one step of the search (Game::runOneStep).
+  void stepPlayed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -74,11 +82,17 @@ class MainWindow : public QWidget, private Game::Listener {
   // The mode buttons' captions as the game's mode has them.
   void showModeCaptions();
   void runNextSlice();
+  // The pace chosen in the window, for the game and the search's turns.
+  void choosePace(Game::Pace pace);
+  void playOneStep();
+  void showProgress();
   void openHelp();
   void openSite();
 
   Game game_;
   QTimer searchTimer_;  // one slice a turn of the event loop while it runs
+  SearchProgress progress_;
+  QTimer progressTimer_;  // the progress line, a few times a second while the search runs
 
   QLabel* questionLabel_ = nullptr;
   QLabel* titleLabel_ = nullptr;
@@ -91,6 +105,8 @@ class MainWindow : public QWidget, private Game::Listener {
   QueenCountSpinBox* queenCountSpinBox_ = nullptr;
   QLabel* boardSideLabel_ = nullptr;
   BoardSideSpinBox* boardSideSpinBox_ = nullptr;
+  QLabel* paceLabel_ = nullptr;
+  PaceBox* paceBox_ = nullptr;
   PictureLink* siteLink_ = nullptr;
   PictureLink* helpLink_ = nullptr;
 };

@@ -31,6 +31,13 @@ inline constexpr QPoint StatusLabelAt{24, 624};
 // The board size, in the band between the question and the buttons: its caption, then the box.
 inline constexpr QPoint BoardSideLabelAt{24, 48};
 inline constexpr QRect BoardSideSpinBox{120, 42, 104, 30};
+// The search's pace, right of the board size: its caption, then the list just after it.
+inline constexpr QPoint PaceLabelAt{240, 48};
+inline constexpr int PaceBoxGap = 8;
+inline constexpr QSize PaceBoxSize{104, 30};
+// How far the search has got, in a smaller font under the status line.
+inline constexpr QPoint ProgressLabelAt{24, 643};
+inline constexpr int ProgressPixels = 12;
 // The board is at most 480 pixels square (side squares of ⌊480 / side⌋
 // pixels each way); its frame is drawn around it.
 inline constexpr QPoint BoardAt{24, 128};

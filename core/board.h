@@ -57,6 +57,13 @@ class Board {
   // The first square at index from or later (reading order) that neither
   // holds a queen nor is covered; -1 when there is none.
   int firstFreeIndexFrom(int from) const;
+  // Words of a SquareBits that hold squares of this side.
+  std::size_t wordCount() const { return wordCount_; }
+  // The squares of word w (bit i is square w * 64 + i) that neither hold a
+  // queen nor are covered.
+  uint64_t freeWord(std::size_t w) const {
+    return ~coveredWord(w) & (w + 1 == wordCount_ ? lastWordSquares_ : ~uint64_t{0});
+  }
 
   // A queen or not, and the lines along which other queens cover the square.
   SquareState state(Square square) const;

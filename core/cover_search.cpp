@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "core/cover_cut.h"
+
 std::optional<Square> FindFreeSquare(const Board& board, std::optional<Square> after) {
   const int index = board.firstFreeIndexFrom(after ? after->index() + 1 : 0);
   if (index < 0) return std::nullopt;
@@ -18,9 +20,11 @@ void CoverSearch::restart(int maxQueens) {
   maxQueens_ = std::clamp(maxQueens, 1, board_.maxQueens());
   state_ = State::Fresh;
   resumeAfter_.reset();
+  stepsTaken_ = 0;
 }
 
-int CoverSearch::runSlice() {
+int CoverSearch::runSteps(int most) {
+  most = std::max(most, 1);
   // `at` is the square most recently placed or taken up; the scan for the
   // next free square starts after it.
   std::optional<Square> at;
@@ -37,10 +41,14 @@ int CoverSearch::runSlice() {
       at = resumeAfter_;
       break;
   }
-  for (int step = 1; step <= StepsPerSlice; ++step) {
+  for (int step = 1; step <= most; ++step) {
+    ++stepsTaken_;
     // A full board of queens: take the last one up to try the squares after it.
     if (board_.queenCount() == maxQueens_ && at) board_.removeQueen(*at);
-    if (const auto next = FindFreeSquare(board_, at)) {
+    auto next = FindFreeSquare(board_, at);
+    // The cut treats a square from which no covering can follow as the end of the row.
+    if (next && cut_ && !MightStillCover(board_, next->index(), maxQueens_ - board_.queenCount())) next.reset();
+    if (next) {
       at = next;
       board_.placeQueen(*at);
       if (board_.isCovered()) {
@@ -58,7 +66,7 @@ int CoverSearch::runSlice() {
   }
   resumeAfter_ = at;
   state_ = State::Paused;
-  return StepsPerSlice;
+  return most;
 }
 
 HandMove CoverSearch::playByHand(Square square) {

@@ -42,7 +42,27 @@ class CoverSearch {
   // Runs at most StepsPerSlice steps from where the search stands and returns
   // the number taken (0 when it was already exhausted). The search stops on
   // the first covered board it meets, which may hold fewer than maxQueens queens.
-  int runSlice();
+  int runSlice() { return runSteps(StepsPerSlice); }
+  // The same with at most `most` steps (at least one).
+  int runSteps(int most);
+
+  // The cut search meets the same coverings in the same order as the plain
+  // one, in fewer steps: it does not put a queen down where no covering can
+  // follow (MightStillCover). Either kind counts a step alike: one queen put
+  // down (after taking up the last one when all were down), or one taken up
+  // to go back; the cut only makes some steps go back sooner. Takes effect
+  // from the next step; the order of the coverings does not change with it.
+  void setCut(bool cut) { cut_ = cut; }
+  bool usesCut() const { return cut_; }
+  // Where the next step goes on from: the next queen goes after this square
+  // (none: from the first square).
+  std::optional<Square> resumePoint() const {
+    if (state_ == State::Paused) return resumeAfter_;
+    if (state_ == State::Solved && board_.queenCount() > 0) return board_.placedQueens().back();
+    return std::nullopt;
+  }
+  // Steps taken since the last restart.
+  long long stepsTaken() const { return stepsTaken_; }
 
   // Takes up the queen on square, or puts one down on a free square; a
   // square that another queen covers is refused. A change ends a solved or
@@ -59,4 +79,6 @@ class CoverSearch {
   State state_ = State::Fresh;
   int maxQueens_ = 1;
   std::optional<Square> resumeAfter_;  // where a paused search goes on
+  bool cut_ = false;
+  long long stepsTaken_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/fewest_queens.h"
+
 namespace {
 
 Message ModeMessage(Game::Mode mode) { return mode == Game::Mode::Try ? Message::TryMode : Message::SolveMode; }
@@ -72,11 +74,52 @@ void Game::reset() {
   say(interrupted ? Message::Interrupted : Message::Blank);
 }
 
+int Game::stepsPerSlice() const {
+  switch (pace_) {
+    case Pace::Step: return 1;
+    case Pace::Normal: return CoverSearch::StepsPerSlice;
+    case Pace::Fast: return FastSliceSteps;
+  }
+  return CoverSearch::StepsPerSlice;
+}
+
+int Game::fewestAboveChosen() const {
+  const int fewest = FewestCoveringQueens(board_.side());
+  const int chosen = search_.state() == CoverSearch::State::Fresh ? queenCount_ : search_.maxQueens();
+  return chosen < fewest ? fewest : 0;
+}
+
 void Game::runSlice() {
   if (!searching_) return;
+  playSteps(stepsPerSlice());
+}
+
+void Game::runOneStep() {
+  if (mode_ != Mode::Solve) return;
+  if (searching_) {
+    if (pace_ == Pace::Step) playSteps(1);
+    return;
+  }
+  switch (search_.state()) {
+    case CoverSearch::State::Fresh:
+      clearBoard();
+      break;
+    case CoverSearch::State::Solved:
+    case CoverSearch::State::Paused:
+      break;
+    case CoverSearch::State::Exhausted:
+      say(Message::ResetFirst);
+      return;
+  }
+  // A slice of one step of a search that no window turns runs.
+  playSteps(1);
+}
+
+void Game::playSteps(int steps) {
   // Back after a mode's message; said once, not once a slice.
   if (message_ != Message::Solving) say(Message::Solving);
-  search_.runSlice();
+  search_.setCut(usesCut());
+  search_.runSteps(steps);
   switch (search_.state()) {
     case CoverSearch::State::Solved:
       stopSearch();

@@ -16,6 +16,11 @@
 class Game {
  public:
   enum class Mode : uint8_t { Try, Solve };
+  // How fast GO's search runs: one step a slice, for following each queen;
+  // StepsPerSlice steps a slice (the first pace); or FastSliceSteps steps a
+  // slice, slices played as long as a frame allows.
+  enum class Pace : uint8_t { Step, Normal, Fast };
+  static constexpr int FastSliceSteps = 256;
 
   // What a window follows. Each call comes at the moment the game changes.
   class Listener {
@@ -68,6 +73,13 @@ class Game {
   void runSlice();
   // Ends a running search where it stands, saying nothing (the window closes).
   void stopSearch();
+  // Sets the pace; a running search goes on at it from its next slice.
+  void setPace(Pace pace) { pace_ = pace; }
+  // Runs exactly one step of GO's search in solve mode, at the step pace
+  // while a search runs there, or while none runs (the search then stays
+  // where the step left it, for GO or the next step to go on). Says what GO
+  // says when the step starts a search, finds a covering or runs out.
+  void runOneStep();
 
   // The board as the user sees it.
   const Board& board() const { return board_; }
@@ -85,10 +97,22 @@ class Game {
   bool hasModeBeenChosen() const { return modeChosen_; }
   // The number of queens the next fresh search will use.
   int queenCount() const { return queenCount_; }
+  Pace pace() const { return pace_; }
+  // The steps one slice takes at the pace.
+  int stepsPerSlice() const;
+  // GO's search is the plain one on 8 × 8 at the normal pace, where its steps
+  // and slices are the ones counted since the first version; everywhere else
+  // it is the cut search, which meets the same coverings in the same order.
+  bool usesCut() const { return !(board_.side() == ClassicSide && pace_ == Pace::Normal); }
+  // The fewest queens that cover the board, when it is known and more than
+  // the number chosen (the search will run out); 0 otherwise.
+  int fewestAboveChosen() const;
 
  private:
   void say(Message message);
   void clearBoard();
+  // The search's next slice of `steps`, and what its end says.
+  void playSteps(int steps);
 
   Board board_;
   CoverSearch search_{board_};
@@ -98,4 +122,5 @@ class Game {
   int queenCount_ = 1;
   bool searching_ = false;
   bool modeChosen_ = false;
+  Pace pace_ = Pace::Normal;
 };

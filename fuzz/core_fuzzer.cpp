@@ -50,8 +50,9 @@ void PlayRaw(const uint8_t* data, size_t size, int side, int queens) {
         else
           board.placeQueen(square);
         break;
-      case 1:
-        search.runSlice();
+      case 1:  // a slice of 1 to 32 steps, the cut on or off by the lowest bit
+        search.setCut((data[i] & 1) != 0);
+        search.runSteps(((data[i] >> 1) & 31) + 1);
         break;
       case 2:
         search.restart(data[i] % board.side() + 1);
@@ -86,6 +87,12 @@ void PlayGame(const uint8_t* data, size_t size, int side, int queens) {
           case 3: game.setQueenCount(static_cast<int>(low % 8) - 4); break;  // out of range too
           case 4: game.stopSearch(); break;
           case 5: game.setBoardSide(static_cast<int>(low % 8) * 4 - 2); break;  // -2 to 26: out of range too
+          case 6:  // the pace, or the step key
+            if ((low & 3) == 3)
+              game.runOneStep();
+            else
+              game.setPace(static_cast<Game::Pace>(low & 3));
+            break;
           default: game.reset(); break;
         }
         break;

@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>Brett</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 macht einen Schritt</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>schnell</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>keine Überdeckung von %1 × %1 kommt mit weniger als %2 Damen aus</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%1 Schritte in %2</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · etwa %2 % erledigt · noch mehr als ein Tag</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · etwa %2 % erledigt · noch etwa %3</translation>
+    </message>
 </context>
 </TS>

@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 da un paso</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>paso a paso</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rápido</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>ningún recubrimiento de %1 × %1 usa menos de %2 damas</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%1 pasos en %2</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · hecho cerca del %2 % · queda más de un día</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · hecho cerca del %2 % · quedan unos %3</translation>
+    </message>
 </context>
 </TS>

@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>Échiquier</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>Allure</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 fait un pas</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>pas à pas</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rapide</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>aucune couverture de %1 × %1 n’utilise moins de %2 dames</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%1 pas en %2</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · environ %2 % fait · reste plus d’un jour</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · environ %2 % fait · reste environ %3</translation>
+    </message>
 </context>
 </TS>

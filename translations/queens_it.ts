@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>Scacchiera</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 fa un passo</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>passo passo</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>veloce</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>nessuna copertura di %1 × %1 usa meno di %2 regine</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%1 passi in %2</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · fatto circa il %2 % · manca più di un giorno</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · fatto circa il %2 % · mancano circa %3</translation>
+    </message>
 </context>
 </TS>

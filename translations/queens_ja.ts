@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>盤</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>速さ</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 で1ステップ進む</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>1ステップずつ</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>速い</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>%1 × %1 を覆うには少なくとも %2 個のクイーンが必要です</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%2 で %1 ステップ</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · 約 %2 % 完了 · 残り1日以上</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · 約 %2 % 完了 · 残り約 %3</translation>
+    </message>
 </context>
 </TS>

@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>Bord</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 zet één stap</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>stap voor stap</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normaal</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>snel</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>geen bedekking van %1 × %1 gebruikt minder dan %2 dames</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%1 stappen in %2</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · ongeveer %2 % gedaan · nog meer dan een dag</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · ongeveer %2 % gedaan · nog ongeveer %3</translation>
+    </message>
 </context>
 </TS>

@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>Plansza</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 wykonuje jeden krok</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>krok po kroku</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normalne</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>szybkie</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>żadne pokrycie %1 × %1 nie używa mniej niż %2 hetmanów</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%1 kroków w %2</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · zrobiono około %2 % · zostało ponad dzień</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · zrobiono około %2 % · zostało około %3</translation>
+    </message>
 </context>
 </TS>

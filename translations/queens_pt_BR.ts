@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>Tabuleiro</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 dá um passo</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>passo a passo</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rápido</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>nenhuma cobertura de %1 × %1 usa menos de %2 damas</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%1 passos em %2</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · cerca de %2 % feito · falta mais de um dia</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · cerca de %2 % feito · faltam cerca de %3</translation>
+    </message>
 </context>
 </TS>

@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>Доска</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 делает один шаг</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>по шагам</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>быстрый</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>ни одно покрытие %1 × %1 не обходится меньше чем %2 ферзями</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%1 шагов за %2</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · сделано около %2 % · осталось больше суток</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · сделано около %2 % · осталось около %3</translation>
+    </message>
 </context>
 </TS>

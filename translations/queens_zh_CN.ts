@@ -124,5 +124,47 @@
         <source>Board</source>
         <translation>棋盘</translation>
     </message>
+    <message>
+        <source>Pace</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>%1 runs one step</source>
+        <translation>%1 执行一步</translation>
+    </message>
+</context>
+<context>
+    <name>PaceBox</name>
+    <message>
+        <source>step</source>
+        <translation>单步</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>快速</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgress</name>
+    <message>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>覆盖 %1 × %1 至少需要 %2 个皇后</translation>
+    </message>
+    <message>
+        <source>%1 steps in %2</source>
+        <translation>%2 内 %1 步</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · more than a day left</source>
+        <translation>%1 · 约完成 %2 % · 剩余超过一天</translation>
+    </message>
+    <message>
+        <source>%1 · about %2 % done · about %3 left</source>
+        <translation>%1 · 约完成 %2 % · 约剩 %3</translation>
+    </message>
 </context>
 </TS>

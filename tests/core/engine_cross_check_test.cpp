@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/cover_search.h"
+#include "core/fewest_queens.h"
 #include "engine/queens_engine.h"
 
 namespace {
@@ -60,6 +61,19 @@ TEST(WindowSearchOnEverySide, FindsExactlyTheEnginesCoveringsWithAtMostKQueens) 
       EXPECT_EQ(WindowCoverings(side, maxQueens), expected) << side << "×" << side << ", at most " << maxQueens << " queens";
     }
   }
+}
+
+// The window's table of the fewest queens against the engine, for the sides
+// it finds in well under a second (15 × 15 and up take seconds).
+TEST(FewestCoveringQueens, IsWhatTheEngineFinds) {
+  for (int side = 1; side <= 14; ++side) {
+    SearchSettings settings;
+    settings.size = side;
+    SearchRunOptions run;
+    run.threads = 1;
+    EXPECT_EQ(FewestCoveringQueens(side), FindFewest(settings, run).queens) << side << "×" << side;
+  }
+  EXPECT_EQ(FewestCoveringQueens(19), 0) << "unknown past 18 × 18";
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ struct Recorder : Game::Listener {
 //   count N               the number of queens
 //   go, reset, stop       GO, reset, the window closing
 //   slice                 one slice of the running search
+//   pace step|normal|fast the pace
+//   step                  the key that runs one step
 //   run                   slices until the search stops by itself
 void Play(Game& game, const std::string& script) {
   std::istringstream words(script);
@@ -97,6 +99,12 @@ void Play(Game& game, const std::string& script) {
       game.stopSearch();
     } else if (word == "slice") {
       game.runSlice();
+    } else if (word == "pace") {
+      std::string pace;
+      words >> pace;
+      game.setPace(pace == "step" ? Game::Pace::Step : pace == "fast" ? Game::Pace::Fast : Game::Pace::Normal);
+    } else if (word == "step") {
+      game.runOneStep();
     } else if (word == "run") {
       for (int i = 0; i < 100000 && game.isSearching(); ++i) game.runSlice();
       ASSERT_FALSE(game.isSearching()) << "the search did not stop";
@@ -242,6 +250,94 @@ TEST(Game, EveryRowOfActionsLeavesItsBoardModeAndMessage) {
     if (std::string(row.told) != "*") {
       EXPECT_EQ(recorder.log, row.told);
     }
+  }
+}
+
+TEST(Game, ThePaceSetsTheStepsOfASliceAndTheStepKeyRunsOne) {
+  struct PaceRow {
+    const char* script;
+    long long steps;  // taken by the search since GO or the first step
+    bool searching;
+    State state;
+    Message message;
+  } rows[] = {
+      // The slices: one step, 99 steps, 256 steps.
+      {"count 4 solve pace step go slice slice", 2, true, State::Paused, Message::Solving},
+      {"count 4 solve go slice slice", 198, true, State::Paused, Message::Solving},
+      {"count 4 solve pace fast go slice", Game::FastSliceSteps, true, State::Paused, Message::Solving},
+      // The pace changes during a search from its next slice on.
+      {"count 4 solve pace step go slice pace normal slice", 100, true, State::Paused, Message::Solving},
+      // The plain search on 8 × 8 at the normal pace: its steps to the end stay.
+      {"count 4 solve go run", 57913, false, State::Exhausted, Message::NoSolution},
+      // The step key: one step without a running search, which then waits there.
+      {"count 4 solve step step step", 3, false, State::Paused, Message::Solving},
+      {"count 4 solve step step go slice", 101, true, State::Paused, Message::Solving},
+      {"count 5 solve step step step step step", 5, false, State::Solved, Message::Solved},
+      {"count 5 solve step step step step step step", 6, false, State::Paused, Message::Solving},
+      // One more step at the step pace; none at the others while a search runs.
+      {"count 4 solve pace step go slice step", 2, true, State::Paused, Message::Solving},
+      {"count 4 solve go slice step", 99, true, State::Paused, Message::Solving},
+      {"count 4 solve pace fast go slice step", Game::FastSliceSteps, true, State::Paused, Message::Solving},
+      // Not in try mode; after the search ran out, reset first.
+      {"count 4 step", 0, false, State::Fresh, Message::Welcome},
+      {"count 1 solve go run step", 65, false, State::Exhausted, Message::ResetFirst},
+  };
+  for (const PaceRow& row : rows) {
+    SCOPED_TRACE(row.script);
+    Game game;
+    Play(game, row.script);
+    EXPECT_EQ(game.search().stepsTaken(), row.steps);
+    EXPECT_EQ(game.isSearching(), row.searching);
+    EXPECT_EQ(game.search().state(), row.state);
+    EXPECT_STREQ(Name(game.message()), Name(row.message));
+  }
+}
+
+TEST(Game, GoRunsTheCutSearchExceptOn8x8AtTheNormalPace) {
+  struct CutRow {
+    int side;
+    Game::Pace pace;
+    bool cut;
+  } rows[] = {
+      {8, Game::Pace::Normal, false}, {8, Game::Pace::Step, true}, {8, Game::Pace::Fast, true},
+      {9, Game::Pace::Normal, true},  {5, Game::Pace::Normal, true},
+  };
+  for (const CutRow& row : rows) {
+    SCOPED_TRACE(std::to_string(row.side) + " pace " + std::to_string(static_cast<int>(row.pace)));
+    Game game;
+    game.setBoardSide(row.side);
+    game.setPace(row.pace);
+    game.setQueenCount(row.side / 2);
+    game.chooseMode(Mode::Solve);
+    game.go();
+    for (int i = 0; i < 1000000 && game.isSearching(); ++i) game.runSlice();
+    EXPECT_EQ(game.usesCut(), row.cut);
+    EXPECT_EQ(game.search().usesCut(), row.cut);
+    // The plain search from the same start, for its steps.
+    Board board(row.side);
+    CoverSearch plain(board);
+    plain.restart(row.side / 2);
+    while (plain.runSteps(1 << 20) > 0 && plain.state() == State::Paused) {
+    }
+    EXPECT_EQ(game.search().state(), plain.state());
+    EXPECT_EQ(Queens(game.board()), Queens(board));
+    if (row.cut)
+      EXPECT_LT(game.search().stepsTaken(), plain.stepsTaken());
+    else
+      EXPECT_EQ(game.search().stepsTaken(), plain.stepsTaken());
+  }
+}
+
+TEST(Game, SaysTheFewestQueensWhenTheChosenNumberIsBelow) {
+  struct FewestRow {
+    int side, queens, fewest;
+  } rows[] = {{8, 4, 5}, {8, 5, 0}, {11, 4, 5}, {11, 5, 0}, {4, 2, 3}, {18, 9, 10}, {19, 2, 0}, {1, 1, 0}};
+  for (const FewestRow& row : rows) {
+    SCOPED_TRACE(std::to_string(row.side) + " × " + std::to_string(row.side) + ", " + std::to_string(row.queens));
+    Game game;
+    game.setBoardSide(row.side);
+    game.setQueenCount(row.queens);
+    EXPECT_EQ(game.fewestAboveChosen(), row.fewest);
   }
 }
 

@@ -48,14 +48,14 @@ TEST_F(KeyboardTest, TabVisitsEveryControlInOrderInBothModes) {
   ASSERT_EQ(QApplication::focusWidget(), Control("resetButton")) << "the focus starts on reset";
   using Names = std::vector<std::string>;
   // GO is left out while it is disabled.
-  EXPECT_EQ(TabWalk(8), (Names{"solveModeButton", "tryModeButton", "queenCountSpinBox", "boardSideSpinBox",
-                               "boardView", "helpLink", "siteLink", "resetButton"}));
+  EXPECT_EQ(TabWalk(9), (Names{"solveModeButton", "tryModeButton", "queenCountSpinBox", "boardSideSpinBox",
+                               "paceBox", "boardView", "helpLink", "siteLink", "resetButton"}));
   EXPECT_EQ(TabWalk(2, Qt::Key_Backtab), (Names{"siteLink", "helpLink"}));
 
   Click("solveModeButton");
   Control("resetButton")->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(TabWalk(9), (Names{"goButton", "solveModeButton", "tryModeButton", "queenCountSpinBox",
-                               "boardSideSpinBox", "boardView", "helpLink", "siteLink", "resetButton"}));
+  EXPECT_EQ(TabWalk(10), (Names{"goButton", "solveModeButton", "tryModeButton", "queenCountSpinBox",
+                                "boardSideSpinBox", "paceBox", "boardView", "helpLink", "siteLink", "resetButton"}));
   EXPECT_EQ(TabWalk(3, Qt::Key_Backtab), (Names{"siteLink", "helpLink", "boardView"}));
 }
 

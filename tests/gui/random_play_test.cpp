@@ -13,6 +13,7 @@
 // QUEENS_RANDOM_PLAY_ACTIONS=N plays about N actions instead of the default;
 // QUEENS_RANDOM_PLAY_SEED=S starts from seed S.
 #include <QAccessible>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QUrl>
@@ -34,7 +35,7 @@ namespace {
 
 enum class Kind {
   BoardClick, WindowClick, Try, Solve, SpinUp, SpinDown, KeyUp, KeyDown, Go, Reset, Idle,
-  BoardKey, ReaderPress, ReaderToggle, ReaderSpin, ContextMenu, ToolTip,
+  BoardKey, ReaderPress, ReaderToggle, ReaderSpin, ContextMenu, ToolTip, Pace, StepKey,
 };
 
 struct Action {
@@ -52,7 +53,7 @@ const Qt::Key kBoardKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,  Qt::Key_
 std::string Describe(const Action& a) {
   static const char* names[] = {"board", "window", "try", "solve", "up", "down", "key-up", "key-down", "GO",
                                 "reset", "idle", "board-key", "reader-press", "reader-toggle", "reader-spin",
-                                "context-menu", "tooltip"};
+                                "context-menu", "tooltip", "pace", "step-key"};
   std::ostringstream s;
   s << names[int(a.kind)];
   if (a.kind == Kind::BoardClick || a.kind == Kind::WindowClick) {
@@ -98,7 +99,7 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
       const int newer = static_cast<int>(more() % 18);
       a.kind = newer < 6 ? Kind::BoardKey : newer < 9 ? Kind::ReaderPress : newer < 11 ? Kind::ReaderToggle
              : newer < 13 ? Kind::ReaderSpin : newer < 14 ? Kind::ContextMenu : newer < 15 ? Kind::ToolTip
-             : Kind::Idle;
+             : newer < 16 ? Kind::Pace : newer < 17 ? Kind::StepKey : Kind::Idle;
       const int choices = a.kind == Kind::BoardKey ? 8 : a.kind == Kind::ReaderPress ? ClassicSquareCount : 10;
       a.choice = static_cast<int>(more() % choices);
     }
@@ -193,6 +194,7 @@ class Player : public WindowTest {
     failure_.reset();
     mirror_.emplace();
     mirror_->setQueenCount(Spinner()->value());
+    mirror_->setPace(window->game().pace());
     popupCloser_.start();
     // The headless game runs a slice whenever the window does, at once.
     QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [this] { mirror_->runSlice(); });
@@ -200,12 +202,13 @@ class Player : public WindowTest {
     QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [this] { BetweenSlices(); },
                      Qt::QueuedConnection);
     while (next_ < actions.size() && !failure_) {
-      if (window->isSearching())
-        QCoreApplication::processEvents();
-      else
-        PerformNext();
+      // At the step pace a slice comes only every quarter second: play on between them.
+      const bool stepPace = window->game().pace() == Game::Pace::Step;
+      if (window->isSearching()) QCoreApplication::processEvents();
+      if (!window->isSearching() || stepPace) PerformNext();
     }
     if (window->isSearching()) Click("resetButton");  // out of actions: stop a search still running
+    Control<QComboBox>("paceBox")->setCurrentIndex(static_cast<int>(Game::Pace::Normal));  // the pace is remembered
     popupCloser_.stop();
     window.reset();
     return failure_;
@@ -229,7 +232,9 @@ class Player : public WindowTest {
                            Message::ResetFirst, Message::NoSolution,     Message::Interrupted};
     if (broken.empty() && std::none_of(std::begin(all), std::end(all), [&](Message m) { return status == MainWindow::text(m); }))
       broken = "the status line shows '" + status.toStdString() + "'";
-    if (broken.empty() && SearchState() == CoverSearch::State::Paused && !window->isSearching())
+    // Only the step key leaves a search paused with none running.
+    if (SearchState() != CoverSearch::State::Paused || window->isSearching()) pausedByStepKey_ = false;
+    if (broken.empty() && SearchState() == CoverSearch::State::Paused && !window->isSearching() && !pausedByStepKey_)
       broken = "a paused search with no search running";
     if (!broken.empty()) failure_ = Failure{index, broken + "\n" + Picture()};
   }
@@ -238,7 +243,10 @@ class Player : public WindowTest {
   std::string CompareWithMirror() const {
     const Game& game = *mirror_;
     if (BoardPicture(game.board()) != Picture() || Placed(game.board()) != Placed(board()))
-      return "the window's board is not the game's:\n" + BoardPicture(game.board());
+      return "the window's board is not the game's (pace " + std::to_string(static_cast<int>(window->game().pace())) +
+             " and " + std::to_string(static_cast<int>(game.pace())) + ", searching " +
+             std::to_string(window->isSearching()) + " and " + std::to_string(game.isSearching()) + "):\n" +
+             BoardPicture(game.board());
     if (Status() != MainWindow::text(game.message()))
       return "the status line says '" + Status().toStdString() + "', the game '" +
              MainWindow::text(game.message()).toStdString() + "'";
@@ -252,6 +260,9 @@ class Player : public WindowTest {
     if (SearchState() != game.search().state() || window->search().maxQueens() != game.search().maxQueens())
       return "the window's search is not the game's";
     if (window->game().queenCount() != Spinner()->value()) return "the number of queens is not the spinner's";
+    if (window->game().pace() != game.pace() || window->game().usesCut() != game.usesCut())
+      return "the window's pace is not the game's";
+    if (window->search().stepsTaken() != game.search().stepsTaken()) return "the window's steps are not the game's";
     auto caption = [this](const char* name) {
       return Control(name)->palette().color(QPalette::Active, QPalette::ButtonText);
     };
@@ -297,6 +308,8 @@ class Player : public WindowTest {
           QTest::mouseDClick(window.get(), a.button, a.mods, at);
         else
           QTest::mouseClick(window.get(), a.button, a.mods, at);
+        // A list opened by a click (the pace's) holds no loop of its own: close it as the user would.
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         break;
       }
       case Kind::Try:
@@ -352,6 +365,30 @@ class Player : public WindowTest {
       case Kind::ContextMenu:  // a right click on the spinner opens its menu
         QTest::mouseClick(Spinner(), Qt::RightButton, {}, QPoint(10, 10));
         break;
+      case Kind::Pace: {
+        // Chosen from the list by keyboard, as a user or screen reader would.
+        auto* box = Control<QComboBox>("paceBox");
+        const int target = a.choice % 3;
+        mirror_->setPace(static_cast<Game::Pace>(target));
+        box->setFocus();
+        while (box->currentIndex() < target) QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > target) QTest::keyClick(box, Qt::Key_Up);
+        break;
+      }
+      case Kind::StepKey: {
+        // To the focus, as a user's key goes; a popup still open would take it instead.
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        if (!window->isActiveWindow()) {
+          window->activateWindow();
+          [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get(), 1000);
+        }
+        if (!window->isActiveWindow()) break;  // a key reaches only the active window
+        QWidget* focus = QApplication::focusWidget();
+        mirror_->runOneStep();
+        pausedByStepKey_ = true;
+        QTest::keySequence(focus != nullptr ? focus : window.get(), QKeySequence(Qt::CTRL | Qt::Key_Period));
+        break;
+      }
       case Kind::ToolTip: {
         QWidget* link = Control(a.choice % 2 == 0 ? "helpLink" : "siteLink");
         QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), link->mapToGlobal(QPoint(5, 5)));
@@ -373,6 +410,7 @@ class Player : public WindowTest {
   const std::vector<Action>* actions_ = nullptr;
   size_t next_ = 0;
   bool performing_ = false;
+  bool pausedByStepKey_ = false;
   std::optional<Game> mirror_;
   std::optional<Failure> failure_;
 };

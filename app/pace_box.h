@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The pace of GO's search, chosen from a list (step, normal, fast) and kept
+// between runs in the user's settings (QSettings, "search/pace").
+#pragma once
+
+#include <QComboBox>
+
+#include "core/game.h"
+
+class PaceBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  // Shows the pace stored, or the normal one.
+  explicit PaceBox(QWidget* parent = nullptr);
+
+  Game::Pace pace() const;
+  // Shows pace (and stores it, as a choice of the user's).
+  void choose(Game::Pace pace);
+
+ signals:
+  // Another pace was chosen (already stored).
+  void paceChosen(Game::Pace pace);
+};

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// first_covering_table [SECONDS] [FROM] [TO]: for each side, GO's first
+// covering with the fewest queens (where known; past 18 × 18 about half the
+// side plus one), headless: the cut search's
+// steps and time, and the plain search's steps where it finishes within
+// SECONDS (default 60) too. A search cut off is shown as "> steps".
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/cover_search.h"
+#include "core/fewest_queens.h"
+
+namespace {
+
+struct Outcome {
+  bool finished = false;
+  bool solved = false;
+  long long steps = 0;
+  double seconds = 0;
+};
+
+Outcome RunToFirstCovering(int side, int queens, bool cut, double limitSeconds) {
+  Board board(side);
+  CoverSearch search(board);
+  search.restart(queens);
+  search.setCut(cut);
+  const auto start = std::chrono::steady_clock::now();
+  Outcome outcome;
+  while (true) {
+    search.runSteps(1 << 14);
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (search.state() != CoverSearch::State::Paused) {
+      outcome.finished = true;
+      outcome.solved = search.state() == CoverSearch::State::Solved;
+      break;
+    }
+    if (outcome.seconds > limitSeconds) break;
+  }
+  outcome.steps = search.stepsTaken();
+  return outcome;
+}
+
+std::string Steps(const Outcome& o) { return (o.finished ? "" : "> ") + std::to_string(o.steps); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const double limit = argc > 1 ? std::atof(argv[1]) : 60.0;
+  const int from = argc > 2 ? std::atoi(argv[2]) : 1;
+  const int to = argc > 3 ? std::atoi(argv[3]) : MaxSide;
+  std::printf("| N | K | cut search: steps | time | plain search: steps | time |\n|---|---|---|---|---|---|\n");
+  for (int side = from; side <= to; ++side) {
+    // Past the table the fewest is not known here: take about half the side
+    // plus one, which the known sizes from 15 × 15 on never exceed.
+    int queens = FewestCoveringQueens(side);
+    if (queens == 0) queens = (side + 3) / 2;
+    const Outcome cut = RunToFirstCovering(side, queens, true, limit);
+    const Outcome plain = RunToFirstCovering(side, queens, false, limit);
+    std::printf("| %d | %d | %s%s | %.2f s | %s | %.2f s |\n", side, queens, Steps(cut).c_str(),
+                cut.finished && !cut.solved ? " (none)" : "", cut.seconds, Steps(plain).c_str(), plain.seconds);
+    std::fflush(stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// GO's search at the fast pace: steps a second in the window (drawn, a frame
+// at a time, through the event loop) against the same game headless. Each
+// search runs with side / 2 queens (too few from 8 × 8 on: it runs to its
+// end, and starts again).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "core/game.h"
+
+namespace {
+
+void BM_FastPaceHeadless(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  Game game;
+  game.setBoardSide(side);
+  game.setPace(Game::Pace::Fast);
+  game.setQueenCount(side / 2);
+  game.chooseMode(Game::Mode::Solve);
+  long long steps = 0;
+  for (auto _ : state) {
+    if (!game.isSearching()) {
+      steps += game.search().stepsTaken();
+      game.reset();
+      game.go();
+    }
+    game.runSlice();
+  }
+  steps += game.search().stepsTaken();
+  state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FastPaceHeadless)->Arg(8)->Arg(26)->Unit(benchmark::kMicrosecond);
+
+// Each iteration: a tenth of a second of the window's event loop.
+void BM_FastPaceDrawn(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  MainWindow window;
+  window.startWithBoardSide(side);
+  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
+  window.findChild<QSpinBox*>(QStringLiteral("queenCountSpinBox"))->setValue(side / 2);
+  window.findChild<QToolButton*>(QStringLiteral("solveModeButton"))->click();
+  window.show();
+  auto* reset = window.findChild<QPushButton*>(QStringLiteral("resetButton"));
+  auto* go = window.findChild<QPushButton*>(QStringLiteral("goButton"));
+  reset->click();
+  long long steps = 0;
+  for (auto _ : state) {
+    QElapsedTimer tenth;
+    tenth.start();
+    while (tenth.elapsed() < 100) {
+      if (!window.isSearching()) {
+        steps += window.search().stepsTaken();
+        reset->click();
+        go->click();
+      }
+      QApplication::processEvents();
+    }
+  }
+  steps += window.search().stepsTaken();
+  reset->click();
+  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Normal));
+  state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FastPaceDrawn)->Arg(8)->Arg(26)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
