@@ -23,8 +23,11 @@ class ReaderQueryPause : public QObject {
   static constexpr int Quiet = 20;     // milliseconds
   static constexpr int MaxHold = 300;  // milliseconds
 
-  // Watches the whole application's events for the reader's questions.
   explicit ReaderQueryPause(QTimer* timer, QObject* parent = nullptr);
+
+  // A reader asked a question (ReaderQuestions::asked, from the program's
+  // own accessibility objects).
+  void readerAsked();
 
   // A reader was just told something that the timer's next timeout would
   // change (a search's "solving" before its first slice, which may solve):

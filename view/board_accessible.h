@@ -27,6 +27,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   ~BoardAccessible() override;
 
   void* interface_cast(QAccessible::InterfaceType t) override;
+  QAccessible::State state() const override;
+  QString text(QAccessible::Text t) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   // The cursor's square while the board has focus.

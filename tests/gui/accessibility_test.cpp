@@ -245,9 +245,9 @@ TEST_F(ScreenReaderTest, TheStatusLineIsAStatusBarThatAnnouncesEveryMessage) {
   ClickSquare(2, 2);
   ClickSquare(3, 3);  // the same refusal twice is news twice
   Click("solveModeButton");
-  Click("solveModeButton");  // already down: the same message, not said again
+  Click("solveModeButton");  // already down: its message said again, as to the eye
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "field already covered"), 2);
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "click GO to solve"), 1);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "click GO to solve"), 2);
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "a8 queen"), 1);
   EXPECT_EQ(status->text(QAccessible::Name), "click GO to solve");
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, ""), 0);
@@ -328,10 +328,11 @@ TEST_F(ScreenReaderTest, ASearchIsHeardByItsStatusAndTellsOfTheBoardOnceItStops)
   WaitForSearch();
   ASSERT_EQ(Status(), "no solution");
   EXPECT_EQ(slices, 585);
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "solving puzzle..."), 1);
+  // The dots on the screen are an ellipsis to a reader, spoken as a pause.
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("solving puzzle\u2026")), 1);
   ASSERT_GE(solvingShown, 1u);
   EXPECT_EQ(g_heard[solvingShown - 1].type, QAccessible::ObjectShow) << "said at once, before any square";
-  EXPECT_EQ(g_heard[solvingShown - 1].name, "solving puzzle...");
+  EXPECT_EQ(g_heard[solvingShown - 1].name, QStringLiteral("solving puzzle\u2026"));
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "no solution"), 1);
   // The squares only once the search stopped, each once, as they are now:
   // a reader that keeps the names it was told has the board as it is.

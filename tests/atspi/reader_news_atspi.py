@@ -1,0 +1,207 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
+"""reader_news_atspi.py PROGRAM: what a screen reader is told and how fast it
+is answered, over AT-SPI:
+  - after a 5-queen GO on 8 x 8 and on 11 x 11 the announcement names the
+    covering's squares, the same squares the board's cells read as queens,
+    and those cells cover the board;
+  - the board's focus and child questions on 26 x 26 are answered within
+    twice the time they take on 8 x 8;
+  - while a search runs, a reader's questions are answered within three
+    times their time when no search runs (the search waits for them).
+Exits non-zero, naming every check that failed. Run it inside
+with_accessibility_bus.sh."""
+
+import statistics
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.005)
+
+
+def wait_for(predicate, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        value = predicate()
+        if value:
+            return value
+    return predicate()
+
+
+def find_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower() == "queens":
+            return app
+    return None
+
+
+def press(accessible, name):
+    action = accessible.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index(name))
+
+
+def median_time(question, rounds):
+    times = []
+    for _ in range(rounds):
+        start = time.perf_counter()
+        question()
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+
+class Window:
+    def __init__(self, frame):
+        self.frame = frame
+        named = lambda name: pyatspi.findDescendant(frame, lambda a: a.name == name)
+        self.board = named("board")
+        self.status = pyatspi.findDescendant(frame, lambda a: a.getRole() == pyatspi.ROLE_STATUS_BAR)
+        self.spinners = {a.name: a for a in pyatspi.findAllDescendants(frame, lambda a: a.getRole() == pyatspi.ROLE_SPIN_BUTTON)}
+        self.go = named("GO")
+        self.reset = named("reset")
+        self.solve = named("solve")
+        self.heard = []
+        pyatspi.Registry.registerEventListener(
+            lambda e: self.heard.append(e.source.name) if e.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
+            "object:state-changed:showing")
+
+    def set_side(self, side):
+        self.spinners["Board"].queryValue().currentValue = side
+        return wait_for(lambda: self.board.queryTable().nRows == side)
+
+    def set_queens(self, count):
+        self.spinners["Queens"].queryValue().currentValue = count
+        return wait_for(lambda: self.spinners["Queens"].queryValue().currentValue == count)
+
+    def cells(self):
+        table = self.board.queryTable()
+        return [table.getAccessibleAt(r, c).name for r in range(table.nRows) for c in range(table.nColumns)]
+
+
+def covering_spoken(window, side):
+    check(window.set_side(side), f"the board is {side} x {side}")
+    press(window.reset, "Press")
+    check(window.set_queens(5), "5 queens")
+    window.heard.clear()
+    press(window.go, "Press")
+    solved = "puzzle solved. Press GO for more solutions."
+    check(wait_for(lambda: window.status.name == solved, 120), f"GO at 5 on {side} x {side}: {window.status.name!r}")
+    spoken = wait_for(lambda: [h for h in window.heard if h.startswith("puzzle solved:")])
+    check(len(spoken) == 1, f"the covering announced once on {side} x {side}: {spoken}")
+    if not spoken:
+        return None
+    prefix, suffix = "puzzle solved: queens on ", ". Press GO for more solutions."
+    said = spoken[0]
+    check(said.startswith(prefix) and said.endswith(suffix), f"announced as {said!r}")
+    named = said[len(prefix):-len(suffix)].split(", ")
+    cells = window.cells()
+    queens = sorted(name.split(" ")[0] for name in cells if name.endswith(" queen"))
+    check(sorted(named) == queens, f"the squares named {named} are the cells reading queen {queens}")
+    check(len(named) == 5 and all(name.endswith((" queen", " covered")) and not name.endswith("not covered") for name in cells),
+          f"five queens that cover every square of {side} x {side}")
+    return named
+
+
+def answer_times(window, side, rounds=40):
+    """Median times of the questions a reader asks when the focus lands on the board."""
+    window.set_side(side)
+    board = window.board
+    count = board.childCount
+    last = board.getChildAtIndex(count - 1)
+    cell = board.queryTable().getAccessibleAt(side // 2, side // 2)
+    return {
+        "child count": median_time(lambda: board.childCount, rounds),
+        "last child": median_time(lambda: board.getChildAtIndex(board.childCount - 1).name, rounds),
+        "index in parent": median_time(lambda: last.getIndexInParent(), rounds),
+        "cell at": median_time(lambda: board.queryTable().getAccessibleAt(side - 1, 0).name, rounds),
+        "cell state": median_time(lambda: cell.getState().contains(pyatspi.STATE_FOCUSED), rounds),
+        "focus": median_time(lambda: focus_round(board), max(rounds // 4, 5)),
+    }
+
+
+def focus_round(board):
+    """The board takes the focus, and the reader finds the focused square."""
+    board.queryComponent().grabFocus()
+    corner = board.queryTable().getAccessibleAt(0, 0)  # the cursor stays there
+    for _ in range(500):
+        pump(0)
+        if corner.getState().contains(pyatspi.STATE_FOCUSED):
+            break
+    pyatspi.findDescendant(board.parent, lambda a: a.name == "reset").queryComponent().grabFocus()
+    pump(0)
+
+
+def main(program):
+    app = wait_for(find_app, 30)
+    if app is None:
+        print("FAIL  no application named 'queens' on the accessibility bus", flush=True)
+        return 1
+    frame = wait_for(lambda: pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME))
+    window = Window(frame)
+    for name in ("solve", "try"):
+        button = pyatspi.findDescendant(frame, lambda a: a.name == name)
+        check(button is not None and button.getRole() == pyatspi.ROLE_RADIO_BUTTON,
+              f"the mode button {name!r} is a radio button: {button.getRoleName() if button else None!r}")
+    press(window.solve, "Press")
+    check(wait_for(lambda: window.go.getState().contains(pyatspi.STATE_ENABLED)), "solve mode")
+
+    eight = covering_spoken(window, 8)
+    check(eight == ["a8", "c7", "e6", "b5", "d4"], f"on 8 x 8 the first covering, in the order placed: {eight}")
+    covering_spoken(window, 11)
+
+    small, large = answer_times(window, 8), answer_times(window, 26)
+    for question in small:
+        ratio = large[question] / small[question]
+        check(ratio <= 2, f"{question}: 26 x 26 {large[question] * 1000:.2f} ms, 8 x 8 {small[question] * 1000:.2f} ms "
+                          f"({ratio:.2f} x, at most 2)")
+
+    # A long search (6 queens on 26 x 26 run out only after a long while).
+    press(window.reset, "Press")
+    status, cell = window.status, window.board.queryTable().getAccessibleAt(3, 3)
+    idle = median_time(lambda: (status.name, cell.name), 100)
+    window.set_queens(6)
+    press(window.go, "Press")
+    check(wait_for(lambda: status.name == "solving puzzle\u2026"), f"a search runs: {status.name!r}")
+    pump(0.5)
+    busy = median_time(lambda: (status.name, cell.name), 100)
+    check(status.name == "solving puzzle\u2026", "the search ran throughout")
+    check(busy <= 3 * idle, f"answers during a search {busy * 1000:.2f} ms, without one {idle * 1000:.2f} ms "
+                            f"({busy / idle:.2f} x, at most 3)")
+    press(window.reset, "Press")
+
+    print("FAILED: " + "; ".join(failures) if failures else "all checks passed", flush=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    try:
+        status = main(program)
+    finally:
+        program.terminate()
+        output = program.communicate(timeout=10)[0].decode(errors="replace")
+    if status != 0 and output:
+        print("--- the program said:\n" + output, flush=True)
+    sys.exit(status)
