@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>解けました。クイーンは %1 にあります。「開始」で次の解を探します。</translation>
+        <translation>解けました。クイーン %1。「開始」で次の解へ。</translation>
     </message>
     <message>
         <source>no queens on the board</source>
