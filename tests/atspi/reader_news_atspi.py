@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Queens developers
 # SPDX-License-Identifier: MIT
-"""reader_news_atspi.py PROGRAM: what a screen reader is told and how fast it
+"""reader_news_atspi.py PROGRAM [pause]: what a screen reader is told and how fast it
 is answered, over AT-SPI:
   - after a 5-queen GO on 8 x 8 and on 9 x 9 the announcement names the
     covering's squares, the same squares the board's cells read as queens,
@@ -9,7 +9,8 @@ is answered, over AT-SPI:
   - the board's focus and child questions on 26 x 26 are answered within
     twice the time they take on 8 x 8;
   - while a search runs, a reader's questions are answered within three
-    times their time when no search runs (the search waits for them).
+    times their time when no search runs (the search waits for them);
+    "pause" checks this alone.
 Exits non-zero, naming every check that failed. Run it inside
 with_accessibility_bus.sh."""
 
@@ -153,7 +154,7 @@ def focus_questions(board, side):
             cell.parent.name, cell.parent.childCount, board.getState().contains(pyatspi.STATE_FOCUSED))
 
 
-def main(program):
+def main(only):
     app = wait_for(find_app, 30)
     if app is None:
         print("FAIL  no application named 'queens' on the accessibility bus", flush=True)
@@ -166,7 +167,14 @@ def main(program):
               f"the mode button {name!r} is a radio button: {button.getRoleName() if button else None!r}")
     press(window.solve, "Press")
     check(wait_for(lambda: window.go.getState().contains(pyatspi.STATE_ENABLED)), "solve mode")
+    if only != "pause":
+        covering_and_answer_times(window)
+    search_waits_for_questions(window)
+    print("FAILED: " + "; ".join(failures) if failures else "all checks passed", flush=True)
+    return 1 if failures else 0
 
+
+def covering_and_answer_times(window):
     eight = covering_spoken(window, 8)
     check(eight == ["a8", "c7", "e6", "b5", "d4"], f"on 8 x 8 the first covering, in the order placed: {eight}")
     covering_spoken(window, 9)
@@ -180,28 +188,28 @@ def main(program):
         check(ratio <= 2, f"{question}: 26 x 26 {large[question] * 1000:.2f} ms, 8 x 8 {before[question] * 1000:.2f} "
                           f"and {after[question] * 1000:.2f} ms ({ratio:.2f} x, at most 2)")
 
-    # A long search (6 queens on 26 x 26 run out only after a long while).
+
+def search_waits_for_questions(window):
+    # A long search: 11 queens on 26 x 26.
+    window.set_side(26)
     press(window.reset, "Press")
     status, cell = window.status, window.board.queryTable().getAccessibleAt(3, 3)
     idle = median_time(lambda: (status.name, cell.name), 100)
-    window.set_queens(6)
+    window.set_queens(11)
     press(window.go, "Press")
     check(wait_for(lambda: status.name == "solving puzzle\u2026"), f"a search runs: {status.name!r}")
     pump(0.5)
     busy = median_time(lambda: (status.name, cell.name), 100)
-    check(status.name == "solving puzzle\u2026", "the search ran throughout")
+    check(status.name == "solving puzzle\u2026", f"the search ran throughout: {status.name!r}")
     check(busy <= 3 * idle, f"answers during a search {busy * 1000:.2f} ms, without one {idle * 1000:.2f} ms "
                             f"({busy / idle:.2f} x, at most 3)")
     press(window.reset, "Press")
-
-    print("FAILED: " + "; ".join(failures) if failures else "all checks passed", flush=True)
-    return 1 if failures else 0
 
 
 if __name__ == "__main__":
     program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
-        status = main(program)
+        status = main(sys.argv[2] if len(sys.argv) > 2 else "")
     finally:
         program.terminate()
         output = program.communicate(timeout=10)[0].decode(errors="replace")
