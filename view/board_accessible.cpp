@@ -96,10 +96,12 @@ class SquareAccessible : public QAccessibleInterface,
 
 }  // namespace
 
-// A pane, not a table, though it offers the table's interface: a reader
+// A canvas, not a table, though it offers the table's interface: a reader
 // (Orca) reads every cell of a table's row when the focus moves to another
 // row, where a player moving up and down the board wants the one square.
-BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
+// Nor a pane: on a pane's focus Orca walks every descendant for loose
+// labels, 676 squares on the largest board, and speaks a second late.
+BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
 
 BoardAccessible::~BoardAccessible() {
   for (QAccessible::Id id : squares_)

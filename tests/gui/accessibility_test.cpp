@@ -75,7 +75,7 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   ASSERT_NE(board, nullptr);
   // A pane with the table's rows and columns: readers read whole rows of a
   // table as the cursor goes up or down, and a square at a time here.
-  EXPECT_EQ(board->role(), QAccessible::Pane);
+  EXPECT_EQ(board->role(), QAccessible::Canvas);
   QAccessibleTableInterface* table = board->tableInterface();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rowCount(), 8);
