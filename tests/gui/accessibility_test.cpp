@@ -647,3 +647,19 @@ TEST_F(ReaderNewsTest, TheModeButtonsAreTwoExclusiveChoices) {
   EXPECT_FALSE(Interface("tryModeButton")->state().checked);
   EXPECT_TRUE(Interface("solveModeButton")->state().checked);
 }
+
+TEST_F(ReaderNewsTest, PReadsTheStatusLineAsAReaderHearsIt) {
+  Click("resetButton");  // a blank line
+  g_heard.clear();
+  QTest::keyClick(Control("resetButton"), Qt::Key_P);
+  EXPECT_EQ(LastAnnounced(), "no search running");
+  window->startWithBoardSide(26);
+  Click("solveModeButton");
+  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_6);
+  Click("goButton");
+  ASSERT_TRUE(window->isSearching());
+  QTest::keyClick(Control("goButton"), Qt::Key_P);
+  EXPECT_EQ(LastAnnounced(), QStringLiteral("solving puzzle\u2026"));
+  EXPECT_EQ(Status(), "solving puzzle...") << "the line keeps its dots";
+  Click("resetButton");
+}
