@@ -129,21 +129,32 @@ def covering_spoken(window, side):
     return named
 
 
-def answer_times(window, side, rounds=40):
-    """Median times of the questions a reader asks when the focus lands on the board."""
-    window.set_side(side)
-    board = window.board
-    count = board.childCount
-    last = board.getChildAtIndex(count - 1)
+def questions(board, side):
+    """The questions a reader asks when the focus lands on the board, by name."""
     cell = board.queryTable().getAccessibleAt(side // 2, side // 2)
+    last = board.getChildAtIndex(board.childCount - 1)
     return {
-        "child count": median_time(lambda: board.childCount, rounds),
-        "last child": median_time(lambda: board.getChildAtIndex(board.childCount - 1).name, rounds),
-        "index in parent": median_time(lambda: last.getIndexInParent(), rounds),
-        "cell at": median_time(lambda: board.queryTable().getAccessibleAt(side - 1, 0).name, rounds),
-        "cell state": median_time(lambda: cell.getState().contains(pyatspi.STATE_FOCUSED), rounds),
-        "focus": median_time(lambda: focus_questions(board, side), rounds),
+        "child count": lambda: board.childCount,
+        "last child": lambda: board.getChildAtIndex(board.childCount - 1).name,
+        "index in parent": lambda: last.getIndexInParent(),
+        "cell at": lambda: board.queryTable().getAccessibleAt(side - 1, 0).name,
+        "cell state": lambda: cell.getState().contains(pyatspi.STATE_FOCUSED),
+        "focus": lambda: focus_questions(board, side),
     }
+
+
+def answer_times(small_board, large_board, rounds=60):
+    """Median answer times of each question on both boards, asked in turn,
+    so that the machine's load falls on both alike."""
+    small, large = questions(small_board, 8), questions(large_board, 26)
+    times = {name: ([], []) for name in small}
+    for _ in range(rounds):
+        for name in small:
+            for ask, into in ((small[name], times[name][0]), (large[name], times[name][1])):
+                start = time.perf_counter()
+                ask()
+                into.append(time.perf_counter() - start)
+    return {name: (statistics.median(a), statistics.median(b)) for name, (a, b) in times.items()}
 
 
 def focus_questions(board, side):
@@ -179,14 +190,25 @@ def covering_and_answer_times(window):
     check(eight == ["a8", "c7", "e6", "b5", "d4"], f"on 8 x 8 the first covering, in the order placed: {eight}")
     covering_spoken(window, 9)
 
-    # 8 x 8 before and after 26 x 26: a client answered slower as a run goes
-    # on is no fault of the board's.
-    before, large, after = answer_times(window, 8), answer_times(window, 26), answer_times(window, 8)
-    for question in large:
-        small = (before[question] + after[question]) / 2
-        ratio = large[question] / small
-        check(ratio <= 2, f"{question}: 26 x 26 {large[question] * 1000:.2f} ms, 8 x 8 {before[question] * 1000:.2f} "
-                          f"and {after[question] * 1000:.2f} ms ({ratio:.2f} x, at most 2)")
+    # A second window with the largest board beside this one, at 8 x 8.
+    window.set_side(8)
+    large_program = subprocess.Popen([sys.argv[1], "--size", "26"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        apps = wait_for(lambda: [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name.lower() == "queens"]
+                        if len([a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name.lower() == "queens"]) == 2
+                        else None, 30)
+        check(apps is not None, "a second window")
+        if not apps:
+            return
+        boards = [pyatspi.findDescendant(app, lambda a: a.name == "board") for app in apps]
+        large_board = next(b for b in boards if b.queryTable().nRows == 26)
+        for question, (small, large) in answer_times(window.board, large_board).items():
+            ratio = large / small
+            check(ratio <= 2, f"{question}: 26 x 26 {large * 1000:.2f} ms, 8 x 8 {small * 1000:.2f} ms "
+                              f"({ratio:.2f} x, at most 2)")
+    finally:
+        large_program.terminate()
+        large_program.wait(10)
 
 
 def search_waits_for_questions(window):
