@@ -44,7 +44,7 @@ bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
 void ReaderQueryPause::readerAsked() {
   readerAsked_ = true;
   const bool expected = std::exchange(expecting_, false);
-  if (!timer_->isActive()) return;
+  if (!timer_ || !timer_->isActive()) return;
   if (!holding_ && !expected && releasedSince_.isValid() && !releasedSince_.hasExpired(MaxHold)) return;
   if (!holding_ || !heldSince_.hasExpired(MaxHold)) hold();
 }

@@ -5,8 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-
-class QTimer;
+#include <QPointer>
+#include <QTimer>
 
 // A reader asks one question at a time over the accessibility bus and waits
 // for each answer; the program answers between two turns of its event loop.
@@ -41,7 +41,7 @@ class ReaderQueryPause : public QObject {
  private:
   void hold();
 
-  QTimer* timer_;
+  QPointer<QTimer> timer_;  // questions may still come while the window that owns it is torn down
   int interval_ = 0;  // the timer's own, while it is held
   bool holding_ = false;
   bool expecting_ = false;
