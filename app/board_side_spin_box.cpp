@@ -14,6 +14,9 @@ constexpr qint64 kSecondDigitMs = 1000;
 BoardSideSpinBox::BoardSideSpinBox(QWidget* parent) : QueenCountSpinBox(parent) {
   setRange(MinSide, MaxSide);
   setValue(ClassicSide);
+  typedSideSettles_.setSingleShot(true);
+  typedSideSettles_.setInterval(static_cast<int>(kSecondDigitMs));
+  connect(&typedSideSettles_, &QTimer::timeout, this, [this] { emit readerNotice(textFromValue(value())); });
 }
 
 QString BoardSideSpinBox::textFromValue(int value) const { return tr("%1 × %1").arg(value); }
@@ -39,6 +42,11 @@ void BoardSideSpinBox::keyPressEvent(QKeyEvent* event) {
                      (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
   if (!digit) {
     lastDigitValue_ = -1;
+    if (typedSideSettles_.isActive()) {  // the side typed is complete: said now
+      typedSideSettles_.stop();
+      emit readerNotice(textFromValue(value()));
+    }
+    noticeLimit(event);
     QSpinBox::keyPressEvent(event);
     return;
   }
@@ -49,6 +57,13 @@ void BoardSideSpinBox::keyPressEvent(QKeyEvent* event) {
     value = lastDigitValue_ * 10 + single;
   lastDigitValue_ = value < 10 ? value : -1;
   sinceDigit_.start();
-  if (value >= minimum() && value <= maximum()) setValue(value);
+  typedSideSettles_.stop();
+  if (!noticeLimit(value)) {
+    setValue(value);
+    if (lastDigitValue_ > 0 && lastDigitValue_ * 10 <= maximum())
+      typedSideSettles_.start();  // a second digit may follow
+    else
+      emit readerNotice(textFromValue(value));
+  }
   selectAll();
 }

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 // The board's size: a spin box from 1 to 26 that shows "8 × 8", drawn as
 // the number of queens is. Digits type the side: a second digit soon after
-// a first makes a two-digit side when there is one (1 then 1: 11).
+// a first makes a two-digit side when there is one (1 then 1: 11). A
+// typed side is told to screen readers once, when no further digit can
+// change it ("26 × 26").
 #pragma once
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "app/queen_count_spin_box.h"
 
@@ -24,4 +27,5 @@ class BoardSideSpinBox : public QueenCountSpinBox {
  private:
   int lastDigitValue_ = -1;  // the side the last digit typed, while a second may follow
   QElapsedTimer sinceDigit_;
+  QTimer typedSideSettles_;  // ends the wait for a second digit
 };

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QUrl>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "app/board_side_spin_box.h"
 #include "app/help_page.h"
 #include "app/pace_box.h"
+#include "app/mode_button.h"
 #include "app/picture_link.h"
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
@@ -31,6 +31,7 @@
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
+#include "view/reader_questions.h"
 
 namespace L = WindowLayout;
 
@@ -103,6 +104,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   // A screen reader's questions are answered at once, and its news is read before a slice changes it.
   auto* readerPause = new ReaderQueryPause(&searchTimer_, this);
   connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause, &ReaderQueryPause::expectQuestions);
+  connect(&ReaderQuestions::instance(), &ReaderQuestions::asked, readerPause, &ReaderQueryPause::readerAsked);
   SetCaption(questionLabel_, text(Message::Question));
   messageSaid(game_.message());
   game_.setPainter(boardView_);
@@ -164,6 +166,7 @@ void MainWindow::createControls() {
   queenCountSpinBox_->setFocusPolicy(Qt::StrongFocus);  // the wheel steps it without focus
   game_.setQueenCount(queenCountSpinBox_->value());
   connect(queenCountSpinBox_, &QSpinBox::valueChanged, this, [this](int count) { game_.setQueenCount(count); });
+  connect(queenCountSpinBox_, &QueenCountSpinBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
 
   boardSideLabel_ = MakeLabel(this, "boardSideLabel", L::BoardSideLabelAt);
   SetCaption(boardSideLabel_, tr("Board"));
@@ -175,6 +178,7 @@ void MainWindow::createControls() {
   boardSideSpinBox_->setFocusPolicy(Qt::StrongFocus);
   boardSideLabel_->setBuddy(boardSideSpinBox_);
   connect(boardSideSpinBox_, &QSpinBox::valueChanged, this, [this](int side) { chooseBoardSide(side, true); });
+  connect(boardSideSpinBox_, &QueenCountSpinBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
 
   paceLabel_ = MakeLabel(this, "paceLabel", L::PaceLabelAt);
   SetCaption(paceLabel_, tr("Pace"));
@@ -208,25 +212,27 @@ void MainWindow::createControls() {
   if (quitKeys.isEmpty()) quitKeys = QKeySequence(Qt::CTRL | Qt::Key_Q);
   auto* quit = new QShortcut(quitKeys, this);
   connect(quit, &QShortcut::activated, this, &MainWindow::close);
+  // Keys for screen reader users: what a sighted player sees at a glance.
+  auto* queens = new QShortcut(QKeySequence(Qt::Key_Q), this);
+  connect(queens, &QShortcut::activated, this, [this] { statusLabel_->announce(queensForReaders()); });
+  auto* progress = new QShortcut(QKeySequence(Qt::Key_P), this);
+  connect(progress, &QShortcut::activated, this, [this] { statusLabel_->announce(progressForReaders()); });
 }
 
 void MainWindow::createButtons() {
   resetButton_ = MakeButton<QPushButton>(this, "resetButton", tr("reset"), L::ResetButton, L::Red);
   goButton_ = MakeButton<QPushButton>(this, "goButton", tr("GO"), L::GoButton, L::Navy);
   goButton_->setEnabled(game_.isGoEnabled());
-  solveModeButton_ = MakeButton<QToolButton>(this, "solveModeButton", tr("solve"), L::SolveModeButton, L::Black);
-  tryModeButton_ = MakeButton<QToolButton>(this, "tryModeButton", tr("try"), L::TryModeButton, L::Black);
+  solveModeButton_ = MakeButton<ModeButton>(this, "solveModeButton", tr("solve"), L::SolveModeButton, L::Black);
+  tryModeButton_ = MakeButton<ModeButton>(this, "tryModeButton", tr("try"), L::TryModeButton, L::Black);
   // Exactly one mode button is down. Not a QButtonGroup: a group keeps only
   // one of its buttons in the Tab order, and these stand beside GO and reset.
-  for (QToolButton* b : {tryModeButton_, solveModeButton_}) b->setCheckable(true);
   tryModeButton_->setChecked(isTryMode());  // before the connections: no message yet, both captions black
   solveModeButton_->setChecked(!isTryMode());
-  for (QToolButton* b : {tryModeButton_, solveModeButton_}) {
-    b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is, as before
-    // Whatever moves a button: a click, Space, Return, or a screen reader's
-    // toggle action, which toggles the button without a click.
-    connect(b, &QToolButton::toggled, this, [this, b](bool down) { modeButtonToggled(b, down); });
-    connect(b, &QToolButton::clicked, this, &MainWindow::modeButtonClicked);
+  for (ModeButton* b : {tryModeButton_, solveModeButton_}) {
+    b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is
+    // Every press is a click: the mouse, Space, Return and a reader's action.
+    connect(b, &QToolButton::clicked, this, [this, b] { modeButtonPressed(b); });
   }
   connect(resetButton_, &QPushButton::clicked, this, &MainWindow::reset);
   connect(goButton_, &QPushButton::clicked, this, &MainWindow::go);
@@ -245,7 +251,40 @@ void MainWindow::createLinks() {
 
 void MainWindow::messageSaid(Message message) {
   SetCaption(statusLabel_, text(message));
-  statusLabel_->announce();
+  // A reader hears where the covering's queens stand, which the line leaves to the eye.
+  if (message == Message::Solved)
+    statusLabel_->announce(tr("puzzle solved: queens on %1. Press GO for more solutions.").arg(queenSquareNames()));
+  else
+    statusLabel_->announce();
+}
+
+QString MainWindow::queenSquareNames() const {
+  QStringList names;
+  for (Square queen : board().placedQueens()) names << SquareName(queen);
+  return names.join(QStringLiteral(", "));
+}
+
+QString MainWindow::queensForReaders() const {
+  if (game_.message() == Message::Solved) return statusLabel_->announced();
+  QString words = board().queenCount() == 0 ? tr("no queens on the board") : tr("queens on %1").arg(queenSquareNames());
+  if (isTryMode()) {
+    int open = 0;
+    for (int i = 0; i < board().squareCount(); ++i) {
+      const SquareState state = board().state(board().square(i));
+      if (!state.hasQueen && state.lines == 0) ++open;
+    }
+    words += QStringLiteral(". ") + tr("squares not covered: %1").arg(open);
+  }
+  return words;
+}
+
+// The progress line as it stands (steps, time, share done, time left), or
+// the status line before any search.
+QString MainWindow::progressForReaders() const {
+  const QString progress = progressText();
+  if (!progress.isEmpty()) return progress;
+  const QString line = StatusLabel::forReaders(text(game_.message()));
+  return line.isEmpty() ? tr("no search running") : line;
 }
 
 void MainWindow::boardCleared() {
@@ -316,9 +355,13 @@ void MainWindow::go() {
   // A fresh GO clears the board first: a reader hears "solving" before any
   // square, and the board once the search stops.
   const bool wasSearching = game_.isSearching();
-  if (!wasSearching) boardView_->holdAnnouncements();
+  if (wasSearching) {  // ignored by the game, but not unheard
+    statusLabel_->announce(tr("the search is running"));
+    return;
+  }
+  boardView_->holdAnnouncements();
   game_.go();
-  if (!wasSearching && !game_.isSearching()) boardView_->announceChanges();  // no search began
+  if (!game_.isSearching()) boardView_->announceChanges();  // no search began
 }
 
 void MainWindow::reset() {
@@ -327,21 +370,11 @@ void MainWindow::reset() {
   if (!interrupted) statusLabel_->announce(tr("board cleared"));  // the line blanks; a reader hears why
 }
 
-void MainWindow::modeButtonToggled(QToolButton* button, bool down) {
-  QToolButton* other = button == tryModeButton_ ? solveModeButton_ : tryModeButton_;
-  if (!down) {
-    if (!other->isChecked()) button->setChecked(true);  // the button down stays down
-    return;
-  }
-  other->setChecked(false);
-  const Game::Mode mode = button == tryModeButton_ ? Game::Mode::Try : Game::Mode::Solve;
-  if (mode == game_.mode()) return;  // put back down
-  game_.chooseMode(mode);
-  showModeCaptions();
-}
-
-void MainWindow::modeButtonClicked() {
-  game_.chooseMode(tryModeButton_->isChecked() ? Game::Mode::Try : Game::Mode::Solve);
+void MainWindow::modeButtonPressed(ModeButton* button) {
+  // A click toggled the button: the one pressed goes (or stays) down.
+  button->setChecked(true);
+  (button == tryModeButton_ ? solveModeButton_ : tryModeButton_)->setChecked(false);
+  game_.chooseMode(button == tryModeButton_ ? Game::Mode::Try : Game::Mode::Solve);
   showModeCaptions();
 }
 
@@ -398,9 +431,20 @@ void MainWindow::showProgress() {
   update(ProgressRect());
 }
 
-void MainWindow::openHelp() { QDesktopServices::openUrl(HelpPageUrl()); }
+void MainWindow::openHelp() { openPage(HelpPageUrl(), tr("help page opened")); }
 
-void MainWindow::openSite() { QDesktopServices::openUrl(SitePageUrl()); }
+void MainWindow::openSite() { openPage(SitePageUrl(), tr("website opened")); }
+
+void MainWindow::openPage(const QUrl& url, const QString& opened) {
+  if (QDesktopServices::openUrl(url)) {
+    statusLabel_->announce(opened);
+    return;
+  }
+  // Nothing could show it: where it is, to be opened by hand.
+  const QString where = url.isLocalFile() ? url.toLocalFile() : url.toString();
+  SetCaption(statusLabel_, tr("cannot open %1").arg(where));
+  statusLabel_->announce();
+}
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Return on a focused button presses it, as Space does; the buttons pass it on.

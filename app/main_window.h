@@ -14,10 +14,11 @@
 class BoardSideSpinBox;
 class BoardView;
 class PaceBox;
+class ModeButton;
 class PictureLink;
+class QUrl;
 class QLabel;
 class QPushButton;
-class QToolButton;
 class QueenCountSpinBox;
 class StatusLabel;
 
@@ -36,7 +37,7 @@ class MainWindow : public QWidget, private Game::Listener {
   const Board& board() const { return game_.board(); }
   const CoverSearch& search() const { return game_.search(); }
   bool isTryMode() const { return game_.mode() == Game::Mode::Try; }
-  bool isSearching() const { return searchTimer_.isActive(); }
+  bool isSearching() const { return game_.isSearching(); }
 
   // The status line's text for message.
   static QString text(Message message);
@@ -44,6 +45,12 @@ class MainWindow : public QWidget, private Game::Listener {
   // time, the share done and the time left, and when the number of queens is
   // too few to cover the board, that; empty before a search.
   QString progressText() const { return progress_.text(); }
+
+  // What the reader hears of the queens (the covering key): their squares
+  // by name, and in try mode how many squares are still not covered.
+  QString queensForReaders() const;
+  // What the reader hears of the search's progress (the progress key).
+  QString progressForReaders() const;
 
  signals:
   // A slice of the running search has been played on the board.
@@ -71,14 +78,15 @@ class MainWindow : public QWidget, private Game::Listener {
   // The board size control: the game's board becomes side × side, remembered when remember.
   void chooseBoardSide(int side, bool remember);
 
+  // The covering's squares, in the order the queens went down: "a8, c7, e6".
+  QString queenSquareNames() const;
   void playSquare(Square square);
   // GO and reset, with what a screen reader hears besides the status line.
   void go();
   void reset();
-  // Keeps exactly one mode button down, and the mode with it.
-  void modeButtonToggled(QToolButton* button, bool down);
-  // A click on a mode button, even on the one already down.
-  void modeButtonClicked();
+  // A press on a mode button, even on the one already down: it is down, the
+  // other up, and its mode chosen.
+  void modeButtonPressed(ModeButton* button);
   // The mode buttons' captions as the game's mode has them.
   void showModeCaptions();
   void runNextSlice();
@@ -88,6 +96,8 @@ class MainWindow : public QWidget, private Game::Listener {
   void showProgress();
   void openHelp();
   void openSite();
+  // Opens url; says so to readers with opened, or on the status line where it cannot.
+  void openPage(const QUrl& url, const QString& opened);
 
   Game game_;
   QTimer searchTimer_;  // one slice a turn of the event loop while it runs
@@ -98,8 +108,8 @@ class MainWindow : public QWidget, private Game::Listener {
   QLabel* titleLabel_ = nullptr;
   StatusLabel* statusLabel_ = nullptr;
   BoardView* boardView_ = nullptr;
-  QToolButton* tryModeButton_ = nullptr;
-  QToolButton* solveModeButton_ = nullptr;
+  ModeButton* tryModeButton_ = nullptr;
+  ModeButton* solveModeButton_ = nullptr;
   QPushButton* goButton_ = nullptr;
   QPushButton* resetButton_ = nullptr;
   QueenCountSpinBox* queenCountSpinBox_ = nullptr;

@@ -99,6 +99,36 @@ QueenCountSpinBox::QueenCountSpinBox(QWidget* parent) : QSpinBox(parent) {
   lineEdit()->setTextMargins(2, 0, 0, 0);
 }
 
+bool QueenCountSpinBox::event(QEvent* event) {
+  // A letter is no input here: the window's letter keys work in the box too.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->text().size() == 1 && key->text().front().isLetter() &&
+        (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QSpinBox::event(event);
+}
+
+bool QueenCountSpinBox::noticeLimit(QKeyEvent* event) {
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const bool up = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp;
+  const bool down = event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown;
+  if (up && value() == maximum()) emit readerNotice(tr("largest: %1").arg(textFromValue(maximum())));
+  else if (down && value() == minimum()) emit readerNotice(tr("smallest: %1").arg(textFromValue(minimum())));
+  else return false;
+  return true;
+}
+
+bool QueenCountSpinBox::noticeLimit(int typedValue) {
+  if (typedValue > maximum()) emit readerNotice(tr("largest: %1").arg(textFromValue(maximum())));
+  else if (typedValue < minimum()) emit readerNotice(tr("smallest: %1").arg(textFromValue(minimum())));
+  else return false;
+  return true;
+}
+
 void QueenCountSpinBox::keyPressEvent(QKeyEvent* event) {
   // A digit sets the number outright, wherever the text cursor stands;
   // one out of range changes nothing.
@@ -106,10 +136,11 @@ void QueenCountSpinBox::keyPressEvent(QKeyEvent* event) {
   const bool digit = typed.size() == 1 && typed.front().isDigit() &&
                      (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
   if (!digit) {
+    noticeLimit(event);
     QSpinBox::keyPressEvent(event);
     return;
   }
   const int value = typed.front().digitValue();
-  if (value >= minimum() && value <= maximum()) setValue(value);
+  if (!noticeLimit(value)) setValue(value);
   selectAll();
 }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The number of queens the search may use: a spin box from 1 to 8, drawn as
-// a sunken number with a pair of arrow buttons to its right. A digit key
-// sets the number; Up/Down and PgUp/PgDn step it, as the wheel does.
+// The number of queens the search may use: a spin box from 1 to the board's
+// side, drawn as a sunken number with a pair of arrow buttons to its right.
+// A digit key sets the number; Up/Down and PgUp/PgDn step it, as the wheel
+// does. A key that would go past a limit tells a screen reader the limit.
 #pragma once
 
 #include <QSpinBox>
@@ -16,6 +17,15 @@ class QueenCountSpinBox : public QSpinBox {
   // Width of the arrow buttons at the right edge.
   static constexpr int ArrowWidth = 16;
 
+ signals:
+  // Words for screen readers only, of a key that changed nothing: the limit it stopped at.
+  void readerNotice(const QString& words);
+
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Says the limit when a step of the key, or a value typed, would pass it;
+  // true when it did.
+  bool noticeLimit(QKeyEvent* event);
+  bool noticeLimit(int typedValue);
 };

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/reader_query_pause.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <utility>
 
 ReaderQueryPause::ReaderQueryPause(QTimer* timer, QObject* parent) : QObject(parent), timer_(timer) {
-  QCoreApplication::instance()->installEventFilter(this);
+  timer_->installEventFilter(this);
   connect(timer_, &QTimer::timeout, this, [this] {
     if (!holding_) return;
     holding_ = false;
@@ -33,21 +32,19 @@ void ReaderQueryPause::hold() {
 }
 
 bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == timer_ && event->type() == QEvent::Timer && expecting_) {
-    if (expectedSince_.hasExpired(MaxHold)) {
-      expecting_ = false;  // no reader asked: the timeout comes
-      return false;
-    }
-    hold();
-    return true;  // this timeout waits
+  if (watched != timer_ || event->type() != QEvent::Timer || !expecting_) return false;
+  if (expectedSince_.hasExpired(MaxHold)) {
+    expecting_ = false;  // no reader asked: the timeout comes
+    return false;
   }
-  // Qt's AT-SPI bridge takes each question from the bus as a call queued to
-  // its adaptor object.
-  if (event->type() != QEvent::MetaCall || !watched->inherits("AtSpiAdaptor")) return false;
+  hold();
+  return true;  // this timeout waits
+}
+
+void ReaderQueryPause::readerAsked() {
   readerAsked_ = true;
   const bool expected = std::exchange(expecting_, false);
-  if (!timer_->isActive()) return false;
-  if (!holding_ && !expected && releasedSince_.isValid() && !releasedSince_.hasExpired(MaxHold)) return false;
+  if (!timer_ || !timer_->isActive()) return;
+  if (!holding_ && !expected && releasedSince_.isValid() && !releasedSince_.hasExpired(MaxHold)) return;
   if (!holding_ || !heldSince_.hasExpired(MaxHold)) hold();
-  return false;
 }

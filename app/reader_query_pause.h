@@ -5,8 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-
-class QTimer;
+#include <QPointer>
+#include <QTimer>
 
 // A reader asks one question at a time over the accessibility bus and waits
 // for each answer; the program answers between two turns of its event loop.
@@ -23,8 +23,11 @@ class ReaderQueryPause : public QObject {
   static constexpr int Quiet = 20;     // milliseconds
   static constexpr int MaxHold = 300;  // milliseconds
 
-  // Watches the whole application's events for the reader's questions.
   explicit ReaderQueryPause(QTimer* timer, QObject* parent = nullptr);
+
+  // A reader asked a question (ReaderQuestions::asked, from the program's
+  // own accessibility objects).
+  void readerAsked();
 
   // A reader was just told something that the timer's next timeout would
   // change (a search's "solving" before its first slice, which may solve):
@@ -38,7 +41,7 @@ class ReaderQueryPause : public QObject {
  private:
   void hold();
 
-  QTimer* timer_;
+  QPointer<QTimer> timer_;  // questions may still come while the window that owns it is torn down
   int interval_ = 0;  // the timer's own, while it is held
   bool holding_ = false;
   bool expecting_ = false;

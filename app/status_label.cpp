@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "view/reader_questions.h"
+
 namespace {
 
 // The message inside the status bar.
@@ -28,11 +30,13 @@ class MessageAccessible : public QAccessibleInterface {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override {
+    ReaderQuestions::noteAsked();
     QAccessible::State s = statusBar_->state();
     s.invisible = s.invisible || text(QAccessible::Name).isEmpty();
     return s;
   }
   QString text(QAccessible::Text t) const override {
+    ReaderQuestions::noteAsked();
     return t == QAccessible::Name ? label()->announced() : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -50,7 +54,8 @@ class StatusAccessible : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    ReaderQuestions::noteAsked();
+    if (t == QAccessible::Name) return StatusLabel::forReaders(static_cast<QLabel*>(widget())->text());
     return QAccessibleWidget::text(t);
   }
   int childCount() const override { return 1; }
@@ -79,15 +84,22 @@ StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
   Q_UNUSED(factoryInstalled);
 }
 
+QString StatusLabel::forReaders(const QString& shown) {
+  // Three dots are read out as dots; the one ellipsis character is read as a pause.
+  QString spoken = shown;
+  return spoken.replace(QStringLiteral("..."), QStringLiteral("\u2026"));
+}
+
 void StatusLabel::announce() {
   if (!text().isEmpty()) {
-    announce(text());
+    announce(forReaders(text()));
     return;
   }
   // A blank line leaves no old message for a reader to find.
   if (announced_.isEmpty()) return;
   announced_.clear();
   if (!QAccessible::isActive()) return;
+  const ReaderQuestions::OwnUse ours;
   QAccessibleInterface* statusBar = QAccessible::queryAccessibleInterface(this);
   if (QAccessibleInterface* message = statusBar ? statusBar->child(0) : nullptr) {
     QAccessibleEvent nameChanged(message, QAccessible::NameChanged);
@@ -99,6 +111,7 @@ void StatusLabel::announce(const QString& spoken) {
   if (spoken.isEmpty()) return;
   announced_ = spoken;
   if (!QAccessible::isActive()) return;
+  const ReaderQuestions::OwnUse ours;
   QAccessibleInterface* statusBar = QAccessible::queryAccessibleInterface(this);
   if (QAccessibleInterface* message = statusBar ? statusBar->child(0) : nullptr) {
     QAccessibleEvent nameChanged(message, QAccessible::NameChanged);

@@ -33,8 +33,8 @@ void Game::chooseMode(Mode mode) {
     mode_ = mode;
     if (listener_ != nullptr) listener_->modeChanged();
     say(ModeMessage(mode));
-  } else if (message_ != ModeMessage(mode)) {
-    say(ModeMessage(mode));  // said once when the same press also changed the mode
+  } else {
+    say(ModeMessage(mode));
   }
 }
 

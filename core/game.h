@@ -52,8 +52,7 @@ class Game {
   // refused on a covered square; nothing (nullopt) in solve mode. A change
   // ends a running search, keeping the press's own message.
   std::optional<HandMove> pressSquare(Square square);
-  // Chooses mode. Choosing the mode already chosen says its message again
-  // unless the status line says it already.
+  // Chooses mode. Choosing the mode already chosen says its message again.
   void chooseMode(Mode mode);
   // The number of queens a fresh search uses, clamped to 1..side; read on reset and on a fresh GO.
   void setQueenCount(int count);

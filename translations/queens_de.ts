@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 macht einen Schritt</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Gelöst: Damen auf %1. LOS zeigt weitere Lösungen.</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>keine Damen auf dem Brett</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>Damen auf %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>nicht bedroht: %1 Felder</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>keine Suche läuft</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>die Suche läuft</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>Hilfeseite geöffnet</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>Website geöffnet</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>kann %1 nicht öffnen</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>schnell</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>mindestens %1</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 da un paso</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>¡Resuelto! Damas en %1. Pulsa GO para más soluciones.</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>ninguna dama en el tablero</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>damas en %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>casillas sin cubrir: %1</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>no hay búsqueda en curso</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>la búsqueda está en curso</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>página de ayuda abierta</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>sitio web abierto</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>no se puede abrir %1</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>rápido</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>máximo: %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>mínimo: %1</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 fait un pas</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Résolu : dames en %1. GO pour d’autres solutions.</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>aucune dame sur l’échiquier</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>dames en %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>cases non couvertes : %1</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>aucune recherche en cours</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>la recherche est en cours</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>page d’aide ouverte</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>site web ouvert</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>impossible d’ouvrir %1</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>rapide</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>maximum : %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>minimum : %1</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 fa un passo</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Risolto: regine in %1. Premi VIA per altre soluzioni.</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>nessuna regina sulla scacchiera</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>regine in %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>caselle non coperte: %1</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>nessuna ricerca in corso</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>la ricerca è in corso</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>pagina di aiuto aperta</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>sito web aperto</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>impossibile aprire %1</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>veloce</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>massimo: %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>minimo: %1</translation>
     </message>
 </context>
 <context>

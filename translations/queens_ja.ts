@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 で1ステップ進む</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>解けました。クイーン %1。「開始」で次の解へ。</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>盤にクイーンはありません</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>クイーン: %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>未カバーのマス: %1</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>探索は行われていません</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>探索中です</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>ヘルプページを開きました</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>ウェブサイトを開きました</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 を開けません</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>速い</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>最大: %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>最小: %1</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 zet één stap</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Opgelost: dames op %1. Klik op GO voor meer oplossingen.</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>geen dames op het bord</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>dames op %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>niet bestreken velden: %1</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>er loopt geen zoektocht</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>de zoektocht loopt</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>helppagina geopend</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>website geopend</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>kan %1 niet openen</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>snel</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>hoogstens %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>minstens %1</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 wykonuje jeden krok</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Rozwiązane: hetmany na %1. START szuka kolejnych rozwiązań.</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>brak hetmanów na szachownicy</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>hetmany na %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>pola niepokryte: %1</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>nie trwa żadne wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>wyszukiwanie trwa</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>otwarto stronę pomocy</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>otwarto stronę internetową</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>nie można otworzyć %1</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>szybkie</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>najwyżej %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>najmniej %1</translation>
     </message>
 </context>
 <context>

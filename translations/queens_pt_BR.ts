@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 dá um passo</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Resolvido: damas em %1. Clique em GO para mais soluções.</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>nenhuma dama no tabuleiro</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>damas em %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>casas não cobertas: %1</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>nenhuma busca em andamento</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>a busca está em andamento</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>página de ajuda aberta</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>site aberto</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>não é possível abrir %1</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>rápido</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>máximo: %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>mínimo: %1</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 делает один шаг</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Решено: ферзи на %1. ПУСК ищет следующие решения.</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>на доске нет ферзей</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>ферзи на %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>непокрытых полей: %1</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>поиск не идёт</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>поиск идёт</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>справка открыта</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>сайт открыт</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>не удаётся открыть %1</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>быстрый</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>не больше %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>не меньше %1</translation>
     </message>
 </context>
 <context>

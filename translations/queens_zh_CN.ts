@@ -132,6 +132,42 @@
         <source>%1 runs one step</source>
         <translation>%1 执行一步</translation>
     </message>
+    <message>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>已解出：皇后在 %1。点击“开始”查看更多解。</translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>棋盘上没有皇后</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>皇后在 %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>未覆盖的格子：%1</translation>
+    </message>
+    <message>
+        <source>no search running</source>
+        <translation>没有正在进行的搜索</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>正在搜索</translation>
+    </message>
+    <message>
+        <source>help page opened</source>
+        <translation>已打开帮助页</translation>
+    </message>
+    <message>
+        <source>website opened</source>
+        <translation>已打开网站</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -146,6 +182,17 @@
     <message>
         <source>fast</source>
         <translation>快速</translation>
+    </message>
+</context>
+<context>
+    <name>QueenCountSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>最大：%1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>最小：%1</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The board for screen readers: the table, its 64 squares, their text,
-// their focus and the action that plays one.
+// The board for screen readers: the table, its squares, their text,
+// their focus and the action that plays one. Squares are made when a reader
+// first asks for one, so that a large board costs no more than a small one.
 #include "view/board_accessible.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include "notation/board_notation.h"
 #include "view/board_canvas.h"
 #include "view/board_view.h"
+#include "view/reader_questions.h"
 
 QString SquareName(Square square) {
   return QString::fromStdString(notation::SquareName(square.column(), notation::FlipRow(square.row(), square.side())));
@@ -39,6 +41,7 @@ class SquareAccessible : public QAccessibleInterface,
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
+    ReaderQuestions::noteAsked();
     QAccessible::State s;
     s.readOnly = true;
     s.focusable = true;
@@ -46,6 +49,7 @@ class SquareAccessible : public QAccessibleInterface,
     return s;
   }
   QString text(QAccessible::Text t) const override {
+    ReaderQuestions::noteAsked();
     switch (t) {
       // The state in the name: it is what a reader speaks of a cell. Not
       // in the description too, which a reader would speak after it.
@@ -83,6 +87,8 @@ class SquareAccessible : public QAccessibleInterface,
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return board_; }
 
+  Square square() const { return square_; }
+
  private:
   BoardAccessible* board_;
   Square square_;
@@ -90,10 +96,12 @@ class SquareAccessible : public QAccessibleInterface,
 
 }  // namespace
 
-// A pane, not a table, though it offers the table's interface: a reader
+// A canvas, not a table, though it offers the table's interface: a reader
 // (Orca) reads every cell of a table's row when the focus moves to another
 // row, where a player moving up and down the board wants the one square.
-BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
+// Nor a pane: on a pane's focus Orca walks every descendant for loose
+// labels, 676 squares on the largest board, and speaks a second late.
+BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
 
 BoardAccessible::~BoardAccessible() {
   for (QAccessible::Id id : squares_)
@@ -110,7 +118,10 @@ void BoardAccessible::followBoardSide() const {
   side_ = side;
 }
 
-int BoardAccessible::childCount() const { return view()->board().squareCount(); }
+int BoardAccessible::childCount() const {
+  ReaderQuestions::noteAsked();
+  return view()->board().squareCount();
+}
 int BoardAccessible::columnCount() const { return view()->board().side(); }
 int BoardAccessible::rowCount() const { return view()->board().side(); }
 
@@ -131,15 +142,28 @@ QAccessibleInterface* BoardAccessible::child(int index) const {
   return QAccessible::accessibleInterface(squares_[index]);
 }
 
+QAccessible::State BoardAccessible::state() const {
+  ReaderQuestions::noteAsked();
+  return QAccessibleWidget::state();
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const {
+  ReaderQuestions::noteAsked();
+  return QAccessibleWidget::text(t);
+}
+
 QAccessibleInterface* BoardAccessible::focusChild() const {
+  ReaderQuestions::noteAsked();
   return view()->hasFocus() ? child(view()->cursorSquare().index()) : nullptr;
 }
 
+// From the cell itself, not by a walk over every square a reader may have asked for.
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   followBoardSide();
-  for (int i = 0; i < childCount(); ++i)
-    if (squares_[i] != 0 && QAccessible::accessibleInterface(squares_[i]) == child) return i;
-  return -1;
+  const auto* square = dynamic_cast<const SquareAccessible*>(child);
+  if (square == nullptr || square->parent() != this || square->square().side() != side_) return -1;
+  const int index = square->square().index();
+  return squares_[index] != 0 && QAccessible::accessibleInterface(squares_[index]) == child ? index : -1;
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
@@ -152,9 +176,16 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
   return square ? child(square->index()) : nullptr;
 }
 
-QString BoardAccessible::columnDescription(int column) const { return QString(QChar(u'a' + column)); }
+QString BoardAccessible::columnDescription(int column) const {
+  if (column < 0 || column >= columnCount()) return {};
+  return QString(QChar::fromLatin1(notation::FileName(column)));
+}
 
-QString BoardAccessible::rowDescription(int row) const { return QString::number(view()->board().side() - row); }
+// The rank: a square's name less its file.
+QString BoardAccessible::rowDescription(int row) const {
+  if (row < 0 || row >= rowCount()) return {};
+  return SquareName(view()->board().squareAt(0, row)).mid(1);
+}
 
 QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("BoardView") && object && object->isWidgetType())

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// What a screen reader sees of the board: a pane holding a table of side x
+// What a screen reader sees of the board: a canvas holding a table of side x
 // side cells (rows and columns for a reader's table commands), each named
 // like a chess square ("a8" is the top-left of 8 x 8) followed by whether a queen
 // stands there or the square is covered ("a8 queen"). The keyboard's square
@@ -27,6 +27,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   ~BoardAccessible() override;
 
   void* interface_cast(QAccessible::InterfaceType t) override;
+  QAccessible::State state() const override;
+  QString text(QAccessible::Text t) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   // The cursor's square while the board has focus.

@@ -15,6 +15,7 @@
 
 #include "view/board_accessible.h"
 #include "view/queen_picture.h"
+#include "view/reader_questions.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void BoardView::announceSquare(Square square) {
   SquareState& announced = announcedStates_[static_cast<std::size_t>(square.index())];
   if (announced == board_.state(square)) return;
   announced = board_.state(square);
+  const ReaderQuestions::OwnUse ours;
   QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this);
   if (QAccessibleInterface* squareInterface = boardInterface ? boardInterface->child(square.index()) : nullptr) {
     // The name says the state: readers keep names, and must hear of it.
@@ -88,6 +90,7 @@ void BoardView::announceCursor() {
   // A reader may keep a name it was told: the square it lands on is told
   // first when it changed unheard during a search.
   announceSquare(cursor_);
+  const ReaderQuestions::OwnUse ours;
   QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this);
   if (QAccessibleInterface* squareInterface = boardInterface ? boardInterface->child(cursor_.index()) : nullptr) {
     QAccessibleEvent focus(squareInterface, QAccessible::Focus);
@@ -112,6 +115,7 @@ void BoardView::followBoardSide() {
   cursor_ = board_.squareAt(std::min(cursor_.column(), board_.side() - 1), std::min(cursor_.row(), board_.side() - 1));
   // Another board: a screen reader's squares are new ones.
   announcedStates_.fill(SquareState{});
+  const ReaderQuestions::OwnUse ours;
   if (QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this)) {
     QAccessibleTableModelChangeEvent reshaped(boardInterface, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reshaped);

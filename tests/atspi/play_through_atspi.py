@@ -83,8 +83,9 @@ def main():
     check(frame is not None and frame.name == "queens puzzle", "the window is the frame 'queens puzzle'")
     board = pyatspi.findDescendant(frame, lambda a: a.name == "board")
     check(board is not None and "Table" in pyatspi.listInterfaces(board), "the board offers a table")
-    # Not the table role, for which a reader reads a whole row when the row changes.
-    check(board.getRole() == pyatspi.ROLE_PANEL, f"in a panel: {board.getRoleName()!r}")
+    # Not the table role, for which a reader reads a whole row when the row
+    # changes, nor a panel, whose every square a reader walks on its focus.
+    check(board.getRole() == pyatspi.ROLE_CANVAS, f"in a canvas: {board.getRoleName()!r}")
     table = board.queryTable()
     check((table.nRows, table.nColumns) == (8, 8), "of 8 x 8 squares")
     a8 = table.getAccessibleAt(0, 0)

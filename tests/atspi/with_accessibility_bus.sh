@@ -4,8 +4,8 @@
 # with_accessibility_bus.sh COMMAND...: runs COMMAND (an AT-SPI client that
 # starts the program it talks to) on a private X server (Xvfb) with a private
 # D-Bus session and its accessibility bus, Qt's accessibility switched on;
-# exits with COMMAND's status and leaves no process behind. Needs no display
-# and no session of the caller's.
+# exits with COMMAND's status and leaves no process behind, nor settings.
+# Needs no display and no session of the caller's.
 set -uo pipefail
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/queens-atspi-XXXXXX")
@@ -34,8 +34,9 @@ if [ ! -s "$work/display" ]; then
   exit 1
 fi
 
-mkdir -m 700 "$work/runtime"
-export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR="$work/runtime" NO_AT_BRIDGE=0
+mkdir -m 700 "$work/runtime" "$work/config"
+# Settings the program writes (the board size chosen) stay in the scratch folder.
+export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" NO_AT_BRIDGE=0
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
 setsid dbus-run-session -- "$@" &
 session_pid=$!

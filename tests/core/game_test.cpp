@@ -149,9 +149,9 @@ const Row kRows[] = {
      "blank already-covered already-covered "},
     // Solve mode ignores the board and leaves the status line.
     {"solve press 4,4", "", Mode::Solve, Message::SolveMode, false, State::Fresh, 1, "mode solve-mode "},
-    // The mode's message is said once; pressed again after another message, again.
+    // Each press on a mode button says its mode's message, the button already down too.
     {"press 1,1 solve press 8,8 solve", "(1,1)", Mode::Solve, Message::SolveMode, false, State::Fresh, 1,
-     "blank mode solve-mode "},
+     "blank mode solve-mode solve-mode "},
     {"solve try press 3,2 try", "(3,2)", Mode::Try, Message::TryMode, false, State::Fresh, 1,
      "mode solve-mode mode try-mode blank try-mode "},
     // The first press on the mode already chosen says its message.

@@ -75,7 +75,7 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   ASSERT_NE(board, nullptr);
   // A pane with the table's rows and columns: readers read whole rows of a
   // table as the cursor goes up or down, and a square at a time here.
-  EXPECT_EQ(board->role(), QAccessible::Pane);
+  EXPECT_EQ(board->role(), QAccessible::Canvas);
   QAccessibleTableInterface* table = board->tableInterface();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rowCount(), 8);
@@ -245,9 +245,9 @@ TEST_F(ScreenReaderTest, TheStatusLineIsAStatusBarThatAnnouncesEveryMessage) {
   ClickSquare(2, 2);
   ClickSquare(3, 3);  // the same refusal twice is news twice
   Click("solveModeButton");
-  Click("solveModeButton");  // already down: the same message, not said again
+  Click("solveModeButton");  // already down: its message said again, as to the eye
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "field already covered"), 2);
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "click GO to solve"), 1);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "click GO to solve"), 2);
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "a8 queen"), 1);
   EXPECT_EQ(status->text(QAccessible::Name), "click GO to solve");
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, ""), 0);
@@ -328,10 +328,11 @@ TEST_F(ScreenReaderTest, ASearchIsHeardByItsStatusAndTellsOfTheBoardOnceItStops)
   WaitForSearch();
   ASSERT_EQ(Status(), "no solution");
   EXPECT_EQ(slices, 585);
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "solving puzzle..."), 1);
+  // The dots on the screen are an ellipsis to a reader, spoken as a pause.
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("solving puzzle\u2026")), 1);
   ASSERT_GE(solvingShown, 1u);
   EXPECT_EQ(g_heard[solvingShown - 1].type, QAccessible::ObjectShow) << "said at once, before any square";
-  EXPECT_EQ(g_heard[solvingShown - 1].name, "solving puzzle...");
+  EXPECT_EQ(g_heard[solvingShown - 1].name, QStringLiteral("solving puzzle\u2026"));
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "no solution"), 1);
   // The squares only once the search stopped, each once, as they are now:
   // a reader that keeps the names it was told has the board as it is.
@@ -498,3 +499,167 @@ TEST_F(ScreenReaderTest, NothingIsSentWhileNoReaderListens) {
 }
 
 }  // namespace
+
+// What a reader is told that the eye sees at once: the covering's squares,
+// and the answer to every key or press that changes nothing on the board.
+class ReaderNewsTest : public ScreenReaderTest {
+ protected:
+  // The words announced last (the status line's notification).
+  QString LastAnnounced() const {
+    for (auto h = g_heard.rbegin(); h != g_heard.rend(); ++h)
+      if (h->type == QAccessible::ObjectShow && h->role == QAccessible::Notification) return h->name;
+    return {};
+  }
+  // The squares a reader finds reading "not covered", asked cell by cell.
+  int CellsNotCovered() const {
+    QAccessibleInterface* board = Interface("boardView");
+    int count = 0;
+    for (int i = 0; i < board->childCount(); ++i) count += board->child(i)->text(QAccessible::Name).endsWith(" not covered");
+    return count;
+  }
+};
+
+TEST_F(ReaderNewsTest, ASearchThatStopsOnACoveringNamesItsSquares) {
+  Click("solveModeButton");
+  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_5);
+  Click("goButton");
+  WaitForSearch();
+  EXPECT_EQ(Status(), "puzzle solved. Press GO for more solutions.") << "the line as the eye has it";
+  // The first covering of five queens, in the order they went down.
+  EXPECT_EQ(LastAnnounced(), "puzzle solved: queens on a8, c7, e6, b5, d4. Press GO for more solutions.");
+  g_heard.clear();
+  QTest::keyClick(Control("resetButton"), Qt::Key_Q);
+  EXPECT_EQ(LastAnnounced(), "puzzle solved: queens on a8, c7, e6, b5, d4. Press GO for more solutions.")
+      << "Q reads it again";
+}
+
+TEST_F(ReaderNewsTest, QInTryModeReadsTheQueensAndTheSquaresLeft) {
+  // Q from whichever control has the focus, the number boxes too.
+  const struct {
+    const char* what;
+    std::vector<Pos> queens;
+    const char* focus;
+    QString names;
+  } rows[] = {
+      {"an empty board", {}, "resetButton", QStringLiteral("no queens on the board")},
+      {"two queens", {{1, 1}, {3, 2}}, "boardView", QStringLiteral("queens on a8, c7")},
+      {"three queens, asked in the number box", {{1, 1}, {3, 2}, {5, 3}}, "queenCountSpinBox", QStringLiteral("queens on a8, c7, e6")},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Click("resetButton");
+    ClickSquares(row.queens);
+    Control(row.focus)->setFocus(Qt::TabFocusReason);
+    g_heard.clear();
+    QTest::keyClick(Control(row.focus), Qt::Key_Q);
+    EXPECT_EQ(LastAnnounced(), row.names + QStringLiteral(". squares not covered: %1").arg(CellsNotCovered()));
+    EXPECT_EQ(window->board().queenCount(), static_cast<int>(row.queens.size())) << "Q changes nothing";
+  }
+}
+
+TEST_F(ReaderNewsTest, NothingTheEyeSeesAnAnswerToGoesUnspoken) {
+  UrlCatcher urls;
+  auto* queens = Control<QSpinBox>("queenCountSpinBox");
+  auto* side = Control<QSpinBox>("boardSideSpinBox");
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    QString heard;
+  } rows[] = {
+      {"Down at the fewest queens", [&] { QTest::keyClick(queens, Qt::Key_Down); }, QStringLiteral("smallest: 1")},
+      {"Page Up at the most queens",
+       [&] {
+         queens->setValue(8);
+         QTest::keyClick(queens, Qt::Key_PageUp);
+       },
+       QStringLiteral("largest: 8")},
+      {"a digit past the most queens", [&] { QTest::keyClick(queens, Qt::Key_9); }, QStringLiteral("largest: 8")},
+      {"Up at the largest board",
+       [&] {
+         side->setValue(26);
+         QTest::keyClick(side, Qt::Key_Up);
+       },
+       QStringLiteral("largest: 26 × 26")},
+      {"a side typed in two digits",
+       [&] {
+         side->setValue(8);
+         QTest::keyClicks(side, QStringLiteral("12"));
+       },
+       QStringLiteral("12 × 12")},
+      {"the help picture", [&] { Click("helpLink"); }, QStringLiteral("help page opened")},
+      {"the site picture", [&] { Click("siteLink"); }, QStringLiteral("website opened")},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    g_heard.clear();
+    row.act();
+    EXPECT_EQ(LastAnnounced(), row.heard);
+  }
+  EXPECT_EQ(urls.urls.size(), 2u);
+}
+
+TEST_F(ReaderNewsTest, ATypedSideIsSaidOnceWhenNoDigitCanFollow) {
+  auto* side = Control<QSpinBox>("boardSideSpinBox");
+  g_heard.clear();
+  QTest::keyClicks(side, QStringLiteral("26"));
+  EXPECT_EQ(window->board().side(), 26);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("26 × 26")), 1);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("2 × 2")), 0) << "the first digit is not said";
+  // A first digit that may take a second waits for it, then is said alone.
+  g_heard.clear();
+  QTest::keyClick(side, Qt::Key_2);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("2 × 2")), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return CountHeard(QAccessible::ObjectShow, QStringLiteral("2 × 2")) == 1; }, 3000));
+}
+
+TEST_F(ReaderNewsTest, GoDuringASearchSaysTheSearchRuns) {
+  window->startWithBoardSide(26);
+  Click("solveModeButton");
+  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_6);  // six queens never cover 26 x 26: a long search
+  Click("goButton");
+  ASSERT_TRUE(window->isSearching());
+  g_heard.clear();
+  QTest::keyClick(Control("goButton"), Qt::Key_Space);
+  EXPECT_EQ(LastAnnounced(), "the search is running");
+  EXPECT_TRUE(window->isSearching());
+  Click("resetButton");
+  EXPECT_FALSE(window->isSearching());
+}
+
+TEST_F(ReaderNewsTest, APageThatCannotBeOpenedIsSaidWithItsAddress) {
+  // No handler, and the test's platform opens nothing.
+  Click("helpLink");
+  const QUrl help = HelpPageUrl();
+  const QString where = help.isLocalFile() ? help.toLocalFile() : help.toString();
+  EXPECT_EQ(Status(), QStringLiteral("cannot open %1").arg(where));
+  EXPECT_EQ(LastAnnounced(), Status());
+}
+
+TEST_F(ReaderNewsTest, TheModeButtonsAreTwoExclusiveChoices) {
+  for (const char* name : {"tryModeButton", "solveModeButton"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Interface(name)->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(Interface(name)->state().checkable);
+  }
+  EXPECT_TRUE(Interface("tryModeButton")->state().checked);
+  EXPECT_FALSE(Interface("solveModeButton")->state().checked);
+  Click("solveModeButton");
+  EXPECT_FALSE(Interface("tryModeButton")->state().checked);
+  EXPECT_TRUE(Interface("solveModeButton")->state().checked);
+}
+
+TEST_F(ReaderNewsTest, PReadsTheStatusLineAsAReaderHearsIt) {
+  Click("resetButton");  // a blank line
+  g_heard.clear();
+  QTest::keyClick(Control("resetButton"), Qt::Key_P);
+  EXPECT_EQ(LastAnnounced(), "no search running");
+  window->startWithBoardSide(26);
+  Click("solveModeButton");
+  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_6);
+  Click("goButton");
+  ASSERT_TRUE(window->isSearching());
+  QTest::keyClick(Control("goButton"), Qt::Key_P);
+  EXPECT_EQ(LastAnnounced(), QStringLiteral("solving puzzle\u2026"));
+  EXPECT_EQ(Status(), "solving puzzle...") << "the line keeps its dots";
+  Click("resetButton");
+}

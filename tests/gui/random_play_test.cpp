@@ -13,6 +13,7 @@
 // QUEENS_RANDOM_PLAY_ACTIONS=N plays about N actions instead of the default;
 // QUEENS_RANDOM_PLAY_SEED=S starts from seed S.
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -35,7 +36,7 @@ namespace {
 
 enum class Kind {
   BoardClick, WindowClick, Try, Solve, SpinUp, SpinDown, KeyUp, KeyDown, Go, Reset, Idle,
-  BoardKey, ReaderPress, ReaderToggle, ReaderSpin, ContextMenu, ToolTip, Pace, StepKey,
+  BoardKey, ReaderPress, ReaderToggle, ReaderSpin, ContextMenu, ToolTip, Pace, StepKey, ReaderKey,
 };
 
 struct Action {
@@ -53,7 +54,7 @@ const Qt::Key kBoardKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,  Qt::Key_
 std::string Describe(const Action& a) {
   static const char* names[] = {"board", "window", "try", "solve", "up", "down", "key-up", "key-down", "GO",
                                 "reset", "idle", "board-key", "reader-press", "reader-toggle", "reader-spin",
-                                "context-menu", "tooltip", "pace", "step-key"};
+                                "context-menu", "tooltip", "pace", "step-key", "reader-key"};
   std::ostringstream s;
   s << names[int(a.kind)];
   if (a.kind == Kind::BoardClick || a.kind == Kind::WindowClick) {
@@ -96,10 +97,10 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
     a.mods = m == 0 ? Qt::ShiftModifier : m == 1 ? Qt::ControlModifier : m == 2 ? Qt::AltModifier : Qt::NoModifier;
     a.doubleClick = pick(10) == 0;
     if (a.kind == Kind::Idle) {
-      const int newer = static_cast<int>(more() % 18);
+      const int newer = static_cast<int>(more() % 19);
       a.kind = newer < 6 ? Kind::BoardKey : newer < 9 ? Kind::ReaderPress : newer < 11 ? Kind::ReaderToggle
              : newer < 13 ? Kind::ReaderSpin : newer < 14 ? Kind::ContextMenu : newer < 15 ? Kind::ToolTip
-             : newer < 16 ? Kind::Pace : newer < 17 ? Kind::StepKey : Kind::Idle;
+             : newer < 16 ? Kind::Pace : newer < 17 ? Kind::StepKey : newer < 18 ? Kind::ReaderKey : Kind::Idle;
       const int choices = a.kind == Kind::BoardKey ? 8 : a.kind == Kind::ReaderPress ? ClassicSquareCount : 10;
       a.choice = static_cast<int>(more() % choices);
     }
@@ -333,6 +334,10 @@ class Player : public WindowTest {
         Click("resetButton");
         break;
       case Kind::Idle: break;
+      case Kind::ReaderKey:  // the queens' or the status's words for readers: the game unchanged
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                        a.choice % 2 == 0 ? Qt::Key_Q : Qt::Key_P);
+        break;
       case Kind::BoardKey: {
         const Qt::Key key = kBoardKeys[a.choice];
         if (key == Qt::Key_Space || key == Qt::Key_Return) mirror_->pressSquare(boardView->cursorSquare());
@@ -351,10 +356,10 @@ class Player : public WindowTest {
         break;
       }
       case Kind::ReaderToggle: {
-        // A toggle moves only a button that is up; the one down stays down.
+        // A toggle presses the button as a click does; the one down stays down.
         const bool tryButton = a.choice % 2 == 0;
         auto* button = Control<QToolButton>(tryButton ? "tryModeButton" : "solveModeButton");
-        if (!button->isChecked()) mirror_->chooseMode(tryButton ? Game::Mode::Try : Game::Mode::Solve);
+        mirror_->chooseMode(tryButton ? Game::Mode::Try : Game::Mode::Solve);
         QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
             QAccessibleActionInterface::toggleAction());
         break;

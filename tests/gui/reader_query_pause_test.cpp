@@ -8,14 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/reader_query_pause.h"
-
-// Stands for Qt's AT-SPI adaptor: a reader's question reaches it as a queued call.
-class AtSpiAdaptor : public QObject {
-  Q_OBJECT
-
- public slots:
-  void answer() {}
-};
+#include "view/reader_questions.h"
 
 namespace {
 
@@ -23,8 +16,13 @@ struct PausedTimer : ::testing::Test {
   PausedTimer() {
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [this] { ++timeouts; });
+    QObject::connect(&ReaderQuestions::instance(), &ReaderQuestions::asked, &pause, &ReaderQueryPause::readerAsked);
   }
-  void ask() { QMetaObject::invokeMethod(&adaptor, &AtSpiAdaptor::answer, Qt::QueuedConnection); }
+  // A reader's question, answered by one of the program's accessibility
+  // objects in a later turn of the event loop.
+  void ask() {
+    QMetaObject::invokeMethod(&pause, [] { ReaderQuestions::noteAsked(); }, Qt::QueuedConnection);
+  }
   // Turns of the event loop for ms milliseconds, asking a question every
   // millisecond when asking.
   void run(int ms, bool asking) {
@@ -39,7 +37,6 @@ struct PausedTimer : ::testing::Test {
 
   QTimer timer;
   ReaderQueryPause pause{&timer};
-  AtSpiAdaptor adaptor;
   int timeouts = 0;
 };
 
@@ -94,5 +91,3 @@ TEST_F(PausedTimer, AfterNewsWaitsForTheReadersFirstQuestion) {
 }
 
 }  // namespace
-
-#include "reader_query_pause_test.moc"

@@ -4,12 +4,31 @@
 # orca_session.sh PROGRAM SCENARIO [TRANSCRIPT]: runs inside
 # with_accessibility_bus.sh. Starts speech-dispatcher with a private
 # configuration whose only voice writes every utterance with its time to a
-# file, Orca with default settings, and PROGRAM; plays SCENARIO (lines
-# "key KEYSYM...", "type TEXT", "wait SECONDS", "note TEXT", "shot FILE";
-# "#" starts a comment; the keys of one line a quarter second apart) with xdotool; prints the transcript: seconds since
-# the start, then what Orca said, or "--" and a note.
+# file, Orca with default settings, and PROGRAM (with QUEENS_ARGS); plays
+# SCENARIO with xdotool, lines of:
+#   key KEYSYM -> FOCUS   one key, then FOCUS is where the focus must be: the
+#                         focused control's accessible name, or a square's
+#                         name ("e4") or "board" for any square; names in
+#                         several languages separated by "|"
+#   type TEXT -> FOCUS    the same for typed text
+#   wait SECONDS, note TEXT, shot FILE
+# ("#" starts a comment); prints the transcript: seconds since the start,
+# then what Orca said, or "--" and a note. Fails, naming the scenario and
+# the key, when the focus is elsewhere; fails when speech-dispatcher or Orca
+# dies, or when the locale asked for (LANG) is not installed.
 set -uo pipefail
 program=$1 scenario=$2
+name=$(basename "$scenario")
+fail() {
+  echo "orca_session: $name: $*" >&2
+  kill "${program_pid:-}" "${orca_pid:-}" "${watch_pid:-}" 2>/dev/null
+  exit 1
+}
+# A language that is not installed silences speech-dispatcher's voices.
+if [ -n "${LANG:-}" ] && [ "$LANG" != C ] && [ "$LANG" != C.UTF-8 ] && [ "$LANG" != POSIX ]; then
+  wanted=$(printf '%s' "$LANG" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+  locale -a | tr 'A-Z' 'a-z' | grep -qx "$wanted" || fail "the locale $LANG is not installed (locale -a); see locale-gen"
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$XDG_RUNTIME_DIR/orca
 mkdir -p "$scratch/speechd/modules" "$scratch/home"
@@ -40,14 +59,18 @@ export SPEECHD_ADDRESS="unix_socket:$scratch/speechd.sock"
 speech-dispatcher -s -t 0 -c unix_socket -S "$scratch/speechd.sock" -C "$scratch/speechd" \
   -L "$scratch" -P "$scratch/speechd.pid" >"$scratch/speechd.out" 2>&1 &
 for _ in $(seq 50); do [ -S "$scratch/speechd.sock" ] && break; sleep 0.1; done
+[ -S "$scratch/speechd.sock" ] || fail "speech-dispatcher did not start: $(tail -n 3 "$scratch/speechd.out")"
+speechd_alive() { [ -s "$scratch/speechd.pid" ] && kill -0 "$(cat "$scratch/speechd.pid")" 2>/dev/null; }
 
 orca --replace >"$scratch/orca.out" 2>&1 &
 orca_pid=$!
-# Orca greets with "Screen reader on." once it is ready.
-for _ in $(seq 300); do grep -qi "screen reader on" "$transcript" && break; sleep 0.1; done
+# Orca greets once it is ready, in the language of the session: any utterance will do.
+for _ in $(seq 300); do [ -s "$transcript" ] && break; kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$orca_pid" 2>/dev/null || fail "Orca died at its start: $(tail -n 3 "$scratch/orca.out")"
+[ -s "$transcript" ] || fail "Orca said nothing in 30 s (speech-dispatcher: $(tail -n 2 "$scratch/speechd.out"))"
 
 # The status bar's messages, to time what Orca says against them.
-/usr/bin/python3 "$here/status_watch.py" "$transcript" >"$scratch/watch.out" 2>&1 &
+/usr/bin/python3 "$here/status_watch.py" "$transcript" "$scratch/focus" >"$scratch/watch.out" 2>&1 &
 watch_pid=$!
 for _ in $(seq 50); do grep -q listening "$scratch/watch.out" && break; sleep 0.1; done
 
@@ -60,7 +83,8 @@ OPEN
 chmod +x "$scratch/bin/xdg-open"
 
 start=$(date +%s.%N)
-PATH=$scratch/bin:$PATH TZ=UTC QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}" "$program" >"$scratch/program.out" 2>&1 &
+# shellcheck disable=SC2086 # QUEENS_ARGS is a list of arguments
+PATH=$scratch/bin:$PATH TZ=UTC QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}" "$program" ${QUEENS_ARGS:-} >"$scratch/program.out" 2>&1 &
 program_pid=$!
 for _ in $(seq 100); do
   window=$(xdotool search --sync --limit 1 --pid "$program_pid" --onlyvisible 2>/dev/null | head -n1)
@@ -71,20 +95,52 @@ xdotool windowfocus --sync "$window" 2>/dev/null
 sleep 2
 
 note() { printf '%s -- %s\n' "$(date +%s.%N)" "$*" >>"$transcript"; }
+# The focus as the watcher last saw it: "NAME<TAB>PARENT NAME".
+# FOCUS may name the control in several languages: "reset|leeren".
+focus_matches() {
+  local focused parent expected
+  IFS=$'\t' read -r focused parent <"$scratch/focus" 2>/dev/null || return 1
+  IFS='|' read -ra names <<<"$1"
+  for expected in "${names[@]}"; do
+    [ "$focused" = "$expected" ] || [ "${focused%% *}" = "$expected" ] || [ "$parent" = "$expected" ] && return 0
+  done
+  return 1
+}
+pending="" pending_what="" step=0
+check_focus() {  # the previous key's focus, once its waits are over
+  [ -n "$pending" ] || return 0
+  for _ in $(seq 20); do focus_matches "$pending" && break; sleep 0.1; done
+  focus_matches "$pending" ||
+    fail "$pending_what: the focus is on '$(tr '\t' '/' <"$scratch/focus" 2>/dev/null)', expected '$pending'"
+  pending=""
+}
+alive() {
+  kill -0 "$orca_pid" 2>/dev/null || fail "$1: Orca died: $(tail -n 3 "$scratch/orca.out")"
+  speechd_alive || fail "$1: speech-dispatcher died: $(tail -n 3 "$scratch/speechd.out")"
+  kill -0 "$program_pid" 2>/dev/null || fail "$1: the program ended: $(tail -n 3 "$scratch/program.out")"
+}
 while IFS= read -r line || [ -n "$line" ]; do
   line=${line%%#*}
   read -r verb rest <<<"$line"
   case $verb in
+    key | type)
+      check_focus
+      step=$((step + 1))
+      [[ $rest == *" -> "* ]] || fail "step $step ($verb $rest): no '-> FOCUS' after the key"
+      what=${rest%% -> *} pending=${rest#* -> } pending_what="step $step ($verb $what)"
+      alive "$pending_what"
+      note "$verb $what"
+      if [ "$verb" = key ]; then xdotool key $what; else xdotool type --delay 50 "$what"; fi ;;
     "") ;;
-    key) note "key $rest"; xdotool key --delay 250 $rest ;;
-    type) note "type $rest"; xdotool type --delay 50 "$rest" ;;
     wait) sleep "$rest" ;;
     note) note "$rest" ;;
     shot) import -window root "$rest" ;;
-    *) echo "orca_session: unknown step '$verb'" >&2 ;;
+    *) fail "unknown step '$verb'" ;;
   esac
 done <"$scenario"
+check_focus
 sleep 1
+alive "the end"
 
 kill "$program_pid" "$orca_pid" "$watch_pid" 2>/dev/null
 wait "$program_pid" 2>/dev/null

@@ -1,16 +1,19 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Queens developers
 # SPDX-License-Identifier: MIT
-"""status_watch.py TRANSCRIPT: appends to TRANSCRIPT, with the time, every
+"""status_watch.py TRANSCRIPT FOCUS: appends to TRANSCRIPT, with the time, every
 message the window's status bar shows, as "-- status shows: ...", so that a
-hearing test can tell how long after it appeared a reader spoke it."""
+hearing test can tell how long after it appeared a reader spoke it; and
+keeps in the file FOCUS the name of the object that has the focus and its
+parent's name, separated by a tab."""
 
+import os
 import sys
 import time
 
 import pyatspi
 
-transcript = sys.argv[1]
+transcript, focus_file = sys.argv[1], sys.argv[2]
 
 
 def heard(event):
@@ -23,6 +26,20 @@ def heard(event):
         f.write(f"{time.time():.9f} -- status shows: {event.any_data}\n")
 
 
+def focused(event):
+    try:
+        if not event.detail1:
+            return
+        parent = event.source.parent
+        line = f"{event.source.name}\t{parent.name if parent is not None else ''}\n"
+    except Exception:  # the object went away
+        return
+    with open(focus_file + ".new", "w", encoding="utf-8") as f:
+        f.write(line)
+    os.replace(focus_file + ".new", focus_file)
+
+
 pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
 print("listening", flush=True)
 pyatspi.Registry.start()

@@ -1,0 +1,240 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
+"""reader_news_atspi.py PROGRAM [pause]: what a screen reader is told and how fast it
+is answered, over AT-SPI:
+  - after a 5-queen GO on 8 x 8 and on 9 x 9 the announcement names the
+    covering's squares, the same squares the board's cells read as queens,
+    and those cells cover the board;
+  - the board's focus and child questions on 26 x 26 are answered within
+    twice the time they take on 8 x 8;
+  - while a search runs, a reader's questions are answered within three
+    times their time when no search runs (the search waits for them);
+    "pause" checks this alone.
+Exits non-zero, naming every check that failed. Run it inside
+with_accessibility_bus.sh."""
+
+import statistics
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.005)
+
+
+def wait_for(predicate, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        value = predicate()
+        if value:
+            return value
+    return predicate()
+
+
+def find_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower() == "queens":
+            return app
+    return None
+
+
+def press(accessible, name):
+    action = accessible.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index(name))
+
+
+def median_time(question, rounds):
+    times = []
+    for _ in range(rounds):
+        start = time.perf_counter()
+        question()
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+
+class Window:
+    def __init__(self, frame):
+        self.frame = frame
+        named = lambda name: pyatspi.findDescendant(frame, lambda a: a.name == name)
+        self.board = named("board")
+        self.status = pyatspi.findDescendant(frame, lambda a: a.getRole() == pyatspi.ROLE_STATUS_BAR)
+        self.spinners = {a.name: a for a in pyatspi.findAllDescendants(frame, lambda a: a.getRole() == pyatspi.ROLE_SPIN_BUTTON)}
+        self.go = named("GO")
+        self.reset = named("reset")
+        self.solve = named("solve")
+        self.heard = []
+        pyatspi.Registry.registerEventListener(
+            lambda e: self.heard.append(e.source.name) if e.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
+            "object:state-changed:showing")
+
+    def set_side(self, side):
+        self.spinners["Board"].queryValue().currentValue = side
+        return wait_for(lambda: self.board.queryTable().nRows == side)
+
+    def set_queens(self, count):
+        self.spinners["Queens"].queryValue().currentValue = count
+        return wait_for(lambda: self.spinners["Queens"].queryValue().currentValue == count)
+
+    def cells(self):
+        table = self.board.queryTable()
+        return [table.getAccessibleAt(r, c).name for r in range(table.nRows) for c in range(table.nColumns)]
+
+
+def covering_spoken(window, side):
+    check(window.set_side(side), f"the board is {side} x {side}")
+    press(window.reset, "Press")
+    check(window.set_queens(5), "5 queens")
+    window.heard.clear()
+    press(window.go, "Press")
+    solved = "puzzle solved. Press GO for more solutions."
+    # Asked seldom: a reader's questions hold the search back a little each.
+    end = time.monotonic() + 200
+    while window.status.name != solved and time.monotonic() < end:
+        pump(1)
+    check(window.status.name == solved, f"GO at 5 on {side} x {side}: {window.status.name!r}")
+    spoken = wait_for(lambda: [h for h in window.heard if h.startswith("puzzle solved:")])
+    check(len(spoken) == 1, f"the covering announced once on {side} x {side}: {spoken}")
+    if not spoken:
+        return None
+    prefix, suffix = "puzzle solved: queens on ", ". Press GO for more solutions."
+    said = spoken[0]
+    check(said.startswith(prefix) and said.endswith(suffix), f"announced as {said!r}")
+    named = said[len(prefix):-len(suffix)].split(", ")
+    cells = window.cells()
+    queens = sorted(name.split(" ")[0] for name in cells if name.endswith(" queen"))
+    check(sorted(named) == queens, f"the squares named {named} are the cells reading queen {queens}")
+    check(len(named) == 5 and all(name.endswith((" queen", " covered")) and not name.endswith("not covered") for name in cells),
+          f"five queens that cover every square of {side} x {side}")
+    return named
+
+
+def questions(board, side):
+    """The questions a reader asks when the focus lands on the board, by name."""
+    cell = board.queryTable().getAccessibleAt(side // 2, side // 2)
+    last = board.getChildAtIndex(board.childCount - 1)
+    return {
+        "child count": lambda: board.childCount,
+        "last child": lambda: board.getChildAtIndex(board.childCount - 1).name,
+        "index in parent": lambda: last.getIndexInParent(),
+        "cell at": lambda: board.queryTable().getAccessibleAt(side - 1, 0).name,
+        "cell state": lambda: cell.getState().contains(pyatspi.STATE_FOCUSED),
+        "focus": lambda: focus_questions(board, side),
+    }
+
+
+def answer_times(small_board, large_board, rounds=60):
+    """Median answer times of each question on both boards, asked in turn,
+    so that the machine's load falls on both alike."""
+    small, large = questions(small_board, 8), questions(large_board, 26)
+    times = {name: ([], []) for name in small}
+    for _ in range(rounds):
+        for name in small:
+            for ask, into in ((small[name], times[name][0]), (large[name], times[name][1])):
+                start = time.perf_counter()
+                ask()
+                into.append(time.perf_counter() - start)
+    return {name: (statistics.median(a), statistics.median(b)) for name, (a, b) in times.items()}
+
+
+def focus_questions(board, side):
+    """What a reader asks when the focus lands on a square: the square, its
+    state, its place in the board and the board around it."""
+    cell = board.queryTable().getAccessibleAt(side - 1, side - 1)
+    return (cell.name, cell.getRole(), cell.getState().contains(pyatspi.STATE_FOCUSED), cell.getIndexInParent(),
+            cell.parent.name, cell.parent.childCount, board.getState().contains(pyatspi.STATE_FOCUSED))
+
+
+def main(only):
+    app = wait_for(find_app, 30)
+    if app is None:
+        print("FAIL  no application named 'queens' on the accessibility bus", flush=True)
+        return 1
+    frame = wait_for(lambda: pyatspi.findDescendant(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME))
+    window = Window(frame)
+    for name in ("solve", "try"):
+        button = pyatspi.findDescendant(frame, lambda a: a.name == name)
+        check(button is not None and button.getRole() == pyatspi.ROLE_RADIO_BUTTON,
+              f"the mode button {name!r} is a radio button: {button.getRoleName() if button else None!r}")
+    press(window.solve, "Press")
+    check(wait_for(lambda: window.go.getState().contains(pyatspi.STATE_ENABLED)), "solve mode")
+    if only != "pause":
+        covering_and_answer_times(window)
+    search_waits_for_questions(window)
+    print("FAILED: " + "; ".join(failures) if failures else "all checks passed", flush=True)
+    return 1 if failures else 0
+
+
+def covering_and_answer_times(window):
+    eight = covering_spoken(window, 8)
+    check(eight == ["a8", "c7", "e6", "b5", "d4"], f"on 8 x 8 the first covering, in the order placed: {eight}")
+    covering_spoken(window, 9)
+
+    # A second window with the largest board beside this one, at 8 x 8.
+    window.set_side(8)
+    large_program = subprocess.Popen([sys.argv[1], "--size", "26"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        apps = wait_for(lambda: [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name.lower() == "queens"]
+                        if len([a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name.lower() == "queens"]) == 2
+                        else None, 30)
+        check(apps is not None, "a second window")
+        if not apps:
+            return
+        boards = [pyatspi.findDescendant(app, lambda a: a.name == "board") for app in apps]
+        large_board = next(b for b in boards if b.queryTable().nRows == 26)
+        for question, (small, large) in answer_times(window.board, large_board).items():
+            ratio = large / small
+            check(ratio <= 2, f"{question}: 26 x 26 {large * 1000:.2f} ms, 8 x 8 {small * 1000:.2f} ms "
+                              f"({ratio:.2f} x, at most 2)")
+    finally:
+        large_program.terminate()
+        large_program.wait(10)
+
+
+def search_waits_for_questions(window):
+    # A long search: 11 queens on 26 x 26.
+    window.set_side(26)
+    press(window.reset, "Press")
+    status, cell = window.status, window.board.queryTable().getAccessibleAt(3, 3)
+    idle = median_time(lambda: (status.name, cell.name), 100)
+    window.set_queens(11)
+    press(window.go, "Press")
+    check(wait_for(lambda: status.name == "solving puzzle\u2026"), f"a search runs: {status.name!r}")
+    pump(0.5)
+    busy = median_time(lambda: (status.name, cell.name), 100)
+    check(status.name == "solving puzzle\u2026", f"the search ran throughout: {status.name!r}")
+    check(busy <= 3 * idle, f"answers during a search {busy * 1000:.2f} ms, without one {idle * 1000:.2f} ms "
+                            f"({busy / idle:.2f} x, at most 3)")
+    press(window.reset, "Press")
+
+
+if __name__ == "__main__":
+    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    try:
+        status = main(sys.argv[2] if len(sys.argv) > 2 else "")
+    finally:
+        program.terminate()
+        output = program.communicate(timeout=10)[0].decode(errors="replace")
+    if status != 0 and output:
+        print("--- the program said:\n" + output, flush=True)
+    sys.exit(status)
