@@ -24,6 +24,7 @@
 #include "app/pace_box.h"
 #include "app/mode_button.h"
 #include "app/picture_link.h"
+#include "app/site_picture.h"
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
 #include "app/status_label.h"
@@ -239,7 +240,9 @@ void MainWindow::createButtons() {
 }
 
 void MainWindow::createLinks() {
-  siteLink_ = new PictureLink(QStringLiteral(":/pictures/site.png"), tr("visit wbsite"), this);
+  siteLink_ = new PictureLink(SitePictureWith(QImage(QStringLiteral(":/pictures/site.png")), SitePictureWords()),
+                              SitePictureWith(QImage(QStringLiteral(":/pictures/site@2x.png")), SitePictureWords()),
+                              tr("visit wbsite"), this);
   siteLink_->setObjectName(QStringLiteral("siteLink"));
   siteLink_->move(L::SiteLinkAt);
   connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);

@@ -21,9 +21,12 @@ QString DoubleSizePath(const QString& path) {
 // Each drawn size is made transparent by its own bottom-left pixel, before any
 // scaling mixes the key colour into its neighbours.
 PictureLink::PictureLink(const QString& picturePath, const QString& hint, QWidget* parent)
+    : PictureLink(QImage(picturePath), QImage(DoubleSizePath(picturePath)), hint, parent) {}
+
+PictureLink::PictureLink(const QImage& picture, const QImage& largePicture, const QString& hint, QWidget* parent)
     : QAbstractButton(parent),
-      picture_(TransparentByBottomLeft(QImage(picturePath))),
-      largePicture_(TransparentByBottomLeft(QImage(DoubleSizePath(picturePath)))) {
+      picture_(TransparentByBottomLeft(picture)),
+      largePicture_(TransparentByBottomLeft(largePicture)) {
   setFixedSize(picture_.size());  // sized to its picture
   setCursor(Qt::PointingHandCursor);
   setToolTip(hint);

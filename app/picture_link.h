@@ -16,6 +16,8 @@ class PictureLink : public QAbstractButton {
   // picturePath names the picture at its logical size; a sibling with "@2x"
   // before the suffix, drawn at twice the size, serves denser screens.
   PictureLink(const QString& picturePath, const QString& hint, QWidget* parent = nullptr);
+  // The same from the pictures themselves (largePicture may be null).
+  PictureLink(const QImage& picture, const QImage& largePicture, const QString& hint, QWidget* parent = nullptr);
 
   // The picture as drawn on a screen of the given device pixel ratio.
   QPixmap pictureAt(qreal ratio) const;

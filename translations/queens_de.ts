@@ -214,4 +214,12 @@
         <translation>%1 · etwa %2 % erledigt · noch etwa %3</translation>
     </message>
 </context>
+<context>
+    <name>SitePicture</name>
+    <message>
+        <source>math puzzles</source>
+        <extracomment>The site picture&apos;s words, white on a small navy label (79 by 19 pixels): keep them short.</extracomment>
+        <translation>Mathe-Rätsel</translation>
+    </message>
+</context>
 </TS>

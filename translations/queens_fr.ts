@@ -214,4 +214,12 @@
         <translation>%1 · environ %2 % fait · reste environ %3</translation>
     </message>
 </context>
+<context>
+    <name>SitePicture</name>
+    <message>
+        <source>math puzzles</source>
+        <extracomment>The site picture&apos;s words, white on a small navy label (79 by 19 pixels): keep them short.</extracomment>
+        <translation>énigmes de maths</translation>
+    </message>
+</context>
 </TS>

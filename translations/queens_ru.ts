@@ -214,4 +214,12 @@
         <translation>%1 · сделано около %2 % · осталось около %3</translation>
     </message>
 </context>
+<context>
+    <name>SitePicture</name>
+    <message>
+        <source>math puzzles</source>
+        <extracomment>The site picture&apos;s words, white on a small navy label (79 by 19 pixels): keep them short.</extracomment>
+        <translation>Головоломки</translation>
+    </message>
+</context>
 </TS>

@@ -45,9 +45,11 @@ void BoardCanvas::paintSquare(const Board& board, Square square) {
   fill(pixels, x, y, x + size, y + size, BoardColors::squareColors[(square.column() ^ square.row()) & 1]);
 
   if (state.hasQueen) {
-    // The sprite is at device resolution: copied pixel for pixel.
-    const int margin = queenMarginFor(size);
-    const int left = device(x + margin), top = device(y + margin);
+    // The sprite is at device resolution: copied pixel for pixel, in the
+    // middle of the square's device pixels (5 pixels in on 8 x 8 at 100 %).
+    const int squareLeft = device(x), squareTop = device(y);
+    const int left = squareLeft + (device(x + size) - squareLeft - queenSprite_.width()) / 2;
+    const int top = squareTop + (device(y + size) - squareTop - queenSprite_.height()) / 2;
     for (int j = 0; j < queenSprite_.height() && top + j < pixels_; ++j) {
       const auto* src = reinterpret_cast<const QRgb*>(queenSprite_.constScanLine(j));
       QRgb* dst = pixels + (top + j) * stride_;

@@ -19,16 +19,17 @@ class BoardCanvas {
   // The logical pixels of a square, and of the whole board, on a board of side squares.
   static constexpr int squareSizeFor(int side) { return MostPixels / side; }
   static constexpr int boardSizeFor(int side) { return side * squareSizeFor(side); }
-  // The queen picture's side and its margin in a square: 50 and 5 in a 60-pixel square.
+  // The queen picture's side in a square: 50 in a 60-pixel square, where it
+  // stands 5 pixels in from each edge.
   static constexpr int queenSizeFor(int squareSize) { return squareSize * 5 / 6; }
-  static constexpr int queenMarginFor(int squareSize) { return squareSize / 12; }
 
   // queenSprite: the prepared queen picture at device resolution for squares
   // of this side, transparent where it is not drawn. ratio: device pixels per
   // logical pixel.
   explicit BoardCanvas(QImage queenSprite, qreal ratio = 1.0, int side = ClassicSide);
 
-  // Draws square from its state: fill, queen at the margin, then one line per
+  // Draws square from its state: fill, queen in the middle (whole device
+  // pixels from the square's top-left, rounded down), then one line per
   // covering line. Lines leave out their end point; the rising line starts on
   // the top-left pixel of the square below.
   void paintSquare(const Board& board, Square square);

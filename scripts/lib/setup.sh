@@ -15,7 +15,9 @@ queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private
   xvfb dbus-x11 at-spi2-core python3-pyatspi
   slurm-wlm munge libcli11-dev libssl-dev
   # The translations: lupdate and lrelease, Qt's own texts, the Japanese and Chinese glyphs.
-  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk)
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk
+  # Coverings drawn as SVG pictures.
+  qt6-svg-dev)
 
 queens_install_missing() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
