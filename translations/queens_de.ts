@@ -199,7 +199,7 @@
     <name>SearchProgress</name>
     <message>
         <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>keine Überdeckung von %1 × %1 kommt mit weniger als %2 Damen aus</translation>
+        <translation>%1 × %1 braucht mindestens %2 Damen</translation>
     </message>
     <message>
         <source>%1 steps in %2</source>

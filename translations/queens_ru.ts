@@ -199,7 +199,7 @@
     <name>SearchProgress</name>
     <message>
         <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>ни одно покрытие %1 × %1 не обходится меньше чем %2 ферзями</translation>
+        <translation>для %1 × %1 нужно не меньше %2 ферзей</translation>
     </message>
     <message>
         <source>%1 steps in %2</source>

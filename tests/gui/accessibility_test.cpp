@@ -659,7 +659,9 @@ TEST_F(ReaderNewsTest, PReadsTheStatusLineAsAReaderHearsIt) {
   Click("goButton");
   ASSERT_TRUE(window->isSearching());
   QTest::keyClick(Control("goButton"), Qt::Key_P);
-  EXPECT_EQ(LastAnnounced(), QStringLiteral("solving puzzle\u2026"));
+  // During a search P reads the progress line: its steps and time.
+  EXPECT_EQ(LastAnnounced(), window->progressText());
+  EXPECT_TRUE(LastAnnounced().contains(QStringLiteral("steps"))) << LastAnnounced().toStdString();
   EXPECT_EQ(Status(), "solving puzzle...") << "the line keeps its dots";
   Click("resetButton");
 }

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -100,10 +102,13 @@ class WindowTest : public ::testing::Test {
     });
     return slicesAfterStop;
   }
-  // Lets the event loop run the search until it stops by itself.
+  // Lets the event loop run the search until it stops by itself. Waits by
+  // the clock, not by turns of the loop: a screen reader's pause holds the
+  // next slice back for a while, and turns without events pass in no time.
   void WaitForSearch() {
-    for (int turns = 0; window->isSearching() && turns < 100000; ++turns)
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const QDeadlineTimer deadline(std::chrono::seconds(120));
+    while (window->isSearching() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     ASSERT_FALSE(window->isSearching()) << "the search did not stop";
     QCoreApplication::processEvents();  // the slice's own queued notices
   }
