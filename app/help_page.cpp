@@ -31,8 +31,6 @@ QUrl SitePageUrl(const QString& configuredSite, const QString& programDir) {
   return about;
 }
 
-QUrl LocalHelpPageUrl() { return LocalHelpPageUrl(QCoreApplication::applicationDirPath()); }
-
 QUrl HelpPageUrl() { return HelpPageUrl(QCoreApplication::applicationDirPath()); }
 
 QUrl SitePageUrl() { return SitePageUrl(QStringLiteral(QUEENS_SITE_URL), QCoreApplication::applicationDirPath()); }

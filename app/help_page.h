@@ -24,7 +24,6 @@ QUrl HelpPageUrl(const QString& programDir);
 // results are checked against).
 QUrl SitePageUrl(const QString& configuredSite, const QString& programDir);
 
-// The same three for this running program and this build's settings.
-QUrl LocalHelpPageUrl();
+// The same two for this running program and this build's settings.
 QUrl HelpPageUrl();
 QUrl SitePageUrl();

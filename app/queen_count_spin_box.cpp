@@ -91,7 +91,7 @@ QueenCountSpinBox::QueenCountSpinBox(QWidget* parent) : QSpinBox(parent) {
   setFrame(false);
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   setAccelerated(false);
-  // The number sits on the window's own colour, as the sunken label did.
+  // The number sits on the window's own colour, as a label's would.
   QPalette pal = lineEdit()->palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Window));
   lineEdit()->setPalette(pal);

@@ -9,25 +9,18 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "view/leaf_accessible.h"
 #include "view/reader_questions.h"
 
 namespace {
 
 // The message inside the status bar.
-class MessageAccessible : public QAccessibleInterface {
+class MessageAccessible : public LeafAccessible {
  public:
-  explicit MessageAccessible(QAccessibleInterface* statusBar) : statusBar_(statusBar) {}
+  explicit MessageAccessible(QAccessibleInterface* statusBar) : LeafAccessible(statusBar), statusBar_(statusBar) {}
 
   const StatusLabel* label() const { return static_cast<const StatusLabel*>(statusBar_->object()); }
 
-  bool isValid() const override { return statusBar_->isValid(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return statusBar_->window(); }
-  QAccessibleInterface* parent() const override { return statusBar_; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override {
     ReaderQuestions::noteAsked();
@@ -39,7 +32,6 @@ class MessageAccessible : public QAccessibleInterface {
     ReaderQuestions::noteAsked();
     return t == QAccessible::Name ? label()->announced() : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return statusBar_->rect(); }
 
  private:
@@ -98,26 +90,26 @@ void StatusLabel::announce() {
   // A blank line leaves no old message for a reader to find.
   if (announced_.isEmpty()) return;
   announced_.clear();
-  if (!QAccessible::isActive()) return;
-  const ReaderQuestions::OwnUse ours;
-  QAccessibleInterface* statusBar = QAccessible::queryAccessibleInterface(this);
-  if (QAccessibleInterface* message = statusBar ? statusBar->child(0) : nullptr) {
-    QAccessibleEvent nameChanged(message, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-  }
+  tellReaders(false);
 }
 
 void StatusLabel::announce(const QString& spoken) {
   if (spoken.isEmpty()) return;
   announced_ = spoken;
-  if (!QAccessible::isActive()) return;
+  if (tellReaders(true)) emit announcedToReaders();
+}
+
+bool StatusLabel::tellReaders(bool shown) {
+  if (!QAccessible::isActive()) return false;
   const ReaderQuestions::OwnUse ours;
   QAccessibleInterface* statusBar = QAccessible::queryAccessibleInterface(this);
-  if (QAccessibleInterface* message = statusBar ? statusBar->child(0) : nullptr) {
-    QAccessibleEvent nameChanged(message, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent shown(message, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-    emit announcedToReaders();
+  QAccessibleInterface* message = statusBar ? statusBar->child(0) : nullptr;
+  if (message == nullptr) return false;
+  QAccessibleEvent nameChanged(message, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nameChanged);
+  if (shown) {
+    QAccessibleEvent show(message, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&show);
   }
+  return true;
 }

@@ -29,5 +29,9 @@ class StatusLabel : public QLabel {
   void announcedToReaders();
 
  private:
+  // Tells a listening reader that the message's name changed, and when shown
+  // that it appeared (which a reader speaks); false when no reader listens.
+  bool tellReaders(bool shown);
+
   QString announced_;
 };

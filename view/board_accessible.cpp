@@ -10,6 +10,7 @@
 #include "notation/board_notation.h"
 #include "view/board_canvas.h"
 #include "view/board_view.h"
+#include "view/leaf_accessible.h"
 #include "view/reader_questions.h"
 
 QString SquareName(Square square) {
@@ -25,20 +26,12 @@ QString SquareDescription(const SquareState& state) {
 namespace {
 
 // One square of the board, as a table cell that can take focus and be played.
-class SquareAccessible : public QAccessibleInterface,
+class SquareAccessible : public LeafAccessible,
                          public QAccessibleTableCellInterface,
                          public QAccessibleActionInterface {
  public:
-  SquareAccessible(BoardAccessible* board, Square square) : board_(board), square_(square) {}
+  SquareAccessible(BoardAccessible* board, Square square) : LeafAccessible(board), board_(board), square_(square) {}
 
-  bool isValid() const override { return board_->isValid(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return board_->window(); }
-  QAccessibleInterface* parent() const override { return board_; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     ReaderQuestions::noteAsked();
@@ -57,7 +50,6 @@ class SquareAccessible : public QAccessibleInterface,
       default: return {};
     }
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const QRect local = board_->view()->canvas().squareRect(square_);
     return QRect(board_->view()->mapToGlobal(local.topLeft()), local.size());

@@ -40,7 +40,6 @@ class BoardCanvas {
   const QImage& image() const { return image_; }
   qreal ratio() const { return ratio_; }
   int side() const { return side_; }
-  int squareSize() const { return squareSize_; }
   int boardSize() const { return side_ * squareSize_; }
   // The logical pixels of square: its own, and the one row below that its
   // rising line reaches into.

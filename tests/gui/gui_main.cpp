@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
@@ -26,8 +27,13 @@ int main(int argc, char** argv) {
   }
   // The window remembers its board size: in a scratch folder, never in the
   // user's own settings.
+  // Each test program has a folder of its own: test mode alone would share
+  // ~/.qttest between the programs that ctest runs side by side.
   QTemporaryDir config(QDir::tempPath() + QStringLiteral("/queens-tests-config-XXXXXX"));
-  if (config.isValid()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+  if (config.isValid()) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+  }
   QStandardPaths::setTestModeEnabled(true);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -26,6 +27,8 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every window starts as a new user's: nothing remembered from the last test.
+    QSettings(QStringLiteral("queens"), QStringLiteral("queens")).clear();
     window = std::make_unique<MainWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
