@@ -155,6 +155,7 @@ void MainWindow::createControls() {
   boardView_->setObjectName(QStringLiteral("boardView"));
   boardView_->move(L::BoardAt);
   connect(boardView_, &BoardView::squarePressed, this, &MainWindow::playSquare);
+  boardView_->setReaderDescription([this] { return progressText(); });
   connect(boardView_, &BoardView::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
 
   createButtons();

@@ -141,6 +141,9 @@ QAccessible::State BoardAccessible::state() const {
 
 QString BoardAccessible::text(QAccessible::Text t) const {
   ReaderQuestions::noteAsked();
+  if (t == QAccessible::Description) {
+    if (const QString description = view()->readerDescription(); !description.isEmpty()) return description;
+  }
   return QAccessibleWidget::text(t);
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <functional>
 
 #include "core/board.h"
 #include "view/board_canvas.h"
@@ -51,6 +52,12 @@ class BoardView : public QWidget, public SquarePainter {
   // reader then speaks the square, as it is after the press, with the focus.
   bool pressMovedReaderFocus() const { return pressMovedReaderFocus_; }
 
+  // What a screen reader finds as the board's description, asked for only
+  // when a reader asks, so that a search's progress is there on request and
+  // never sent unasked.
+  void setReaderDescription(std::function<QString()> description) { readerDescription_ = std::move(description); }
+  QString readerDescription() const { return readerDescription_ ? readerDescription_() : QString(); }
+
   const QImage& backBuffer() const { return canvas_.image(); }
   const BoardCanvas& canvas() const { return canvas_; }
   const Board& board() const { return board_; }
@@ -92,4 +99,5 @@ class BoardView : public QWidget, public SquarePainter {
   bool pressMovedReaderFocus_ = false;
   std::array<SquareState, MaxSquareCount> announcedStates_{};  // what a screen reader was told last, by square
   Square cursor_;  // the top-left square at first
+  std::function<QString()> readerDescription_;  // the board's description for readers, asked for
 };

@@ -648,6 +648,22 @@ TEST_F(ReaderNewsTest, TheModeButtonsAreTwoExclusiveChoices) {
   EXPECT_TRUE(Interface("solveModeButton")->state().checked);
 }
 
+TEST_F(ReaderNewsTest, TheBoardsDescriptionCarriesTheProgressOfASearch) {
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Control("boardView"));
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->text(QAccessible::Description), QString()) << "no search has run";
+  window->startWithBoardSide(26);
+  Click("solveModeButton");
+  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_6);
+  Click("goButton");
+  ASSERT_TRUE(window->isSearching());
+  QTest::qWait(400);  // the progress line is refreshed a few times a second
+  const QString description = board->text(QAccessible::Description);
+  EXPECT_TRUE(description.contains(QStringLiteral("steps"))) << description.toStdString();
+  EXPECT_EQ(description, window->progressText());
+  Click("resetButton");
+}
+
 TEST_F(ReaderNewsTest, PReadsTheStatusLineAsAReaderHearsIt) {
   Click("resetButton");  // a blank line
   g_heard.clear();
