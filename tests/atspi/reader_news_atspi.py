@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """reader_news_atspi.py PROGRAM [pause]: what a screen reader is told and how fast it
 is answered, over AT-SPI:
-  - after a 5-queen GO on 8 x 8 and on 9 x 9 the announcement names the
+  - after a 5-queen GO on 8 x 8 and on 11 x 11 the announcement names the
     covering's squares, the same squares the board's cells read as queens,
     and those cells cover the board;
   - the board's focus and child questions on 26 x 26 are answered within
@@ -188,7 +188,7 @@ def main(only):
 def covering_and_answer_times(window):
     eight = covering_spoken(window, 8)
     check(eight == ["a8", "c7", "e6", "b5", "d4"], f"on 8 x 8 the first covering, in the order placed: {eight}")
-    covering_spoken(window, 9)
+    covering_spoken(window, 11)
 
     # A second window with the largest board beside this one, at 8 x 8.
     window.set_side(8)
