@@ -89,6 +89,20 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndMistakesAreRefused) {
   }
 }
 
+// An answer that cannot be written is a failure, not a success: a full disk.
+TEST(CommandLine, HelpAndVersionThatCannotBeWrittenFail) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(QUEENS_PATH), {QString::fromLatin1(option)});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()),
+              QStringLiteral("queens: cannot write output: No space left on device\n"));
+  }
+}
+
 TEST(CommandLine, AGoodSizeOpensTheWindowWithThatBoard) {
   const struct {
     QStringList args;
