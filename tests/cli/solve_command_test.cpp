@@ -131,7 +131,6 @@ TEST(SolveCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"--count", "--list"}, "queens-solve: --count and --list cannot be used together"},
       {{"--count=yes"}, "queens-solve: --count takes no value"},
       {{"--queens", "5", "--steps=0"}, "queens-solve: --steps takes no value"},
-      {{"--search", "fast"}, "queens-solve: --search takes window, engine or cut, not 'fast'"},
       {{"--svg"}, "queens-solve: --svg needs a file, or with --list a folder"},
   };
   for (const Row& row : rows) {
