@@ -1,36 +1,38 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The Qt application the drawing needs is made here, and only for --svg, so
-// that every other run of queens-solve starts without it.
+// The drawing lives in a module loaded only for --svg, so that Qt and the
+// window's board drawing add nothing to the start of every other run.
 #include "cli/covering_pictures.h"
 
-#include <QGuiApplication>
+#include <dlfcn.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "view/covering_svg.h"
+#include "cli/svg_module.h"
 
 namespace {
 
-void StartGuiApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  // Without a display (a server, a build), draw on Qt's offscreen platform;
-  // an explicit QT_QPA_PLATFORM still wins.
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "queens-solve";
-  static char* argv[] = {name, nullptr};
-  // Kept for the rest of the run: a later --svg in the same process (the
-  // tests) draws with it too.
-  // Qt's remarks while it starts (no runtime folder on a server, say) are
-  // not the user's business: the drawing's own failures are reported.
-  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  static QGuiApplication* const app = new QGuiApplication(argc, argv);
-  qInstallMessageHandler(previous);
-  (void)app;
+using StartDrawing = decltype(&QueensSolveStartDrawing);
+using WriteCovering = decltype(&QueensSolveWriteCovering);
+WriteCovering writeCovering = nullptr;
+
+// Loads the module, found from the program's own folder as it is installed
+// (and as the build lays it out), and starts its drawing. Returns a reason, or "".
+std::string LoadDrawing() {
+  if (writeCovering != nullptr) return {};
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::string module = (program.parent_path() / QUEENS_SVG_MODULE_FROM_PROGRAM).lexically_normal().string();
+  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return std::string("cannot draw SVG pictures: ") + dlerror();
+  const auto start = reinterpret_cast<StartDrawing>(dlsym(handle, "QueensSolveStartDrawing"));
+  const auto write = reinterpret_cast<WriteCovering>(dlsym(handle, "QueensSolveWriteCovering"));
+  if (start == nullptr || write == nullptr) return "cannot draw SVG pictures: " + module + " is not queens-solve's";
+  start();
+  writeCovering = write;  // the module stays loaded for the rest of the run
+  return {};
 }
 
 }  // namespace
@@ -49,8 +51,7 @@ std::string CoveringPictures::prepare() {
     if (!parent.empty() && !fs::is_directory(parent, error))
       return "cannot write " + path_ + ": there is no folder " + parent.string();
   }
-  StartGuiApplication();
-  return {};
+  return LoadDrawing();
 }
 
 std::string CoveringPictures::draw(int side, const std::vector<std::pair<int, int>>& queens) {
@@ -60,7 +61,10 @@ std::string CoveringPictures::draw(int side, const std::vector<std::pair<int, in
     std::snprintf(name, sizeof name, "%04ld.svg", ++drawn_);
     file = (std::filesystem::path(path_) / name).string();
   }
-  std::string error;
-  if (!WriteCoveringSvg(side, queens, file, error)) return error;
+  std::vector<int> columnsAndRows;
+  for (const auto& [column, row] : queens) columnsAndRows.insert(columnsAndRows.end(), {column, row});
+  char error[512] = "";
+  if (writeCovering(side, columnsAndRows.data(), static_cast<int>(queens.size()), file.c_str(), error, sizeof error) != 0)
+    return error;
   return {};
 }

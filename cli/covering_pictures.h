@@ -14,8 +14,8 @@ class CoveringPictures {
   // ...); otherwise path is the file of the one covering drawn.
   CoveringPictures(std::string path, bool folder) : path_(std::move(path)), folder_(folder) {}
 
-  // Starts Qt's drawing (on the offscreen platform when there is no display)
-  // and makes the folder, or checks that the file's folder exists, so that a
+  // Loads the drawing module and starts Qt's drawing (on the offscreen
+  // platform when there is no display) and makes the folder, or checks that the file's folder exists, so that a
   // bad path fails before a long search. Returns a one-line reason, or "".
   std::string prepare();
   // Draws one covering of a side × side board: queens as (column, row),

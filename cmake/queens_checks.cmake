@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Queens developers
 # SPDX-License-Identifier: MIT
 # Configure-time checks that keep the libraries apart: the puzzle core and
-# the engine are plain C++, and the window never takes in the engine (while
-# queens-solve may link the board's drawing with the engine).
+# the engine are plain C++, and the window never takes in the engine.
 
 # Fails the configure step when a source or header under `folder` includes a
 # Qt header: <QWidget>, <QtCore/qglobal.h>, or the lower-case <qglobal.h>.
@@ -73,8 +72,8 @@ function(_queens_targets_in dir out)
   set(${out} ${_targets} PARENT_SCOPE)
 endfunction()
 
-# Fails the configure step when a target that is or links one of the
-# window's targets (the arguments after `engine`) also links `engine`.
+# Fails the configure step when a target that links one of the window's
+# libraries (`window_targets`, or a target linking them) also links `engine`.
 function(queens_check_window_without_engine engine)
   set(_window ${ARGN})
   _queens_targets_in(${PROJECT_SOURCE_DIR} _all)
@@ -90,18 +89,6 @@ function(queens_check_window_without_engine engine)
     if(_is_window AND engine IN_LIST _closure)
       list(JOIN _window ", " _names)
       message(FATAL_ERROR "${_t} belongs to the window (it is or links one of ${_names}) and must not link ${engine}")
-    endif()
-  endforeach()
-endfunction()
-
-# Fails the configure step unless `target` links each of the arguments after
-# it, directly or through others: the links a check above must let through.
-function(queens_check_links target)
-  set(_closure)
-  _queens_link_closure(${target} _closure)
-  foreach(_lib IN LISTS ARGN)
-    if(NOT _lib IN_LIST _closure)
-      message(FATAL_ERROR "${target} should link ${_lib}")
     endif()
   endforeach()
 endfunction()
