@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "cli/json_report.h"
 #include "cli/part_sum.h"
@@ -40,10 +41,12 @@ int ReportStopped(const SolveEnvironment& env, std::ostream& out, std::ostream& 
   return signal > 0 ? 128 + signal : 130;
 }
 
-int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err, const SolveEnvironment& env) {
+int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err, const SolveEnvironment& env,
+                    CoveringPictures* pictures) {
   CoverReport report;
   bool noneWithin = false;  // --min found no covering within the queen limit
   bool listed = false;      // --list printed a covering
+  bool enough = false;      // --svg without --list drew its one covering: the stop is not the user's
   if (!o.sumFiles.empty()) {
     const PartSumResult summed = SumCoverReports(o.sumFiles, report, env.stop);
     if (summed.stopped) return ReportStopped(env, out, err);
@@ -78,10 +81,11 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     run.parts = o.parts;
     run.stop = stop;
     int writeError = -1;  // the error number of the first failed write; -1: none
+    std::string pictureError;
     if (o.list)
       run.sink = [&](const std::vector<int>& squares) {
         listed = true;
-        if (writeError >= 0) return;
+        if (writeError >= 0 || !pictureError.empty() || enough) return;
         std::vector<int> sorted = squares;
         std::sort(sorted.begin(), sorted.end());
         for (size_t i = 0; i < sorted.size(); ++i) {
@@ -92,6 +96,17 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
         if (!out) {
           // A full disk or a closed pipe: no one reads the rest, stop the search.
           writeError = errno;
+          *stop = true;
+          return;
+        }
+        if (pictures != nullptr) {
+          std::vector<std::pair<int, int>> queens;
+          for (int square : sorted) queens.emplace_back(square % o.size, notation::FlipRow(square / o.size, o.size));
+          pictureError = pictures->draw(o.size, queens);
+          if (!pictureError.empty()) *stop = true;
+        }
+        if (o.firstOnly && pictureError.empty()) {
+          enough = true;
           *stop = true;
         }
       };
@@ -119,7 +134,11 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (shown) err << "\r\033[K" << std::flush;
     if (writeError >= 0) return ReportWriteFailure(writeError, err);
-    if (stop->load()) return ReportStopped(env, out, err);
+    if (!pictureError.empty()) {
+      err << "queens-solve: " << pictureError << '\n';
+      return 1;
+    }
+    if (stop->load() && !enough) return ReportStopped(env, out, err);
     report.size = o.size;
     report.min = o.min;
     report.distinct = o.distinct;
@@ -131,7 +150,8 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
   if (o.list) {
     // An empty listing says so, as a count does. A part of a listing may
     // hold none of the coverings: it stays empty.
-    if ((o.min && noneWithin) || (!listed && o.parts == 1)) out << NoCoveringLine(report.queenLimit());
+    // (Stopped after the first covering, --min has no fewest number to say.)
+    if ((o.min && noneWithin && !enough) || (!listed && o.parts == 1)) out << NoCoveringLine(report.queenLimit());
     return 0;
   }
   if (o.json)

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <ostream>
 
+#include "cli/covering_pictures.h"
 #include "cli/solve_options.h"
 
 struct SolveEnvironment {
@@ -19,7 +20,10 @@ struct SolveEnvironment {
 
 // Returns the exit status: 0, 1 when out failed, 2 for bad usage, 128 + the
 // signal (130 when none is known) when stopped.
-int RunCoverCommand(const SolveOptions& options, std::ostream& out, std::ostream& err, const SolveEnvironment& env);
+// A listing is also drawn in pictures when given (only its first covering
+// with options.firstOnly); 1 when a picture could not be written.
+int RunCoverCommand(const SolveOptions& options, std::ostream& out, std::ostream& err, const SolveEnvironment& env,
+                    CoveringPictures* pictures = nullptr);
 
 // Prints "queens-solve: stopped" and returns the exit status for the signal
 // that stopped the run: 128 + the signal, 130 when none is known.

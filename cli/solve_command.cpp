@@ -4,6 +4,7 @@
 #include "cli/solve_command.h"
 
 #include <cerrno>
+#include <optional>
 
 #include "cli/solve_options.h"
 #include "cli/window_search.h"
@@ -22,11 +23,22 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (!out) return ReportWriteFailure(errno, err);
   } else if (o.version) {
     out << "queens-solve " << QUEENS_VERSION << '\n';
-  } else if (o.windowSearch()) {
-    status = RunWindowSearch(o, out, err, env.stop);
-    if (status == 0 && env.stop != nullptr && env.stop->load()) status = ReportStopped(env, out, err);
   } else {
-    status = RunCoverCommand(o, out, err, env);
+    std::optional<CoveringPictures> pictures;
+    if (!o.svg.empty()) {
+      pictures.emplace(o.svg, !o.firstOnly);
+      if (const std::string error = pictures->prepare(); !error.empty()) {
+        err << "queens-solve: " << error << '\n';
+        return 1;
+      }
+    }
+    CoveringPictures* drawing = pictures ? &*pictures : nullptr;
+    if (o.windowSearch()) {
+      status = RunWindowSearch(o, out, err, env.stop, drawing);
+      if (status == 0 && env.stop != nullptr && env.stop->load()) status = ReportStopped(env, out, err);
+    } else {
+      status = RunCoverCommand(o, out, err, env, drawing);
+    }
   }
   if (status == 1) return status;  // the write failure is reported already
   errno = 0;

@@ -22,7 +22,8 @@ struct SearchName {
   const char* name;
 };
 // The values of --search, as --help and the messages list them.
-constexpr std::array SearchNames = {SearchName{SearchKind::Window, "window"}, SearchName{SearchKind::Engine, "engine"}};
+constexpr std::array SearchNames = {SearchName{SearchKind::Window, "window"}, SearchName{SearchKind::Engine, "engine"},
+                                    SearchName{SearchKind::Cut, "cut"}};
 
 std::string SearchChoices(const char* separator) {
   std::string text;
@@ -37,7 +38,8 @@ std::string SearchChoices(const char* separator) {
 
 const char* const kSolveUsage =
     "usage: queens-solve [--size N] [--count | --list] [--min] [--distinct] [--queens N] [--json]"
-    " [--no-symmetry] [--notation chess|pairs] [--threads T] [--part I/K] [--steps] [--search window|engine]"
+    " [--no-symmetry] [--notation chess|pairs] [--threads T] [--part I/K] [--steps] [--search window|engine|cut]"
+    " [--svg FILE|DIR]"
     " | --sum FILE|DIR|-... | --help | --version\n";
 
 std::string SolveHelp() {
@@ -86,13 +88,23 @@ std::string SolveHelp() {
          "                  and the slices of 99 steps the window runs\n"
          "  --search " + SearchChoices("|") + "\n"
          "                  which search answers (see below)\n"
+         "  --svg FILE      also draw the first covering found as an SVG picture in\n"
+         "                  FILE, and stop there: the board, the queens and their\n"
+         "                  cover lines, in the window's colours\n"
+         "  --svg DIR --list\n"
+         "                  draw every covering listed, each in its own numbered file\n"
+         "                  in the folder DIR (made if missing): 0001.svg, 0002.svg,\n"
+         "                  ... in the order of the listing\n"
          "  --help          show this text\n"
          "  --version       show the version\n"
          "\n"
-         "Two searches answer, and find the same coverings. The window's own\n"
+         "Three searches answer, and find the same coverings. The window's own\n"
          "step-by-step search (--search window) lists the solutions in the order GO\n"
-         "finds them, as (column,row) pairs, and --steps counts its steps. The engine\n"
-         "for every board size (--search engine) counts the same way for every size.\n"
+         "finds them, as (column,row) pairs, and --steps counts its steps. The\n"
+         "window's search with its cut (--search cut) finds them in the same order in\n"
+         "fewer steps: it puts no queen down where no covering can follow. The engine\n"
+         "for every board size (--search engine) counts fastest, the same way for\n"
+         "every size.\n"
          "Without --search, the engine answers when any of --min, --distinct, --json,\n"
          "--no-symmetry, --notation, --threads, --part or --sum is given, or --size\n"
          "without --steps; otherwise the window's search does.\n"
@@ -132,8 +144,8 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   app.set_help_flag();  // --help is answered above
   app.allow_extras();   // unknown options and stray arguments are named below, in their order
   ValueOption size{"--size", {}}, queens{"--queens", {}}, notation{"--notation", {}}, threads{"--threads", {}},
-      part{"--part", {}}, search{"--search", {}};
-  std::array<ValueOption*, 6> values = {&size, &queens, &notation, &threads, &part, &search};
+      part{"--part", {}}, search{"--search", {}}, svg{"--svg", {}};
+  std::array<ValueOption*, 7> values = {&size, &queens, &notation, &threads, &part, &search, &svg};
   for (ValueOption* v : values)
     v->option = app.add_option(v->name, v->value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // Every kind of option that only the engine runs, for the choice of search.
@@ -142,7 +154,8 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
       std::pair{"--count", &o.count},   std::pair{"--list", &o.list},   std::pair{"--steps", &o.steps},
       std::pair{"--min", &o.min},       std::pair{"--distinct", &o.distinct}, std::pair{"--json", &o.json},
       std::pair{"--no-symmetry", &noSymmetry}};
-  for (const auto& [name, flag] : flags) app.add_flag(name, *flag);
+  // A flag takes no value: --count=yes is a mistake, not a count.
+  for (const auto& [name, flag] : flags) app.add_flag(name, *flag)->disable_flag_override();
   CLI::Option* sum = app.add_option("--sum", o.sumFiles)->expected(0, CLI::detail::expected_max_vector_size);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -158,8 +171,12 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
         if (v == &notation) return name + " needs chess or pairs";
         if (v == &threads) return name + " needs a number from 1 to " + std::to_string(MostThreads);
         if (v == &part) return name + " needs I/K, the I-th of K parts";
+        if (v == &svg) return name + " needs a file, or with --list a folder";
         return name + " needs " + SearchChoices(", ");
       }
+    // CLI11 names a flag given a value without its dashes.
+    for (const auto& [name, flag] : flags)
+      if (what.rfind(std::string(name + 2) + " ", 0) == 0) return std::string(name) + " takes no value";
     return what;
   } catch (const CLI::ParseError& e) {
     return e.what();
@@ -206,8 +223,9 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
                                     [&](const SearchName& s) { return search.value == s.name; });
     if (named == SearchNames.end()) return "--search takes " + SearchChoices(", ") + ", not '" + search.value + "'";
     o.search = named->kind;
-    if (o.search == SearchKind::Window && engineOptions)
-      return std::string(firstEngineOption->first) + " is an option of the engine; it cannot be used with --search window";
+    if (o.search != SearchKind::Engine && engineOptions)
+      return std::string(firstEngineOption->first) + " is an option of the engine; it cannot be used with --search " +
+             search.value;
     if (o.search == SearchKind::Engine && o.steps)
       return "--steps counts the steps of the window's search; it cannot be used with --search engine";
   } else {
@@ -219,8 +237,19 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (o.count && o.list) return "--count and --list cannot be used together";
   if (*sum && o.sumFiles.empty()) return "--sum needs the files the parts wrote";
   if (*sum && (o.list || o.count || o.min || o.distinct || noSymmetry || o.steps || size.given() || queens.given() ||
-               notation.given() || threads.given() || part.given() || search.given()))
+               notation.given() || threads.given() || part.given() || search.given() || svg.given()))
     return "--sum takes only files (and --json)";
+  if (svg.given()) {
+    const std::array<std::pair<const char*, bool>, 5> notWithSvg = {
+        std::pair{"--count", o.count}, std::pair{"--json", o.json}, std::pair{"--distinct", o.distinct},
+        std::pair{"--no-symmetry", noSymmetry}, std::pair{"--threads", threads.given()}};
+    for (const auto& [name, given] : notWithSvg)
+      if (given) return std::string(name) + " cannot be used with --svg, which draws the coverings a listing finds";
+    if (svg.value.empty()) return "--svg needs a file, or with --list a folder";
+    o.svg = svg.value;
+    o.firstOnly = !o.list;
+    o.list = true;
+  }
   if (o.list && o.distinct) return "--distinct counts; it cannot be used with --list";
   if (o.list && o.json) return "--json prints counts; it cannot be used with --list";
   if (o.list && noSymmetry) return "--no-symmetry cannot be used with --list, which tries every square already";

@@ -11,6 +11,7 @@
 enum class SearchKind {
   Window,  // the window's own step-by-step search: its order, its steps
   Engine,  // the engine for every board size
+  Cut,     // the window's search with its cut: the same order, fewer steps
 };
 
 struct SolveOptions {
@@ -23,10 +24,12 @@ struct SolveOptions {
   int threads = 0;       // 0: every core
   int part = 1, parts = 1;
   std::vector<std::string> sumFiles;  // --sum: files, folders, or "-"
+  std::string svg;                    // --svg: a file, or with --list a folder
+  bool firstOnly = false;             // --svg without --list: the first covering alone
   bool help = false, version = false;
   SearchKind search = SearchKind::Window;  // --search, or as the other options choose
 
-  bool windowSearch() const { return search == SearchKind::Window; }
+  bool windowSearch() const { return search == SearchKind::Window || search == SearchKind::Cut; }
 };
 
 // The most threads --threads takes.

@@ -5,16 +5,20 @@
 
 #include <array>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include "cli/cover_command.h"
 #include "cli/text_report.h"
 #include "core/cover_search.h"
 #include "notation/board_notation.h"
 
-int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err, const std::atomic<bool>* stop) {
+int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err, const std::atomic<bool>* stop,
+                    CoveringPictures* pictures) {
   Board board(o.size);
   const int queens = o.queens == 0 ? board.maxQueens() : o.queens;
   CoverSearch search(board);
+  search.setCut(o.search == SearchKind::Cut);
   search.restart(queens);
   std::array<long, MaxSide + 1> bySize{};
   long steps = 0, slices = 0, total = 0;
@@ -34,6 +38,15 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err,
       out << '\n';
       if (!out) return ReportWriteFailure(errno, err);
     }
+    if (pictures != nullptr) {
+      std::vector<std::pair<int, int>> squares;
+      for (Square q : board.placedQueens()) squares.emplace_back(q.column(), q.row());
+      if (const std::string error = pictures->draw(o.size, squares); !error.empty()) {
+        err << "queens-solve: " << error << '\n';
+        return 1;
+      }
+    }
+    if (o.firstOnly) break;
   }
   if (stop != nullptr && stop->load()) return 0;  // the caller says it stopped
   if (!o.count && total == 0) out << NoCoveringLine(queens);  // as the engine's listing says it

@@ -13,7 +13,7 @@ ROOT=$PWD
 queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-liberation
   desktop-file-utils appstream help2man man-db groff-base reuse dpkg-dev file lintian
   xvfb dbus-x11 at-spi2-core python3-pyatspi
-  slurm-wlm munge libcli11-dev libssl-dev
+  slurm-wlm munge libcli11-dev nettle-dev
   # The translations: lupdate and lrelease, Qt's own texts, the Japanese and Chinese glyphs.
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk
   # Coverings drawn as SVG pictures.

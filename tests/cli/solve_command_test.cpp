@@ -3,12 +3,17 @@
 // queens-solve: the published counts, the listing, and bad usage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/wait.h>
 
 #include "cli/solve_command.h"
+#include "tests/cli/scratch_folder.h"
 #include "tests/cli/solve_runner.h"
 #include "cli/solve_options.h"
 
@@ -90,6 +95,27 @@ TEST(SolveCommand, StepsWithSizeRunTheWindowsSearchOnThatBoardAndFindTheEnginesC
   EXPECT_EQ(lines[0], "(1,1) (4,2) (3,4)");
 }
 
+TEST(SolveCommand, TheCutSearchListsTheSameCoveringsInTheSameOrderInFewerSteps) {
+  const Result plain = Solve({"--search", "window", "--steps", "--size", "9", "--queens", "5", "--list"});
+  const Result cut = Solve({"--search", "cut", "--steps", "--size", "9", "--queens", "5", "--list"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  ASSERT_EQ(cut.status, 0) << cut.err;
+  std::vector<std::string> plainLines = Lines(plain.out), cutLines = Lines(cut.out);
+  ASSERT_GT(plainLines.size(), 2u);
+  ASSERT_EQ(cutLines.size(), plainLines.size());
+  const auto stepsOf = [](const std::string& line) {
+    EXPECT_EQ(line.rfind("steps: ", 0), 0u) << line;
+    return std::stol(line.substr(7));
+  };
+  const long plainSteps = stepsOf(plainLines[plainLines.size() - 2]), cutSteps = stepsOf(cutLines[cutLines.size() - 2]);
+  EXPECT_LT(cutSteps, plainSteps);
+  plainLines.resize(plainLines.size() - 2);
+  cutLines.resize(cutLines.size() - 2);
+  EXPECT_EQ(cutLines, plainLines);
+  // Without --search, --steps stays the plain search's.
+  EXPECT_EQ(Solve({"--steps", "--size", "9", "--queens", "5", "--list"}).out, plain.out);
+}
+
 TEST(SolveCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
   struct Row {
     std::vector<std::string> args;
@@ -103,6 +129,9 @@ TEST(SolveCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"--fast"}, "queens-solve: unknown option '--fast'"},
       {{"8"}, "queens-solve: unexpected argument '8'"},
       {{"--count", "--list"}, "queens-solve: --count and --list cannot be used together"},
+      {{"--count=yes"}, "queens-solve: --count takes no value"},
+      {{"--queens", "5", "--steps=0"}, "queens-solve: --steps takes no value"},
+      {{"--svg"}, "queens-solve: --svg needs a file, or with --list a folder"},
   };
   for (const Row& row : rows) {
     const Result r = Solve(row.args);
@@ -140,6 +169,15 @@ TEST(SolveCommand, EveryOptionIsEitherUsedOrRefused) {
       {{"--size", "6", "--count", "--search", "window"}, 2, ""},
       {{"--queens", "5", "--search", "engine"}, 2, ""},
       {{"--queens", "5", "--steps"}, 1, ""},
+      {{"--queens", "5", "--steps", "--search", "cut"}, 2, ""},
+      {{"--queens", "5", "--search", "cut"}, 2, "", true},
+      {{"--size", "6", "--min", "--search", "cut"}, 2,
+       "--min is an option of the engine; it cannot be used with --search cut"},
+      {{"--queens", "5", "--count", "--svg", "five.svg"}, 2,
+       "--count cannot be used with --svg, which draws the coverings a listing finds"},
+      {{"--size", "6", "--json", "--svg", "six.svg"}, 2,
+       "--json cannot be used with --svg, which draws the coverings a listing finds"},
+      {{"--sum", "a.json", "--svg", "sum.svg"}, 2, "--sum takes only files (and --json)"},
       {{"--size", "6", "--count", "--notation", "pairs"}, 2,
        "--notation names the squares that --list prints; it cannot be used with a count"},
       {{"--size", "6", "--min", "--notation", "chess"}, 2,
@@ -213,10 +251,98 @@ TEST(SolveCommand, AnEmptyListingSaysSoAsACountDoes) {
   EXPECT_NE(count.out.find("no covering uses at most 6 queens\n"), std::string::npos) << count.out;
 }
 
+// The names of the files in folder, sorted; none when it is no folder.
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool IsSvgPicture(const std::string& path) {
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text.find("<svg") != std::string::npos && text.rfind("</svg>") != std::string::npos;
+}
+
+TEST(SolveCommand, SvgDrawsTheFirstCoveringInAFileOrEachListedOneInAFolder) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;  // --svg's path is added, in the scratch folder
+    const char* path;
+    std::vector<std::string> out;        // the lines printed
+    std::vector<std::string> files;      // what the scratch folder holds after
+    std::vector<std::string> pictures;   // the files that must be whole SVG pictures
+  } rows[] = {
+      {"window search, one file", {"--queens", "5"}, "five.svg", {"(1,1) (3,2) (5,3) (2,4) (4,5)"}, {"five.svg"},
+       {"five.svg"}},
+      {"engine, one file", {"--size", "11", "--min"}, "eleven.svg", {"d2 j4 f6 b8 h10"}, {"eleven.svg"},
+       {"eleven.svg"}},
+      {"engine, a folder", {"--size", "11", "--min", "--list"}, "eleven", {"d2 j4 f6 b8 h10", "h2 b4 f6 j8 d10"},
+       {"eleven"}, {"eleven/0001.svg", "eleven/0002.svg"}},
+      {"window search, a folder", {"--size", "5", "--queens", "3", "--list"}, "five", {}, {"five"}, {}},
+      {"no covering, no file", {"--queens", "4"}, "four.svg", {"no covering uses at most 4 queens"}, {}, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScratchFolder scratch;
+    std::vector<std::string> args = row.args;
+    args.insert(args.end(), {"--svg", scratch.file(row.path)});
+    const Result r = Solve(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    if (!row.out.empty()) {
+      EXPECT_EQ(Lines(r.out), row.out);
+    }
+    EXPECT_EQ(FilesIn(scratch.file("")), row.files);
+    for (const std::string& picture : row.pictures) EXPECT_TRUE(IsSvgPicture(scratch.file(picture))) << picture;
+    if (row.out.empty()) {  // a folder: one numbered picture for each covering listed
+      const std::vector<std::string> pictures = FilesIn(scratch.file(row.path));
+      ASSERT_EQ(pictures.size(), Lines(r.out).size()) << r.out;
+      ASSERT_EQ(pictures.size(), 16u);
+      EXPECT_EQ(pictures.front(), "0001.svg");
+      EXPECT_EQ(pictures.back(), "0016.svg");
+      for (const std::string& picture : pictures) EXPECT_TRUE(IsSvgPicture(scratch.file(row.path) + "/" + picture));
+    }
+  }
+}
+
+TEST(SolveCommand, SvgToABadPathSaysSoOnOneLineExitsWithOneAndWritesNothing) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    const char* path;  // in the scratch folder, which holds one file, "plain"
+  } rows[] = {
+      {"a file in a missing folder", {"--queens", "5"}, "missing/five.svg"},
+      {"a folder in a missing folder", {"--queens", "5", "--list"}, "missing/five"},
+      {"a file under a file", {"--size", "11", "--min"}, "plain/eleven.svg"},
+      {"a folder that is a file", {"--size", "11", "--min", "--list"}, "plain"},
+      {"a file that is a folder", {"--queens", "5"}, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScratchFolder scratch;
+    scratch.write("plain", "a file\n");
+    std::vector<std::string> args = row.args;
+    args.insert(args.end(), {"--svg", scratch.file(row.path)});
+    const Result r = Solve(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    const auto lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_EQ(lines[0].rfind("queens-solve: cannot ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(scratch.file(row.path)), std::string::npos) << lines[0];
+    EXPECT_EQ(FilesIn(scratch.file("")), std::vector<std::string>{"plain"});
+  }
+}
+
 TEST(SolveCommand, HelpExplainsEveryOption) {
   const Result r = Solve({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* option : {"--queens N", "--list", "--count", "--steps", "--search window|engine", "--help"})
+  for (const char* option : {"--queens N", "--list", "--count", "--steps", "--search window|engine|cut", "--svg FILE",
+                             "--svg DIR --list", "numbered file", "--help"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   // The default mode of each search, as it is.
   EXPECT_NE(r.out.find("each covering on a line (the default of the window's"), std::string::npos) << r.out;

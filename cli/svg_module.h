@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The two functions of the --svg drawing module, which queens-solve loads
+// with dlopen when --svg is given.
+#pragma once
+
+#include <cstddef>
+
+extern "C" {
+// Starts Qt's drawing, on the offscreen platform when there is no display.
+void QueensSolveStartDrawing();
+// Draws a side × side board with queenCount queens at (column, row) pairs,
+// 0-based, row 0 at the top, into path, whole or not at all. Returns 0, or 1
+// with a one-line reason in error.
+int QueensSolveWriteCovering(int side, const int* columnsAndRows, int queenCount, const char* path, char* error,
+                             size_t errorSize);
+}
