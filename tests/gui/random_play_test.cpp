@@ -537,6 +537,10 @@ TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
   for (uint32_t seed = firstSeed; played < total; ++seed) {
     played += kPerSeed;
     if (!PlaysWithoutFault(player, seed)) break;
+    if (played % 50000 == 0) {  // a long run tells how far it got
+      std::printf("random play: %ld actions, up to seed %u\n", played, seed);
+      std::fflush(stdout);
+    }
   }
   RecordProperty("actions", std::to_string(played));
   std::printf("random play: %ld actions from seed %u, %d popups closed, %ld board sizes chosen (up to %d)\n", played,
