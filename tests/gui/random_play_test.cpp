@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QWheelEvent>
 #include <QToolTip>
@@ -455,14 +456,21 @@ class Player : public WindowTest {
       }
       case Kind::SideType: {
         // Home first ends any digit still waiting for a second; then the side's
-        // digits, the second at once after the first.
+        // digits, the second at once after the first. A second digit joins the
+        // first within a second: on a machine so loaded that the two took
+        // longer, it may stand alone instead (a 0 alone changes nothing).
         QSpinBox* box = SideBox();
         QTest::keyClick(box, Qt::Key_Home);
         const QString digits = QString::number(a.choice);
+        QElapsedTimer typing;
+        typing.start();
         for (const QChar digit : digits) QTest::keyClicks(box, QString(digit));
-        if (box->value() != a.choice)
+        const int last = digits.back().digitValue();
+        const bool mayStandAlone = digits.size() == 2 && typing.elapsed() >= 1000;
+        const int alone = last == 0 ? digits.front().digitValue() : last;
+        if (box->value() != a.choice && !(mayStandAlone && box->value() == alone))
           failure_ = Failure{next_ - 1, "the board-size box shows " + std::to_string(box->value()) + " after typing " +
-                                            digits.toStdString()};
+                                            digits.toStdString() + " in " + std::to_string(typing.elapsed()) + " ms"};
         break;
       }
       case Kind::ToolTip: {
