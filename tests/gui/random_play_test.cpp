@@ -250,6 +250,8 @@ class Player : public WindowTest {
 
   void PerformNext() {
     if (performing_) return;  // a slice inside a popup's own event loop
+    // The loop's events may have played the last action, or failed, already.
+    if (next_ >= actions_->size() || failure_) return;
     const size_t index = next_++;
     watchdog_.progress(seed_, index, Describe((*actions_)[index]));
     performing_ = true;
