@@ -4,7 +4,8 @@
 // switches, spinner steps, GO and reset, the board's keys, a screen
 // reader's actions and the board's size (its box's arrows, typed digits, the
 // wheel and Up/Down), many of them delivered between the slices of a running
-// search. Sizes are mostly small, so that searches end, and sometimes large. Beside the window a headless game is fed the same actions; after
+// search. Sizes are mostly small, so that searches end, and sometimes
+// large. Beside the window a headless game is fed the same actions; after
 // every action the window must show what that game says, and the puzzle
 // state must still hold together. A popup that an action opens (a context
 // menu, a tooltip) is closed and play goes on. A failing seed is shortened
@@ -518,7 +519,7 @@ std::vector<Action> Shorten(Player& player, uint32_t seed, std::vector<Action> a
 
 constexpr int kPerSeed = 250;
 
-// Plays seed's actions; a failure is shortened and reported. Whether it failed.
+// Plays seed's actions; a failure is shortened and reported. Whether none failed.
 bool PlaysWithoutFault(Player& player, uint32_t seed) {
   const std::vector<Action> actions = RandomActions(seed, kPerSeed);
   const auto failure = player.Play(seed, actions);
