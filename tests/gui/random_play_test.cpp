@@ -19,9 +19,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHelpEvent>
-#include <QWheelEvent>
 #include <QToolTip>
 #include <QUrl>
+#include <QWheelEvent>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
