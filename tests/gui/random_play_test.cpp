@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // Random play on the real window: seeded sequences of clicks anywhere, mode
-// switches, spinner steps, GO and reset, the board's keys and a screen
-// reader's actions, many of them delivered between the slices of a running
-// search. Beside the window a headless game is fed the same actions; after
+// switches, spinner steps, GO and reset, the board's keys, a screen
+// reader's actions and the board's size (its box's arrows, typed digits, the
+// wheel and Up/Down), many of them delivered between the slices of a running
+// search. Sizes are mostly small, so that searches end, and sometimes
+// large. Beside the window a headless game is fed the same actions; after
 // every action the window must show what that game says, and the puzzle
 // state must still hold together. A popup that an action opens (a context
 // menu, a tooltip) is closed and play goes on. A failing seed is shortened
@@ -15,9 +17,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QUrl>
+#include <QWheelEvent>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -37,15 +41,18 @@ namespace {
 enum class Kind {
   BoardClick, WindowClick, Try, Solve, SpinUp, SpinDown, KeyUp, KeyDown, Go, Reset, Idle,
   BoardKey, ReaderPress, ReaderToggle, ReaderSpin, ContextMenu, ToolTip, Pace, StepKey, ReaderKey,
+  SideArrow, SideKey, SideWheel, SideType,
 };
 
 struct Action {
   Kind kind;
-  QPoint at;  // board or window pixel, for the clicks
+  QPoint at;  // window pixel, or board pixel on a board of 480 pixels (scaled to the board shown), for the clicks
   Qt::MouseButton button = Qt::LeftButton;
   Qt::KeyboardModifiers mods;
   bool doubleClick = false;
-  int choice = 0;  // the key, square, mode button, value or picture of the newer kinds
+  // The key, square, mode button, value or picture of the newer kinds; for
+  // the board's size: up (even) or down (odd), or the side typed.
+  int choice = 0;
 };
 
 const Qt::Key kBoardKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,  Qt::Key_Down,
@@ -54,7 +61,8 @@ const Qt::Key kBoardKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,  Qt::Key_
 std::string Describe(const Action& a) {
   static const char* names[] = {"board", "window", "try", "solve", "up", "down", "key-up", "key-down", "GO",
                                 "reset", "idle", "board-key", "reader-press", "reader-toggle", "reader-spin",
-                                "context-menu", "tooltip", "pace", "step-key", "reader-key"};
+                                "context-menu", "tooltip", "pace", "step-key", "reader-key",
+                                "side-arrow", "side-key", "side-wheel", "side-type"};
   std::ostringstream s;
   s << names[int(a.kind)];
   if (a.kind == Kind::BoardClick || a.kind == Kind::WindowClick) {
@@ -97,12 +105,18 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
     a.mods = m == 0 ? Qt::ShiftModifier : m == 1 ? Qt::ControlModifier : m == 2 ? Qt::AltModifier : Qt::NoModifier;
     a.doubleClick = pick(10) == 0;
     if (a.kind == Kind::Idle) {
-      const int newer = static_cast<int>(more() % 19);
+      const int newer = static_cast<int>(more() % 25);
       a.kind = newer < 6 ? Kind::BoardKey : newer < 9 ? Kind::ReaderPress : newer < 11 ? Kind::ReaderToggle
              : newer < 13 ? Kind::ReaderSpin : newer < 14 ? Kind::ContextMenu : newer < 15 ? Kind::ToolTip
-             : newer < 16 ? Kind::Pace : newer < 17 ? Kind::StepKey : newer < 18 ? Kind::ReaderKey : Kind::Idle;
-      const int choices = a.kind == Kind::BoardKey ? 8 : a.kind == Kind::ReaderPress ? ClassicSquareCount : 10;
+             : newer < 16 ? Kind::Pace : newer < 17 ? Kind::StepKey : newer < 18 ? Kind::ReaderKey
+             : newer < 19 ? Kind::Idle : newer < 21 ? Kind::SideArrow : newer < 22 ? Kind::SideKey
+             : newer < 23 ? Kind::SideWheel : Kind::SideType;
+      // A reader's square is taken modulo the squares of the board shown.
+      const int choices = a.kind == Kind::BoardKey ? 8 : a.kind == Kind::ReaderPress ? MaxSquareCount : 10;
       a.choice = static_cast<int>(more() % choices);
+      // A typed side is mostly 1..12, where searches end soon, now and then up to 26.
+      if (a.kind == Kind::SideType)
+        a.choice = a.choice < 8 ? 1 + static_cast<int>(more() % 12) : 13 + static_cast<int>(more() % (MaxSide - 12));
     }
     actions.push_back(a);
   }
@@ -181,6 +195,8 @@ class Player : public WindowTest {
   void TestBody() override {}
 
   int popupsClosed = 0;  // menus and tooltips that actions opened
+  long sidesChosen = 0;  // changes of the board's size
+  int largestSide = ClassicSide;
 
   struct Failure {
     size_t action;
@@ -196,7 +212,15 @@ class Player : public WindowTest {
     mirror_.emplace();
     mirror_->setQueenCount(Spinner()->value());
     mirror_->setPace(window->game().pace());
+    mirror_->setBoardSide(SideBox()->value());
     popupCloser_.start();
+    // Each side the box takes, whichever way it came, is a side the game is
+    // given, in order: a step of two clicks resets twice, as the window does.
+    QObject::connect(SideBox(), &QSpinBox::valueChanged, window.get(), [this](int side) {
+      mirror_->setBoardSide(side);
+      ++sidesChosen;
+      largestSide = std::max(largestSide, side);
+    });
     // The headless game runs a slice whenever the window does, at once.
     QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [this] { mirror_->runSlice(); });
     // A running search plays one action after each of its slices.
@@ -210,14 +234,25 @@ class Player : public WindowTest {
     }
     if (window->isSearching()) Click("resetButton");  // out of actions: stop a search still running
     Control<QComboBox>("paceBox")->setCurrentIndex(static_cast<int>(Game::Pace::Normal));  // the pace is remembered
+    SideBox()->setValue(ClassicSide);                                                      // and so is the side
     popupCloser_.stop();
     window.reset();
     return failure_;
   }
 
  private:
+  QSpinBox* SideBox() const { return Control<QSpinBox>("boardSideSpinBox"); }
+
+  // The board's pixel for a point on a board of 480 pixels, on the board shown.
+  QPoint OnBoardShown(QPoint at) const {
+    const int pixels = Control<BoardView>("boardView")->canvas().boardSize();
+    return {at.x() * pixels / 480, at.y() * pixels / 480};
+  }
+
   void PerformNext() {
     if (performing_) return;  // a slice inside a popup's own event loop
+    // The loop's events may have played the last action, or failed, already.
+    if (next_ >= actions_->size() || failure_) return;
     const size_t index = next_++;
     watchdog_.progress(seed_, index, Describe((*actions_)[index]));
     performing_ = true;
@@ -248,6 +283,9 @@ class Player : public WindowTest {
              " and " + std::to_string(static_cast<int>(game.pace())) + ", searching " +
              std::to_string(window->isSearching()) + " and " + std::to_string(game.isSearching()) + "):\n" +
              BoardPicture(game.board());
+    if (board().side() != game.board().side() || SideBox()->value() != game.board().side())
+      return "the board is " + std::to_string(board().side()) + " squares wide, its box says " +
+             std::to_string(SideBox()->value()) + ", the game's " + std::to_string(game.board().side());
     if (Status() != MainWindow::text(game.message()))
       return "the status line says '" + Status().toStdString() + "', the game '" +
              MainWindow::text(game.message()).toStdString() + "'";
@@ -284,8 +322,8 @@ class Player : public WindowTest {
     if (target == boardView) {
       // A plain left press plays its square; the second press of a double click does nothing.
       if (button == Qt::LeftButton && (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0)
-        mirror_->pressSquare(Square::at(boardView->mapFrom(window.get(), at).x() / 60,
-                                        boardView->mapFrom(window.get(), at).y() / 60));
+        if (const auto square = boardView->canvas().squareAt(boardView->mapFrom(window.get(), at)))
+          mirror_->pressSquare(*square);
       return;
     }
     // A button clicks with the left button, whatever keys are held; twice for a double click.
@@ -303,7 +341,8 @@ class Player : public WindowTest {
     switch (a.kind) {
       case Kind::BoardClick:
       case Kind::WindowClick: {
-        const QPoint at = a.kind == Kind::BoardClick ? OnWindow(a.at.x(), a.at.y()) : a.at;
+        const QPoint onBoard = OnBoardShown(a.at);
+        const QPoint at = a.kind == Kind::BoardClick ? OnWindow(onBoard.x(), onBoard.y()) : a.at;
         MirrorClick(at, a.button, a.mods, a.doubleClick);
         if (a.doubleClick)
           QTest::mouseDClick(window.get(), a.button, a.mods, at);
@@ -346,12 +385,13 @@ class Player : public WindowTest {
       }
       case Kind::ReaderPress: {
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(boardView);
-        QAccessibleInterface* cell = board ? board->child(a.choice) : nullptr;
+        const int index = a.choice % this->board().squareCount();
+        QAccessibleInterface* cell = board ? board->child(index) : nullptr;
         if (cell == nullptr || cell->actionInterface() == nullptr) {
-          failure_ = Failure{next_ - 1, "square " + std::to_string(a.choice) + " has no press action"};
+          failure_ = Failure{next_ - 1, "square " + std::to_string(index) + " has no press action"};
           return;
         }
-        mirror_->pressSquare(Square::fromIndex(a.choice));
+        mirror_->pressSquare(Square::fromIndex(index, this->board().side()));
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         break;
       }
@@ -392,6 +432,48 @@ class Player : public WindowTest {
         mirror_->runOneStep();
         pausedByStepKey_ = true;
         QTest::keySequence(focus != nullptr ? focus : window.get(), QKeySequence(Qt::CTRL | Qt::Key_Period));
+        break;
+      }
+      case Kind::SideArrow:
+      case Kind::SideKey:
+      case Kind::SideWheel: {
+        // One step up or down, stopping at 1 and 26; the box's valueChanged tells the game.
+        const bool up = a.choice % 2 == 0;
+        QSpinBox* box = SideBox();
+        const int expected = std::clamp(box->value() + (up ? 1 : -1), MinSide, MaxSide);
+        if (a.kind == Kind::SideArrow) {
+          const int y = up ? box->height() / 4 : box->height() * 3 / 4;
+          QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - QueenCountSpinBox::ArrowWidth / 2, y));
+        } else if (a.kind == Kind::SideKey) {
+          QTest::keyClick(box, up ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+          const QPointF inside(box->width() / 2.0, box->height() / 2.0);
+          QWheelEvent wheel(inside, box->mapToGlobal(inside), {}, QPoint(0, up ? 120 : -120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(box, &wheel);
+        }
+        if (box->value() != expected)
+          failure_ = Failure{next_ - 1, "the board-size box shows " + std::to_string(box->value()) + ", not " +
+                                            std::to_string(expected)};
+        break;
+      }
+      case Kind::SideType: {
+        // Home first ends any digit still waiting for a second; then the side's
+        // digits, the second at once after the first. A second digit joins the
+        // first within a second: on a machine so loaded that the two took
+        // longer, it may stand alone instead (a 0 alone changes nothing).
+        QSpinBox* box = SideBox();
+        QTest::keyClick(box, Qt::Key_Home);
+        const QString digits = QString::number(a.choice);
+        QElapsedTimer typing;
+        typing.start();
+        for (const QChar digit : digits) QTest::keyClicks(box, QString(digit));
+        const int last = digits.back().digitValue();
+        const bool mayStandAlone = digits.size() == 2 && typing.elapsed() >= 1000;
+        const int alone = last == 0 ? digits.front().digitValue() : last;
+        if (box->value() != a.choice && !(mayStandAlone && box->value() == alone))
+          failure_ = Failure{next_ - 1, "the board-size box shows " + std::to_string(box->value()) + " after typing " +
+                                            digits.toStdString() + " in " + std::to_string(typing.elapsed()) + " ms"};
         break;
       }
       case Kind::ToolTip: {
@@ -435,8 +517,23 @@ std::vector<Action> Shorten(Player& player, uint32_t seed, std::vector<Action> a
   return actions;
 }
 
+constexpr int kPerSeed = 250;
+
+// Plays seed's actions; a failure is shortened and reported. Whether none failed.
+bool PlaysWithoutFault(Player& player, uint32_t seed) {
+  const std::vector<Action> actions = RandomActions(seed, kPerSeed);
+  const auto failure = player.Play(seed, actions);
+  if (!failure) return true;
+  std::vector<Action> shortest = Shorten(player, seed, {actions.begin(), actions.begin() + failure->action + 1});
+  const auto again = player.Play(seed, shortest);
+  std::string list;
+  for (const Action& a : shortest) list += "  " + Describe(a) + "\n";
+  ADD_FAILURE() << "seed " << seed << ": " << (again ? again->what : failure->what) << "\nafter " << shortest.size()
+                << " actions:\n" << list;
+  return false;
+}
+
 TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
-  constexpr int kPerSeed = 250;
   const long total = qEnvironmentVariableIsSet("QUEENS_RANDOM_PLAY_ACTIONS")
                          ? qEnvironmentVariable("QUEENS_RANDOM_PLAY_ACTIONS").toLong()
                          : 12 * kPerSeed;
@@ -449,20 +546,25 @@ TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
   Player player(watchdog);
   long played = 0;
   for (uint32_t seed = firstSeed; played < total; ++seed) {
-    const std::vector<Action> actions = RandomActions(seed, kPerSeed);
     played += kPerSeed;
-    if (const auto failure = player.Play(seed, actions)) {
-      std::vector<Action> shortest = Shorten(player, seed, {actions.begin(), actions.begin() + failure->action + 1});
-      const auto again = player.Play(seed, shortest);
-      std::string list;
-      for (const Action& a : shortest) list += "  " + Describe(a) + "\n";
-      ADD_FAILURE() << "seed " << seed << ": " << (again ? again->what : failure->what) << "\nafter " << shortest.size()
-                    << " actions:\n" << list;
-      break;
+    if (!PlaysWithoutFault(player, seed)) break;
+    if (played % 50000 == 0) {  // a long run tells how far it got
+      std::printf("random play: %ld actions, up to seed %u\n", played, seed);
+      std::fflush(stdout);
     }
   }
   RecordProperty("actions", std::to_string(played));
-  std::printf("random play: %ld actions from seed %u, %d popups closed\n", played, firstSeed, player.popupsClosed);
+  std::printf("random play: %ld actions from seed %u, %d popups closed, %ld board sizes chosen (up to %d)\n", played,
+              firstSeed, player.popupsClosed, player.sidesChosen, player.largestSide);
+}
+
+// Seeds that once failed: a click on the board-size box's up arrow left the
+// game on the old board.
+TEST(RandomPlay, SeedsThatOnceFailedPlayThrough) {
+  UrlCatcher sink;
+  Watchdog watchdog(std::chrono::seconds(60));
+  Player player(watchdog);
+  for (const uint32_t seed : {913788u, 7000045u}) PlaysWithoutFault(player, seed);
 }
 
 }  // namespace
