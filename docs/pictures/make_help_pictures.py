@@ -100,7 +100,7 @@ def bar_chart(counts):
     most = max(counts.values())
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
              f'<rect width="{width}" height="{height}" fill="#ffffff"/>',
-             f'<g {FONT} font-size="14" text-anchor="middle" fill="#1a1a1a">']
+             f'<g {FONT} font-size="16" text-anchor="middle" fill="#1a1a1a">']
     base = height - bottom
     for i, (queens, count) in enumerate(sorted(counts.items())):
         x = left + i * slot
@@ -109,7 +109,7 @@ def bar_chart(counts):
         if count:
             parts.append(f'<rect x="{x + 6:.1f}" y="{base - bar:.1f}" width="{slot - 12:.1f}" height="{bar:.1f}" fill="#e8516a"/>')
         parts.append(f'<text x="{middle:.1f}" y="{base - bar - 6:.1f}">{grouped(count)}</text>')
-        parts.append(f'<text x="{middle:.1f}" y="{base + 20}" font-weight="bold">{queens}</text>')
+        parts.append(f'<text x="{middle:.1f}" y="{base + 21}" font-weight="bold">{queens}</text>')
     parts.append(f'<line x1="{left}" y1="{base}" x2="{width - left}" y2="{base}" stroke="#1a1a1a" stroke-width="1.5"/>')
     parts += ["</g>", "</svg>", ""]
     return "\n".join(parts)
@@ -118,18 +118,18 @@ def bar_chart(counts):
 def growth_chart(totals):
     """The coverings of each board, 1 x 1 to 18 x 18, as bars on a log scale:
     a line for every hundredfold, the board's side below each bar."""
-    width, height, left, right, bottom, top = 520, 300, 46, 10, 30, 12
+    width, height, left, right, bottom, top = 520, 300, 50, 10, 30, 14
     highest = math.ceil(math.log10(max(totals.values())))
     base = height - bottom
     scale = (base - top) / highest
     slot = (width - left - right) / len(totals)
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
              f'<rect width="{width}" height="{height}" fill="#ffffff"/>',
-             f'<g {FONT} font-size="13" fill="#1a1a1a">']
+             f'<g {FONT} font-size="15" fill="#1a1a1a">']
     for power in range(0, highest + 1, 2):
         y = base - power * scale
         parts.append(f'<line x1="{left}" y1="{y:.1f}" x2="{width - right}" y2="{y:.1f}" stroke="#c8c8c8"/>')
-        label = "1" if power == 0 else "10" if power == 1 else f'10<tspan dy="-6" font-size="9">{power}</tspan>'
+        label = "1" if power == 0 else "10" if power == 1 else f'10<tspan dy="-6" font-size="11">{power}</tspan>'
         parts.append(f'<text x="{left - 6}" y="{y + 4:.1f}" text-anchor="end">{label}</text>')
     for i, (side, total) in enumerate(sorted(totals.items())):
         x = left + i * slot
