@@ -165,10 +165,18 @@ int PrintNames(int side, const QStringList& pairs) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   // The window remembers its board size and pace: never in the user's settings.
   QTemporaryDir config(QDir::tempPath() + QStringLiteral("/queens-help-pictures-XXXXXX"));
   if (!config.isValid()) return Fail(QStringLiteral("cannot make a scratch folder"));
+  // Qt's offscreen platform, on a screen as large as a desktop's, so that the
+  // window is drawn at the size it is designed for (the platform's own
+  // screen is 800 x 600).
+  const QString screen = config.filePath(QStringLiteral("screen.json"));
+  if (!WriteWhole(screen, QByteArrayLiteral("{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, "
+                                             "\"width\": 1920, \"height\": 1200, \"logicalDpi\": 96, "
+                                             "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")))
+    return Fail(QStringLiteral("cannot write %1").arg(screen));
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(config.path()));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
