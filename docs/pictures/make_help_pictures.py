@@ -17,6 +17,7 @@ Counts come from queens-solve: the small boards are counted here (up to
 results/, added up by queens-solve --sum.
 """
 import argparse
+import concurrent.futures
 import html
 import json
 import math
@@ -155,12 +156,17 @@ def main():
     out = args.out
     out.mkdir(parents=True, exist_ok=True)
 
-    for suffix, locale in LOCALES.items():
+    def draw_window(suffix):
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+        locale = LOCALES[suffix]
         env["LANG"] = locale if locale == "C" else locale + ".UTF-8"
         if suffix:
             env["LANGUAGE"] = suffix
         run([args.drawer, "window", out / (f"window_{suffix}.svg" if suffix else "window.svg")], env=env)
+
+    # The windows are drawn by programs of their own, meanwhile the counts run.
+    windows = concurrent.futures.ThreadPoolExecutor(max_workers=4)
+    drawn = list(map(lambda suffix: windows.submit(draw_window, suffix), LOCALES))
     column, row = QUEEN_SQUARE
     run([args.drawer, "queen", "8", str(column), str(row), out / "queen.svg"])
     queen_square = run([args.drawer, "names", "8", f"({column + 1},{row + 1})"]).strip()
@@ -173,6 +179,8 @@ def main():
     totals = totals_by_side(args.solve, args.results.resolve())
     if totals[8] != total8:
         sys.exit(f"make_help_pictures: the engine counts {totals[8]} coverings of 8 x 8, the window's search {total8}")
+    for window in drawn:
+        window.result()
     (out / "counts_8x8.svg").write_text(bar_chart(counts), encoding="utf-8")
     (out / "growth.svg").write_text(growth_chart(totals), encoding="utf-8")
 
