@@ -6,7 +6,7 @@ again here and the counts kept in results/:
 
 - every <img> of every page has a text alternative and its file is there;
 - the window picture is the page's language's, with a mark for each entry of
-  the list beneath it, numbered in order;
+  the list beneath it, numbered in order, each clear of the others;
 - the covering pictures hold queens on the squares the search finds, and the
   pages name those squares;
 - the bar chart's bars and numbers, and the 8 x 8 table, are queens-solve
@@ -104,6 +104,25 @@ def bars(svg):
     return [(float(x), float(h)) for x, h in found]
 
 
+checked_windows = set()
+
+
+def check_marks_apart(window):
+    """Each numbered mark whole inside the picture and clear of every other."""
+    if window in checked_windows:
+        return
+    checked_windows.add(window)
+    svg = window.read_text(encoding="utf-8")
+    width, height = map(int, re.search(r'viewBox="0 0 (\d+) (\d+)"', svg).groups())
+    circles = [tuple(map(float, c)) for c in re.findall(r'<circle cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)"', svg)]
+    for i, (x, y, r) in enumerate(circles):
+        if x - r < 0 or y - r < 0 or x + r > width or y + r > height:
+            fail(f"{window.name}: mark {i + 1} reaches out of the picture")
+        for j, (x2, y2, r2) in enumerate(circles[i + 1:], start=i + 1):
+            if math.hypot(x - x2, y - y2) < r + r2:
+                fail(f"{window.name}: marks {i + 1} and {j + 1} overlap")
+
+
 def main():
     docs, solve, results = pathlib.Path(sys.argv[1]), sys.argv[2], pathlib.Path(sys.argv[3])
     pictures = docs / "pictures"
@@ -178,6 +197,7 @@ def main():
             marks = re.findall(r'<g class="mark"[^>]*>.*?<text[^>]*>(\d+)</text>', (page.parent / window).read_text())
             if [int(m) for m in marks] != list(range(1, len(parsed.legend) + 1)) or not marks:
                 fail(f"{page.name}: {window} has the marks {marks}, the list beneath it {len(parsed.legend)} entries")
+            check_marks_apart(page.parent / window)
         by_picture = {t["after"]: [number(n) for n in t["numbers"]] for t in parsed.tables if t["after"]}
         expected8 = [0] + nonzero + [total8]
         if by_picture.get("pictures/counts_8x8.svg") != expected8:
