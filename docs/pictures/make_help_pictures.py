@@ -193,6 +193,7 @@ def main():
         "HELP_COVERING_11_SQUARES": ", ".join(covering11["squares"]),
         "HELP_GROWTH_ROWS": rows,
         "HELP_LARGEST_SIDE": str(LARGEST),
+        "HELP_COUNTED_SIDE": str(COUNTED_UP_TO),
     }
     (out / "facts.cmake").write_text(
         "# Written by make_help_pictures.py: what the help pages say about their pictures.\n"
