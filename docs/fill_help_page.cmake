@@ -1,0 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-License-Identifier: MIT
+# Writes one help page from its .html.in: the version, and what the build's
+# pictures show (FACTS, written with them), in place of its @NAME@s.
+# Run with -DIN=... -DOUT=... -DFACTS=... -DPROJECT_VERSION=... -P
+include(${FACTS})
+configure_file(${IN} ${OUT} @ONLY)

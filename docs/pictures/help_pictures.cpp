@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// Build-time drawings for the help page, made by the window's own code:
+//   help_pictures window FILE.svg         the window after a five-queen GO, in
+//                                         the language of the environment, with
+//                                         numbered marks on its controls
+//   help_pictures queen SIDE COLUMN ROW FILE.svg
+//                                         one queen and its cover lines
+//   help_pictures names SIDE PAIRS...     (column,row) pairs as chess names
+// Run on Qt's offscreen platform, with settings in a scratch folder.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_style.h"
+#include "app/main_window.h"
+#include "app/pace_box.h"
+#include "app/translations.h"
+#include "notation/board_notation.h"
+#include "view/covering_svg.h"
+
+namespace {
+
+// The controls the help page names, in the order of its list beneath the
+// picture (reading order), and where each one's mark goes: on its top left
+// corner, or beside it, in the margin round the window, where a mark on
+// the corner would hide its words.
+enum class Mark { TopLeft, TopRight, Left, Right };
+struct Control {
+  const char* objectName;
+  Mark mark;
+};
+constexpr Control kControls[] = {
+    {"siteLink", Mark::Right},         {"helpLink", Mark::Right},    {"boardSideSpinBox", Mark::TopLeft},
+    {"paceBox", Mark::TopRight},       {"resetButton", Mark::TopLeft}, {"goButton", Mark::TopLeft},
+    {"solveModeButton", Mark::TopLeft}, {"tryModeButton", Mark::TopRight}, {"queenCountSpinBox", Mark::TopRight},
+    {"boardView", Mark::TopLeft},      {"statusLabel", Mark::Left},
+};
+constexpr int kMarkRadius = 13;
+constexpr int kMargin = 2 * kMarkRadius + 4;
+
+QPoint MarkAt(const QRect& r, Mark mark) {
+  switch (mark) {
+    case Mark::TopLeft: return r.topLeft();
+    case Mark::TopRight: return r.topRight();
+    case Mark::Left: return {r.left() - kMarkRadius - 3, r.center().y()};
+    case Mark::Right: return {r.right() + kMarkRadius + 3, r.center().y()};
+  }
+  return r.topLeft();
+}
+
+int Fail(const QString& why) {
+  std::fprintf(stderr, "help_pictures: %s\n", qUtf8Printable(why));
+  return 1;
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// The window as a user sees it after GO has found the first covering with
+// five queens, grabbed, and drawn into an SVG with a numbered mark on each
+// control: the words stay the window's, the captions are the page's.
+int DrawWindow(const QString& path) {
+  MainWindow window;
+  window.startWithBoardSide(8);
+  window.show();
+  auto* solve = window.findChild<QAbstractButton*>(QStringLiteral("solveModeButton"));
+  auto* go = window.findChild<QAbstractButton*>(QStringLiteral("goButton"));
+  auto* queens = window.findChild<QSpinBox*>(QStringLiteral("queenCountSpinBox"));
+  auto* pace = window.findChild<PaceBox*>(QStringLiteral("paceBox"));
+  if (!solve || !go || !queens || !pace) return Fail(QStringLiteral("the window's controls are not where expected"));
+  solve->click();
+  queens->setValue(5);
+  pace->choose(Game::Pace::Fast);
+  go->click();
+  QElapsedTimer waited;
+  waited.start();
+  while (window.isSearching() && waited.elapsed() < 20000) QApplication::processEvents();
+  if (window.isSearching()) return Fail(QStringLiteral("the search did not stop"));
+  pace->choose(Game::Pace::Normal);  // shown as a new user finds it
+  QApplication::processEvents();
+
+  const QPixmap shot = window.grab();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  shot.save(&buffer, "PNG");
+  // The window inside a margin that takes the marks beside its controls.
+  const int width = window.width() + 2 * kMargin;
+  const int height = window.height() + 2 * kMargin;
+  QString svg = QStringLiteral(
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                    "width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">\n"
+                    "<image x=\"%3\" y=\"%3\" width=\"%4\" height=\"%5\" xlink:href=\"data:image/png;base64,%6\"/>\n"
+                    "<g font-family=\"Liberation Sans, Arial, sans-serif\" font-weight=\"bold\" font-size=\"17\" "
+                    "text-anchor=\"middle\">\n")
+                    .arg(width)
+                    .arg(height)
+                    .arg(kMargin)
+                    .arg(window.width())
+                    .arg(window.height())
+                    .arg(QString::fromLatin1(png.toBase64()));
+  int number = 0;
+  for (const Control& control : kControls) {
+    ++number;
+    auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.objectName));
+    if (!widget) return Fail(QStringLiteral("no control %1").arg(QString::fromLatin1(control.objectName)));
+    const QPoint at = MarkAt(widget->geometry(), control.mark) + QPoint(kMargin, kMargin);
+    const int x = std::clamp(at.x(), kMarkRadius + 1, width - kMarkRadius - 1);
+    const int y = std::clamp(at.y(), kMarkRadius + 1, height - kMarkRadius - 1);
+    svg += QStringLiteral(
+               "<g class=\"mark\" data-control=\"%1\"><circle cx=\"%2\" cy=\"%3\" r=\"%4\" fill=\"#ffd400\" "
+               "stroke=\"#1a1a1a\" stroke-width=\"2\"/><text x=\"%2\" y=\"%5\" fill=\"#1a1a1a\">%6</text></g>\n")
+               .arg(QString::fromLatin1(control.objectName))
+               .arg(x)
+               .arg(y)
+               .arg(kMarkRadius)
+               .arg(y + 6)
+               .arg(number);
+  }
+  svg += QStringLiteral("</g>\n</svg>\n");
+  if (!WriteWhole(path, svg.toUtf8())) return Fail(QStringLiteral("cannot write %1").arg(path));
+  return 0;
+}
+
+int DrawQueen(int side, int column, int row, const QString& path) {
+  const std::vector<std::pair<int, int>> queen{{column, row}};
+  std::string error;
+  if (!WriteCoveringSvg(side, queen, path.toStdString(), error)) return Fail(QString::fromStdString(error));
+  return 0;
+}
+
+// "(4,2)" on an 11 × 11 board: "d10".
+int PrintNames(int side, const QStringList& pairs) {
+  QStringList names;
+  for (const QString& pair : pairs) {
+    const QStringList parts = QString(pair).remove(QLatin1Char('(')).remove(QLatin1Char(')')).split(QLatin1Char(','));
+    bool columnOk = false, rowOk = false;
+    const int column = parts.value(0).toInt(&columnOk) - 1;
+    const int row = parts.value(1).toInt(&rowOk) - 1;
+    if (parts.size() != 2 || !columnOk || !rowOk || column < 0 || column >= side || row < 0 || row >= side)
+      return Fail(QStringLiteral("not a square of the %1 x %1 board: %2").arg(side).arg(pair));
+    names << QString::fromStdString(notation::SquareName(column, side - 1 - row));
+  }
+  std::printf("%s\n", qUtf8Printable(names.join(QLatin1Char(' '))));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // The window remembers its board size and pace: never in the user's settings.
+  QTemporaryDir config(QDir::tempPath() + QStringLiteral("/queens-help-pictures-XXXXXX"));
+  if (!config.isValid()) return Fail(QStringLiteral("cannot make a scratch folder"));
+  // Qt's offscreen platform, on a screen as large as a desktop's, so that the
+  // window is drawn at the size it is designed for (the platform's own
+  // screen is 800 x 600).
+  const QString screen = config.filePath(QStringLiteral("screen.json"));
+  if (!WriteWhole(screen, QByteArrayLiteral("{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, "
+                                             "\"width\": 1920, \"height\": 1200, \"logicalDpi\": 96, "
+                                             "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")))
+    return Fail(QStringLiteral("cannot write %1").arg(screen));
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(config.path()));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments().mid(1);
+  const QString command = args.value(0);
+  if (command == QLatin1String("window") && args.size() == 2) {
+    InstallTranslations(app);
+    QApplication::setStyle(new AppStyle);
+    return DrawWindow(args[1]);
+  }
+  if (command == QLatin1String("queen") && args.size() == 5)
+    return DrawQueen(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4]);
+  if (command == QLatin1String("names") && args.size() >= 2) return PrintNames(args[1].toInt(), args.mid(2));
+  return Fail(QStringLiteral("usage: help_pictures window FILE | queen SIDE COLUMN ROW FILE | names SIDE PAIRS..."));
+}
