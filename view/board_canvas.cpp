@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "view/board_canvas.h"
 
+#include <QtMath>
 #include <algorithm>
 
 #include "view/board_colors.h"
 
-BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side)
+BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side, qreal zoom)
     : ratio_(ratio),
+      zoom_(zoom),
+      scale_(ratio * zoom),
       side_(side),
       squareSize_(squareSizeFor(side)),
       pixels_(device(boardSizeFor(side))),
@@ -18,20 +21,34 @@ BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side)
   image_.fill(BoardColors::squareColors[0]);
 }
 
-QRect BoardCanvas::squareArea(Square square) const { return squareRect(square).adjusted(0, 0, 0, 1); }
+int BoardCanvas::boardSize() const { return qRound(boardSizeFor(side_) * zoom_); }
+
+QRect BoardCanvas::squareArea(Square square) const { return squareRect(square).adjusted(0, 0, 0, qCeil(zoom_)); }
 
 QRect BoardCanvas::squareRect(Square square) const {
-  return QRect(square.column() * squareSize_, square.row() * squareSize_, squareSize_, squareSize_);
+  // The logical pixels that hold the square's device pixels.
+  auto logical = [this](int line) { return static_cast<qreal>(device(line * squareSize_)) / ratio_; };
+  const int left = qFloor(logical(square.column())), top = qFloor(logical(square.row()));
+  const int right = qCeil(logical(square.column() + 1)), bottom = qCeil(logical(square.row() + 1));
+  return QRect(left, top, right - left, bottom - top);
 }
 
-std::optional<Square> BoardCanvas::squareAt(QPoint point) const {
-  if (point.x() < 0 || point.y() < 0) return std::nullopt;  // division would round toward the board
-  return Square::tryAt(point.x() / squareSize_, point.y() / squareSize_, side_);
+int BoardCanvas::lineAt(int d) const {
+  int line = static_cast<int>(d / (squareSize_ * scale_));
+  while (line > 0 && device(line * squareSize_) > d) --line;
+  while (device((line + 1) * squareSize_) <= d) ++line;
+  return line;
+}
+
+std::optional<Square> BoardCanvas::squareAt(QPointF point) const {
+  const qreal x = point.x() * ratio_, y = point.y() * ratio_;
+  if (x < 0 || y < 0) return std::nullopt;  // division would round toward the board
+  return Square::tryAt(lineAt(qFloor(x)), lineAt(qFloor(y)), side_);
 }
 
 void BoardCanvas::fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color) const {
-  const int left = std::max(0, device(x0)), right = std::min(pixels_, device(x1));
-  const int top = std::max(0, device(y0)), bottom = std::min(pixels_, device(y1));
+  const int left = std::max(0, device(x0)), right = std::min(pixels_, std::max(device(x1), device(x0) + 1));
+  const int top = std::max(0, device(y0)), bottom = std::min(pixels_, std::max(device(y1), device(y0) + 1));
   for (int y = top; y < bottom; ++y) std::fill(pixels + y * stride_ + left, pixels + y * stride_ + right, color);
 }
 
