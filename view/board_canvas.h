@@ -9,7 +9,10 @@
 
 #include <QImage>
 #include <QRect>
+#include <array>
+#include <bitset>
 #include <optional>
+#include <vector>
 
 #include "core/board.h"
 
@@ -35,7 +38,10 @@ class BoardCanvas {
   // covering line. Lines leave out their end point; the rising line starts on
   // the top-left pixel of the square below.
   void paintSquare(const Board& board, Square square);
-  // Every square, row by row.
+  // The same, drawing all of the square's pixels whatever they were; paintSquare
+  // draws only those that change, where it can, to the same picture.
+  void paintSquareFully(const Board& board, Square square);
+  // Every square, row by row, fully.
   void paintBoard(const Board& board);
 
   // Device pixels, with the device pixel ratio set.
@@ -58,9 +64,14 @@ class BoardCanvas {
   int device(int v) const { return static_cast<int>(v * scale_ + 1e-6); }
   // The column (or row) whose device pixels hold device pixel d.
   int lineAt(int d) const;
-  // Fills rectangle [x0, x1) x [y0, y1) of the board at zoom 1, clipped to the
-  // buffer; never less than a device pixel each way, where the zoom shrinks it.
-  void fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color) const;
+  // Fills rectangle [x0, x1) x [y0, y1) of the board at zoom 1, clipped to
+  // the device pixels clip; never less than a device pixel each way, where
+  // the zoom shrinks it.
+  void fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color, const QRect& clip) const;
+  // The lines (LineBits) of the square at (x, y) on the board at zoom 1 in color, clipped to clip.
+  void paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb color, const QRect& clip) const;
+  // The rising line's first pixel, the top-left one of the square below the square at (x, y).
+  void paintRisingLineStart(QRgb* pixels, int x, int y) const;
 
   qreal ratio_;
   qreal zoom_;
@@ -71,4 +82,10 @@ class BoardCanvas {
   int stride_;      // pixels from one line of the buffer to the next
   QImage image_;
   QImage queenSprite_;
+  struct SpriteRun {
+    int row, first, count;  // count drawn pixels from (first, row) of the sprite
+  };
+  std::vector<SpriteRun> queenRuns_;
+  std::array<SquareState, MaxSquareCount> painted_{};  // each square's state as last drawn
+  std::bitset<MaxSquareCount> paintedOnce_;           // squares drawn since the buffer was made
 };

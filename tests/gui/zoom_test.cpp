@@ -8,6 +8,7 @@
 #include "app/window_layout.h"
 #include "app/window_zoom.h"
 #include "app/zoom_setting.h"
+#include "core/cover_search.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_canvas.h"
 #include "view/queen_picture.h"
@@ -291,6 +292,48 @@ TEST(BoardCanvas, AtEveryZoomTheBoardIsDrawnOnWholePixels) {
         ASSERT_TRUE(square.has_value()) << i;
         EXPECT_TRUE(canvas.squareRect(*square).contains(i, first.center().y())) << i;
       }
+    }
+  }
+}
+
+// A search's squares drawn as they change, and the same squares drawn
+// whole each time, give the same picture at every zoom: redrawing only the
+// lines that changed loses no pixel, not even a rising line's first one on
+// the square below.
+TEST(BoardCanvas, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingSquaresWhole) {
+  struct BothCanvases : SquarePainter {
+    BoardCanvas* changed;
+    BoardCanvas* whole;
+    const Board* board;
+    void paintSquare(Square square) override {
+      changed->paintSquare(*board, square);
+      whole->paintSquareFully(*board, square);
+    }
+  };
+  const QImage picture(QStringLiteral(":/pictures/queen.png")), large(QStringLiteral(":/pictures/queen@2x.png"));
+  for (const int side : {5, 11}) {
+    for (const qreal zoom : {0.75, 0.9, 1.0, 1.5, 2.0}) {
+      SCOPED_TRACE(std::to_string(side) + " at " + std::to_string(zoom));
+      Board board(side);
+      const QImage sprite = QueenSprite(picture, large, zoom, BoardCanvas::queenSizeFor(BoardCanvas::squareSizeFor(side)));
+      BoardCanvas changed(sprite, 1.0, side, zoom), whole(sprite, 1.0, side, zoom);
+      changed.paintBoard(board);
+      whole.paintBoard(board);
+      BothCanvases both;
+      both.changed = &changed;
+      both.whole = &whole;
+      both.board = &board;
+      board.setPainter(&both);
+      CoverSearch search(board);
+      search.restart(side == 5 ? 3 : 5);
+      int slices = 0;
+      while (search.state() != CoverSearch::State::Exhausted && slices < 12) {
+        search.runSlice();
+        ++slices;
+        ASSERT_EQ(changed.image(), whole.image()) << "after slice " << slices;
+      }
+      EXPECT_GE(slices, 5);
+      board.setPainter(nullptr);
     }
   }
 }
