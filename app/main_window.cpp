@@ -319,6 +319,19 @@ void MainWindow::setZoom(qreal zoom, bool remember) {
     layOut();
   }
   resize(WindowZoom::WindowSizeAt(zoom_));
+  // Grown by the player's key: kept wholly on its screen where it fits.
+  if (remember && isVisible()) keepOnScreen();
+}
+
+void MainWindow::keepOnScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect inner = geometry(), outer = frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  const QRect framed(pos(), size().grownBy(frame.isNull() ? UsualFrame : frame));
+  const QPoint place = PlaceOnScreen(framed, screen->availableGeometry());
+  if (place != pos()) move(place);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -342,14 +355,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::fitScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
-  const QRect available = screen->availableGeometry();
   const QRect inner = geometry(), outer = frameGeometry();
   QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                  outer.bottom() - inner.bottom());
   if (frame.isNull()) frame = UsualFrame;
-  setZoom(WindowZoom::FittingZoom(available.size(), frame, StoredZoom()));
-  const QRect framed(pos(), size().grownBy(frame));
-  move(PlaceOnScreen(framed, available));
+  setZoom(WindowZoom::FittingZoom(screen->availableGeometry().size(), frame, StoredZoom()));
+  keepOnScreen();
 }
 
 void MainWindow::messageSaid(Message message) {

@@ -82,6 +82,8 @@ class MainWindow : public QWidget, private Game::Listener {
   void createZoomKeys();
   // Every control placed, sized and lettered by WindowLayout at the zoom.
   void layOut();
+  // Moves the window, with its frame, just enough to lie wholly on its screen.
+  void keepOnScreen();
   // Where the progress line is drawn: under the status line, to the window's edge.
   QRect progressRect() const;
 
