@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QProcessEnvironment>
-#include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -15,7 +15,6 @@
 #include "app/display_check.h"
 #include "app/main_window.h"
 #include "app/translations.h"
-#include "app/window_placement.h"
 
 namespace {
 // The program file's name without its path, cut at its first full stop, its
@@ -50,7 +49,10 @@ int main(int argc, char* argv[]) {
   // --size for this run; else the size last chosen in the window.
   window.startWithBoardSide(options.boardSide.value_or(StoredBoardSide()));
   window.move(914, 120);  // the designed place, not centred
+  window.fitScreen();     // the frame a window manager usually draws
   window.show();
-  if (const QScreen* screen = window.screen()) window.move(PlaceOnScreen(window.frameGeometry(), screen->availableGeometry()));
+  // Once the window manager has framed it, its own frame: on a small screen
+  // the window may have to shrink a little more.
+  QTimer::singleShot(250, &window, &MainWindow::fitScreen);
   return QApplication::exec();
 }

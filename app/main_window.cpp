@@ -13,9 +13,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QUrl>
+#include <cmath>
 #include <vector>
 
 #include "app/board_side_setting.h"
@@ -29,6 +31,9 @@
 #include "app/reader_query_pause.h"
 #include "app/status_label.h"
 #include "app/window_layout.h"
+#include "app/window_placement.h"
+#include "app/window_zoom.h"
+#include "app/zoom_setting.h"
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
@@ -61,28 +66,24 @@ void SetCaption(QLabel* label, const QString& text) {
 }
 
 template <class Button>
-Button* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, QRgb color) {
+Button* MakeButton(QWidget* parent, const char* name, const QString& caption, QRgb color) {
   auto* b = new Button(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setText(caption);
   b->setAccessibleName(caption);
-  b->setGeometry(geometry);
-  b->setFont(FontPx(L::ButtonPixels, true));
   SetCaptionColor(b, QColor::fromRgb(color));
   return b;
 }
 
-// Where the progress line is drawn: under the status line, to the window's edge.
-QRect ProgressRect() {
-  return {L::ProgressLabelAt, QPoint(L::WindowSize.width() - 1, L::WindowSize.height() - 1)};
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at) {
+QLabel* MakeLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->move(at);
   return label;
 }
+
+// The frame a window manager usually puts round a window, until it has told
+// its own: a title bar and thin borders.
+constexpr QMargins UsualFrame(4, 32, 4, 4);
 
 // The window is a window to screen readers too (a frame, with its title),
 // not the plain panel that a QWidget is taken for.
@@ -98,6 +99,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   static const bool factoryInstalled = (QAccessible::installFactory(WindowAccessibleFactory), true);
   Q_UNUSED(factoryInstalled);
   createControls();
+  layOut();
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
   choosePace(paceBox_->pace());
   progressTimer_.setInterval(250);
@@ -136,24 +138,21 @@ void MainWindow::createControls() {
   setWindowTitle(tr("queens puzzle"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(L::WindowSize);
-  setFont(FontPx(L::TextPixels, false));
+  resize(WindowZoom::WindowSizeAt(zoom_));
   QPalette pal = palette();
   pal.setColor(QPalette::WindowText, QColor::fromRgb(L::Black));
   setPalette(pal);
 
-  questionLabel_ = MakeLabel(this, "questionLabel", L::QuestionLabelAt);
-  titleLabel_ = MakeLabel(this, "titleLabel", L::TitleLabelAt);
-  SetCaption(titleLabel_, tr("Queens"));
+  questionLabel_ = MakeLabel(this, "questionLabel");
+  titleLabel_ = MakeLabel(this, "titleLabel");
+  titleLabel_->setText(tr("Queens"));
   statusLabel_ = new StatusLabel(this);
   statusLabel_->setObjectName(QStringLiteral("statusLabel"));
-  statusLabel_->move(L::StatusLabelAt);
 
   // The queen picture is prepared by the board for each screen's pixel ratio.
   boardView_ = new BoardView(game_.board(), QImage(QStringLiteral(":/pictures/queen.png")),
                              QImage(QStringLiteral(":/pictures/queen@2x.png")), this);
   boardView_->setObjectName(QStringLiteral("boardView"));
-  boardView_->move(L::BoardAt);
   connect(boardView_, &BoardView::squarePressed, this, &MainWindow::playSquare);
   boardView_->setReaderDescription([this] { return progressText(); });
   connect(boardView_, &BoardView::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
@@ -162,32 +161,26 @@ void MainWindow::createControls() {
 
   queenCountSpinBox_ = new QueenCountSpinBox(this);
   queenCountSpinBox_->setObjectName(QStringLiteral("queenCountSpinBox"));
-  queenCountSpinBox_->setGeometry(L::QueenCountSpinBox);
-  queenCountSpinBox_->setFont(FontPx(L::ButtonPixels, true));
   queenCountSpinBox_->setAccessibleName(tr("Queens"));
   queenCountSpinBox_->setFocusPolicy(Qt::StrongFocus);  // the wheel steps it without focus
   game_.setQueenCount(queenCountSpinBox_->value());
   connect(queenCountSpinBox_, &QSpinBox::valueChanged, this, [this](int count) { game_.setQueenCount(count); });
   connect(queenCountSpinBox_, &QueenCountSpinBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
 
-  boardSideLabel_ = MakeLabel(this, "boardSideLabel", L::BoardSideLabelAt);
-  SetCaption(boardSideLabel_, tr("Board"));
+  boardSideLabel_ = MakeLabel(this, "boardSideLabel");
+  boardSideLabel_->setText(tr("Board"));
   boardSideSpinBox_ = new BoardSideSpinBox(this);
   boardSideSpinBox_->setObjectName(QStringLiteral("boardSideSpinBox"));
-  boardSideSpinBox_->setGeometry(L::BoardSideSpinBox);
-  boardSideSpinBox_->setFont(FontPx(L::ButtonPixels, true));
   boardSideSpinBox_->setAccessibleName(tr("Board"));
   boardSideSpinBox_->setFocusPolicy(Qt::StrongFocus);
   boardSideLabel_->setBuddy(boardSideSpinBox_);
   connect(boardSideSpinBox_, &QSpinBox::valueChanged, this, [this](int side) { chooseBoardSide(side, true); });
   connect(boardSideSpinBox_, &QueenCountSpinBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
 
-  paceLabel_ = MakeLabel(this, "paceLabel", L::PaceLabelAt);
-  SetCaption(paceLabel_, tr("Pace"));
+  paceLabel_ = MakeLabel(this, "paceLabel");
+  paceLabel_->setText(tr("Pace"));
   paceBox_ = new PaceBox(this);
   paceBox_->setObjectName(QStringLiteral("paceBox"));
-  paceBox_->setGeometry(QRect(QPoint(paceLabel_->geometry().right() + 1 + L::PaceBoxGap, L::BoardSideSpinBox.top()),
-                              L::PaceBoxSize));
   paceBox_->setAccessibleName(tr("Pace"));
   const QKeySequence stepKey(Qt::CTRL | Qt::Key_Period);
   paceBox_->setAccessibleDescription(tr("%1 runs one step").arg(stepKey.toString(QKeySequence::NativeText)));
@@ -199,6 +192,7 @@ void MainWindow::createControls() {
   connect(step, &QShortcut::activated, this, &MainWindow::playOneStep);
 
   createLinks();
+  createZoomKeys();
 
   // Left to right along the controls, then the board, then the links.
   const QList<QWidget*> tabOrder = {resetButton_,       goButton_,         solveModeButton_, tryModeButton_,
@@ -222,11 +216,11 @@ void MainWindow::createControls() {
 }
 
 void MainWindow::createButtons() {
-  resetButton_ = MakeButton<QPushButton>(this, "resetButton", tr("reset"), L::ResetButton, L::Red);
-  goButton_ = MakeButton<QPushButton>(this, "goButton", tr("GO"), L::GoButton, L::Navy);
+  resetButton_ = MakeButton<QPushButton>(this, "resetButton", tr("reset"), L::Red);
+  goButton_ = MakeButton<QPushButton>(this, "goButton", tr("GO"), L::Navy);
   goButton_->setEnabled(game_.isGoEnabled());
-  solveModeButton_ = MakeButton<ModeButton>(this, "solveModeButton", tr("solve"), L::SolveModeButton, L::Black);
-  tryModeButton_ = MakeButton<ModeButton>(this, "tryModeButton", tr("try"), L::TryModeButton, L::Black);
+  solveModeButton_ = MakeButton<ModeButton>(this, "solveModeButton", tr("solve"), L::Black);
+  tryModeButton_ = MakeButton<ModeButton>(this, "tryModeButton", tr("try"), L::Black);
   // Exactly one mode button is down. Not a QButtonGroup: a group keeps only
   // one of its buttons in the Tab order, and these stand beside GO and reset.
   tryModeButton_->setChecked(isTryMode());  // before the connections: no message yet, both captions black
@@ -245,12 +239,128 @@ void MainWindow::createLinks() {
                               SitePictureWith(QImage(QStringLiteral(":/pictures/site@2x.png")), SitePictureWords()),
                               tr("visit wbsite"), this);
   siteLink_->setObjectName(QStringLiteral("siteLink"));
-  siteLink_->move(L::SiteLinkAt);
   connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
   helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
   helpLink_->setObjectName(QStringLiteral("helpLink"));
-  helpLink_->move(L::HelpLinkAt);
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
+}
+
+void MainWindow::createZoomKeys() {
+  // Ctrl+= too: the plus sign is the shifted = on many keyboards. None of
+  // them moves the focus.
+  const struct {
+    QKeySequence keys;
+    qreal (*zoom)(qreal);
+  } keys[] = {
+      {QKeySequence::ZoomIn, WindowZoom::Larger},
+      {QKeySequence(Qt::CTRL | Qt::Key_Equal), WindowZoom::Larger},
+      {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus), WindowZoom::Larger},
+      {QKeySequence::ZoomOut, WindowZoom::Smaller},
+      {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus), WindowZoom::Smaller},
+      {QKeySequence(Qt::CTRL | Qt::Key_0), [](qreal) { return 1.0; }},
+      {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0), [](qreal) { return 1.0; }},
+  };
+  for (const auto& key : keys) {
+    auto* shortcut = new QShortcut(key.keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, zoom = key.zoom] { setZoom(zoom(zoom_), true); });
+  }
+  resizeSettles_.setSingleShot(true);
+  resizeSettles_.setInterval(300);
+  connect(&resizeSettles_, &QTimer::timeout, this, [this] { resize(WindowZoom::WindowSizeAt(zoom_)); });
+}
+
+void MainWindow::layOut() {
+  const qreal zoom = zoom_;
+  const auto at = [zoom](const auto& designed) { return L::Zoomed(designed, zoom); };
+  setMinimumSize(WindowZoom::WindowSizeAt(WindowZoom::Least));
+  setMaximumSize(WindowZoom::WindowSizeAt(WindowZoom::Most));
+  setFont(FontPx(L::ZoomedFont(L::TextPixels, zoom), false));  // the labels' and the pace list's
+  const QFont buttonFont = FontPx(L::ZoomedFont(L::ButtonPixels, zoom), true);
+  const struct {
+    QWidget* control;
+    QRect geometry;
+  } boxes[] = {
+      {resetButton_, L::ResetButton},           {goButton_, L::GoButton},
+      {solveModeButton_, L::SolveModeButton},   {tryModeButton_, L::TryModeButton},
+      {queenCountSpinBox_, L::QueenCountSpinBox}, {boardSideSpinBox_, L::BoardSideSpinBox},
+  };
+  for (const auto& box : boxes) {
+    box.control->setGeometry(at(box.geometry));
+    box.control->setFont(buttonFont);
+  }
+  const struct {
+    QLabel* label;
+    QPoint place;
+  } labels[] = {
+      {questionLabel_, L::QuestionLabelAt}, {titleLabel_, L::TitleLabelAt}, {statusLabel_, L::StatusLabelAt},
+      {boardSideLabel_, L::BoardSideLabelAt}, {paceLabel_, L::PaceLabelAt},
+  };
+  for (const auto& label : labels) {
+    label.label->move(at(label.place));
+    SetCaption(label.label, label.label->text());  // sized to its caption in the new font
+  }
+  paceBox_->setGeometry(QRect(QPoint(paceLabel_->geometry().right() + 1 + at(L::PaceBoxGap), at(L::BoardSideSpinBox).top()),
+                              at(L::PaceBoxSize)));
+  boardView_->move(at(L::BoardAt));
+  boardView_->setZoom(zoom);
+  siteLink_->move(at(L::SiteLinkAt));
+  siteLink_->setZoom(zoom);
+  helpLink_->move(at(L::HelpLinkAt));
+  helpLink_->setZoom(zoom);
+  update();
+}
+
+void MainWindow::setZoom(qreal zoom, bool remember) {
+  zoom = WindowZoom::Clamped(zoom);
+  if (remember) StoreZoom(zoom);
+  resizeSettles_.stop();
+  if (zoom != zoom_) {
+    zoom_ = zoom;
+    layOut();
+  }
+  resize(WindowZoom::WindowSizeAt(zoom_));
+  // Grown by the player's key: kept wholly on its screen where it fits.
+  if (remember && isVisible()) keepOnScreen();
+}
+
+void MainWindow::keepOnScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect inner = geometry(), outer = frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  const QRect framed(pos(), size().grownBy(frame.isNull() ? UsualFrame : frame));
+  const QPoint place = PlaceOnScreen(framed, screen->availableGeometry());
+  if (place != pos()) move(place);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (size() == WindowZoom::WindowSizeAt(zoom_)) {
+    resizeSettles_.stop();
+    return;
+  }
+  // Resized by the player (or the window manager): drawn at the largest zoom
+  // that fits, and once the resizing stops, made that zoom's size, so that
+  // the window keeps its aspect.
+  const qreal zoom = WindowZoom::ZoomForSize(size());
+  if (std::abs(zoom - zoom_) > 1e-6) {
+    zoom_ = zoom;
+    layOut();
+    if (isVisible()) StoreZoom(zoom);
+  }
+  resizeSettles_.start();
+}
+
+void MainWindow::fitScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect inner = geometry(), outer = frameGeometry();
+  QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom());
+  if (frame.isNull()) frame = UsualFrame;
+  setZoom(WindowZoom::FittingZoom(screen->availableGeometry().size(), frame, StoredZoom()));
+  keepOnScreen();
 }
 
 void MainWindow::messageSaid(Message message) {
@@ -294,7 +404,7 @@ QString MainWindow::progressForReaders() const {
 void MainWindow::boardCleared() {
   boardView_->repaintBoard();
   progress_.clear();
-  update(ProgressRect());
+  update(progressRect());
 }
 
 void MainWindow::boardResized() {
@@ -332,14 +442,19 @@ void MainWindow::searchStopped() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawBoardFrame(painter, boardView_->geometry());
+  DrawBoardFrame(painter, boardView_->geometry(), L::Zoomed(L::BoardFrameWidth, zoom_));
   // Drawn, not a label: a screen reader is not told of it a few times a
   // second while the search runs; it asks for progressText() when it wants.
   if (const QString progress = progress_.text(); !progress.isEmpty()) {
-    painter.setFont(FontPx(L::ProgressPixels, false));
+    painter.setFont(FontPx(L::ZoomedFont(L::ProgressPixels, zoom_), false));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(ProgressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress);
+    painter.drawText(progressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress);
   }
+}
+
+QRect MainWindow::progressRect() const {
+  const QSize window = WindowZoom::WindowSizeAt(zoom_);
+  return {L::Zoomed(L::ProgressLabelAt, zoom_), QPoint(window.width() - 1, window.height() - 1)};
 }
 
 void MainWindow::playSquare(Square square) {
@@ -432,7 +547,7 @@ void MainWindow::playOneStep() {
 
 void MainWindow::showProgress() {
   progress_.refresh(game_);
-  update(ProgressRect());
+  update(progressRect());
 }
 
 void MainWindow::openHelp() { openPage(HelpPageUrl(), tr("help page opened")); }

@@ -32,6 +32,17 @@ class MainWindow : public QWidget, private Game::Listener {
   // line's, or the one remembered); a side chosen in the window is remembered.
   void startWithBoardSide(int side);
 
+  // How large the window is drawn: every place, size and font of its layout
+  // multiplied by it. The zoom keys and resizing the window change it.
+  qreal zoom() const { return zoom_; }
+  // Draws the window at zoom (within WindowZoom's bounds) and resizes it to
+  // that; the player's zoom, to be remembered, when remember.
+  void setZoom(qreal zoom, bool remember = false);
+  // At start: the zoom remembered, made smaller where the window with its
+  // frame would not fit its screen's available area, and the window moved
+  // where all of it is on the screen.
+  void fitScreen();
+
   // Read-only views for whoever drives the window from outside (tests).
   const Game& game() const { return game_; }
   const Board& board() const { return game_.board(); }
@@ -62,11 +73,19 @@ class MainWindow : public QWidget, private Game::Listener {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void createControls();
   void createButtons();
   void createLinks();
+  void createZoomKeys();
+  // Every control placed, sized and lettered by WindowLayout at the zoom.
+  void layOut();
+  // Moves the window, with its frame, just enough to lie wholly on its screen.
+  void keepOnScreen();
+  // Where the progress line is drawn: under the status line, to the window's edge.
+  QRect progressRect() const;
 
   // What the game says, shown.
   void modeChanged() override;
@@ -103,6 +122,8 @@ class MainWindow : public QWidget, private Game::Listener {
   QTimer searchTimer_;  // one slice a turn of the event loop while it runs
   SearchProgress progress_;
   QTimer progressTimer_;  // the progress line, a few times a second while the search runs
+  qreal zoom_ = 1.0;
+  QTimer resizeSettles_;  // once the player stops resizing, the window takes its zoom's size
 
   QLabel* questionLabel_ = nullptr;
   QLabel* titleLabel_ = nullptr;

@@ -39,14 +39,22 @@ PictureLink::PictureLink(const QImage& picture, const QImage& largePicture, cons
 // Above ratio 1 the large picture, brought to the device size when the ratio
 // is not 2 (at 150 % it is halved less, never the small one blown up).
 // Qt's QIcon would hand the small picture out at 150 %, so the choice is made here.
+// Below 1 (a window zoomed out) the small picture brought down.
 QPixmap PictureLink::pictureAt(qreal ratio) const {
-  if (ratio <= 1.0 || largePicture_.isNull()) return QPixmap::fromImage(picture_);
+  if (ratio == 1.0 || (ratio > 1.0 && largePicture_.isNull())) return QPixmap::fromImage(picture_);
+  const QImage& from = ratio > 1.0 ? largePicture_ : picture_;
   const QSize deviceSize(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
-  QPixmap pixmap = QPixmap::fromImage(deviceSize == largePicture_.size()
-                                          ? largePicture_
-                                          : largePicture_.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  QPixmap pixmap = QPixmap::fromImage(deviceSize == from.size()
+                                          ? from
+                                          : from.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   pixmap.setDevicePixelRatio(ratio);
   return pixmap;
+}
+
+void PictureLink::setZoom(qreal zoom) {
+  zoom_ = zoom;
+  setFixedSize(qRound(picture_.width() * zoom), qRound(picture_.height() * zoom));
+  update();
 }
 
 // Opens on the press, not on the release as buttons do.
@@ -67,7 +75,7 @@ void PictureLink::keyPressEvent(QKeyEvent* event) {
 void PictureLink::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(rect(), pictureAt(devicePixelRatioF()));
+  painter.drawPixmap(rect(), pictureAt(devicePixelRatioF() * zoom_));
   if (!hasFocus()) return;
   // Only the keyboard gives a picture the focus. The frame is the
   // highlight colour darkened, so that it stands out from the window's grey

@@ -21,6 +21,8 @@ class PictureLink : public QAbstractButton {
 
   // The picture as drawn on a screen of the given device pixel ratio.
   QPixmap pictureAt(qreal ratio) const;
+  // Shown zoom times as large as its picture.
+  void setZoom(qreal zoom);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -30,4 +32,5 @@ class PictureLink : public QAbstractButton {
  private:
   QImage picture_;       // made transparent
   QImage largePicture_;  // the same at twice the size, or null
+  qreal zoom_ = 1.0;
 };

@@ -117,6 +117,61 @@ void BM_SliceDrawnAndRepaintedAtSide(benchmark::State& state) {
 }
 BENCHMARK(BM_SliceDrawnAndRepaintedAtSide)->Arg(8)->Arg(11)->Arg(16)->Arg(26)->Unit(benchmark::kMillisecond);
 
+// The zoom in hundredths (75, 100, 150, 200), from a benchmark's argument.
+qreal ZoomOf(const benchmark::State& state, int index) { return static_cast<qreal>(state.range(index)) / 100; }
+
+// One slice of the 4-queen search on 8 x 8 at a zoom, drawn, and with
+// repaint brought to the screen: what a running search costs at each zoom.
+void SliceAtZoomBench(benchmark::State& state, bool repaint) {
+  Board board;
+  CoverSearch search(board);
+  BoardView view(board, Picture(), LargePicture());
+  view.setZoom(ZoomOf(state, 0));
+  board.setPainter(&view);
+  view.show();
+  search.restart(4);
+  view.repaintBoard();
+  QApplication::processEvents();
+  long slices = 0;
+  for (auto _ : state) {
+    search.runSlice();
+    if (repaint) QApplication::processEvents();
+    ++slices;
+    if (search.state() == CoverSearch::State::Exhausted) {
+      state.PauseTiming();
+      search.restart(4);
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(slices);
+}
+void BM_SliceDrawnAtZoom(benchmark::State& state) { SliceAtZoomBench(state, false); }
+void BM_SliceDrawnAndRepaintedAtZoom(benchmark::State& state) { SliceAtZoomBench(state, true); }
+BENCHMARK(BM_SliceDrawnAtZoom)->Arg(75)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SliceDrawnAndRepaintedAtZoom)->Arg(75)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The whole board drawn afresh at a zoom (as after a reset) and brought to
+// the screen, on side x side (the first argument) with a queen on every
+// other square of the first row.
+void BM_WholeBoardDrawnAtZoom(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(1));
+  Board board(side);
+  for (int column = 0; column < side; column += 2)
+    if (board.state(board.squareAt(column, 0)).lines == 0) board.placeQueen(board.squareAt(column, 0));
+  BoardView view(board, Picture(), LargePicture());
+  view.followBoardSide();
+  view.setZoom(ZoomOf(state, 0));
+  view.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    view.repaintBoard();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_WholeBoardDrawnAtZoom)
+    ->ArgsProduct({{75, 100, 150, 200}, {8, 26}})
+    ->Unit(benchmark::kMicrosecond);
+
 // The window's first frame: built, shown and drawn once.
 void BM_FirstFrame(benchmark::State& state) {
   for (auto _ : state) {

@@ -2,73 +2,172 @@
 // SPDX-License-Identifier: MIT
 #include "view/board_canvas.h"
 
+#include <QtMath>
 #include <algorithm>
+#include <array>
 
 #include "view/board_colors.h"
 
-BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side)
+BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side, qreal zoom)
     : ratio_(ratio),
+      zoom_(zoom),
+      scale_(ratio * zoom),
       side_(side),
       squareSize_(squareSizeFor(side)),
       pixels_(device(boardSizeFor(side))),
       image_(pixels_, pixels_, QImage::Format_RGB32),
       queenSprite_(queenSprite.convertToFormat(QImage::Format_ARGB32)) {
   image_.setDevicePixelRatio(ratio);
+  // The sprite's drawn pixels as runs along its lines, copied whole.
+  for (int j = 0; j < queenSprite_.height(); ++j) {
+    const auto* line = reinterpret_cast<const QRgb*>(queenSprite_.constScanLine(j));
+    for (int i = 0; i < queenSprite_.width();) {
+      if (qAlpha(line[i]) == 0) {
+        ++i;
+        continue;
+      }
+      int end = i;
+      while (end < queenSprite_.width() && qAlpha(line[end]) != 0) ++end;
+      queenRuns_.push_back({j, i, end - i});
+      i = end;
+    }
+  }
   stride_ = static_cast<int>(image_.bytesPerLine() / sizeof(QRgb));
   image_.fill(BoardColors::squareColors[0]);
 }
 
-QRect BoardCanvas::squareArea(Square square) const { return squareRect(square).adjusted(0, 0, 0, 1); }
+int BoardCanvas::boardSize() const { return qRound(boardSizeFor(side_) * zoom_); }
+
+QRect BoardCanvas::squareArea(Square square) const { return squareRect(square).adjusted(0, 0, 0, qCeil(zoom_)); }
 
 QRect BoardCanvas::squareRect(Square square) const {
-  return QRect(square.column() * squareSize_, square.row() * squareSize_, squareSize_, squareSize_);
+  // The logical pixels that hold the square's device pixels.
+  auto logical = [this](int line) { return static_cast<qreal>(device(line * squareSize_)) / ratio_; };
+  const int left = qFloor(logical(square.column())), top = qFloor(logical(square.row()));
+  const int right = qCeil(logical(square.column() + 1)), bottom = qCeil(logical(square.row() + 1));
+  return QRect(left, top, right - left, bottom - top);
 }
 
-std::optional<Square> BoardCanvas::squareAt(QPoint point) const {
-  if (point.x() < 0 || point.y() < 0) return std::nullopt;  // division would round toward the board
-  return Square::tryAt(point.x() / squareSize_, point.y() / squareSize_, side_);
+int BoardCanvas::lineAt(int d) const {
+  int line = static_cast<int>(d / (squareSize_ * scale_));
+  while (line > 0 && device(line * squareSize_) > d) --line;
+  while (device((line + 1) * squareSize_) <= d) ++line;
+  return line;
 }
 
-void BoardCanvas::fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color) const {
-  const int left = std::max(0, device(x0)), right = std::min(pixels_, device(x1));
-  const int top = std::max(0, device(y0)), bottom = std::min(pixels_, device(y1));
+std::optional<Square> BoardCanvas::squareAt(QPointF point) const {
+  const qreal x = point.x() * ratio_, y = point.y() * ratio_;
+  if (x < 0 || y < 0) return std::nullopt;  // division would round toward the board
+  return Square::tryAt(lineAt(qFloor(x)), lineAt(qFloor(y)), side_);
+}
+
+void BoardCanvas::fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color, const QRect& clip) const {
+  const int left = std::max(clip.left(), device(x0));
+  const int right = std::min(clip.right() + 1, std::max(device(x1), device(x0) + 1));
+  const int top = std::max(clip.top(), device(y0));
+  const int bottom = std::min(clip.bottom() + 1, std::max(device(y1), device(y0) + 1));
   for (int y = top; y < bottom; ++y) std::fill(pixels + y * stride_ + left, pixels + y * stride_ + right, color);
 }
 
 void BoardCanvas::paintSquare(const Board& board, Square square) {
+  const auto index = static_cast<std::size_t>(square.index());
+  const SquareState state = board.state(square), before = painted_[index];
+  // A square whose lines alone changed (most of a search's steps) has only
+  // its lines' pixels redrawn: the same pixels as a whole square drawn
+  // afresh, at a cost that grows with the square's side, not its area.
+  if (!paintedOnce_.test(index) || state.hasQueen || before.hasQueen) {
+    paintSquareFully(board, square);
+    return;
+  }
+  painted_[index] = state;
+  const int size = squareSize_;
+  const int x = square.column() * size, y = square.row() * size;
+  const QRgb background = BoardColors::squareColors[(square.column() ^ square.row()) & 1];
+  QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
+  const QRect own(QPoint(device(x), device(y)), QPoint(device(x + size) - 1, device(y + size) - 1));
+  // The lines no longer there, and the top-left pixel, where the square
+  // above's rising line may end, go back to the square's colour; then the
+  // lines added, the falling line through that pixel, and where a line went,
+  // the lines that cross it; and the rising line's first pixel, on the square
+  // below, as a whole square's drawing puts it there again.
+  const auto removed = static_cast<uint8_t>(before.lines & ~state.lines);
+  const auto added = static_cast<uint8_t>(state.lines & ~before.lines);
+  paintLines(pixels, x, y, removed, background, own);
+  fill(pixels, x, y, x + 1, y + 1, background, own);
+  const uint8_t falling = LineBits(Line::Falling);
+  const auto drawn = static_cast<uint8_t>(removed != 0 ? state.lines : (added | (state.lines & falling)));
+  paintLines(pixels, x, y, drawn, BoardColors::coverLine, own);
+  if (state.coveredAlong(Line::Rising)) paintRisingLineStart(pixels, x, y);
+}
+
+void BoardCanvas::paintRisingLineStart(QRgb* pixels, int x, int y) const {
+  fill(pixels, x, y + squareSize_, x + 1, y + squareSize_ + 1, BoardColors::coverLine, QRect(0, 0, pixels_, pixels_));
+}
+
+void BoardCanvas::paintSquareFully(const Board& board, Square square) {
   const SquareState state = board.state(square);
+  painted_[static_cast<std::size_t>(square.index())] = state;
+  paintedOnce_.set(static_cast<std::size_t>(square.index()));
   const int size = squareSize_;
   const int x = square.column() * size;
   const int y = square.row() * size;
 
   QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());  // detaches here, once, if the image is shared
-  fill(pixels, x, y, x + size, y + size, BoardColors::squareColors[(square.column() ^ square.row()) & 1]);
+  const QRect buffer(0, 0, pixels_, pixels_);
+  fill(pixels, x, y, x + size, y + size, BoardColors::squareColors[(square.column() ^ square.row()) & 1], buffer);
 
   if (state.hasQueen) {
     // The sprite is at device resolution: copied pixel for pixel, in the
     // middle of the square's device pixels (5 pixels in on 8 x 8 at 100 %).
     const int squareLeft = device(x), squareTop = device(y);
-    const int left = squareLeft + (device(x + size) - squareLeft - queenSprite_.width()) / 2;
-    const int top = squareTop + (device(y + size) - squareTop - queenSprite_.height()) / 2;
-    for (int j = 0; j < queenSprite_.height() && top + j < pixels_; ++j) {
-      const auto* src = reinterpret_cast<const QRgb*>(queenSprite_.constScanLine(j));
-      QRgb* dst = pixels + (top + j) * stride_;
-      for (int i = 0; i < queenSprite_.width() && left + i < pixels_; ++i)
-        if (qAlpha(src[i]) != 0) dst[left + i] = src[i];
+    const int width = queenSprite_.width(), height = queenSprite_.height();
+    const int left = squareLeft + (device(x + size) - squareLeft - width) / 2;
+    const int top = squareTop + (device(y + size) - squareTop - height) / 2;
+    for (const SpriteRun& run : queenRuns_) {
+      if (top + run.row >= pixels_) break;
+      const auto* src = reinterpret_cast<const QRgb*>(queenSprite_.constScanLine(run.row)) + run.first;
+      const int count = std::min(run.count, pixels_ - (left + run.first));
+      if (count > 0) std::copy(src, src + count, pixels + (top + run.row) * stride_ + left + run.first);
     }
   }
+  // Inside the square, where pixels thinner than a device pixel are widened
+  // to one; all but the rising line's first pixel, which lies on the square below.
+  const QRect own(QPoint(device(x), device(y)), QPoint(device(x + size) - 1, device(y + size) - 1));
+  paintLines(pixels, x, y, state.lines, BoardColors::coverLine, own);
+  if (state.coveredAlong(Line::Rising)) paintRisingLineStart(pixels, x, y);
+}
 
+void BoardCanvas::paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb color, const QRect& clip) const {
+  const SquareState along{false, lines};
   // Pixels at i = 0..size-1: the end point (i = size) is left out, as a line-to does.
-  const QRgb pen = BoardColors::coverLine;
+  const int size = squareSize_;
   const int middle = size / 2;
-  if (state.coveredAlong(Line::Row)) fill(pixels, x, y + middle, x + size, y + middle + 1, pen);
-  if (state.coveredAlong(Line::Column)) fill(pixels, x + middle, y, x + middle + 1, y + size, pen);
+  if (along.coveredAlong(Line::Row)) fill(pixels, x, y + middle, x + size, y + middle + 1, color, clip);
+  if (along.coveredAlong(Line::Column)) fill(pixels, x + middle, y, x + middle + 1, y + size, color, clip);
+  const bool rising = along.coveredAlong(Line::Rising), falling = along.coveredAlong(Line::Falling);
+  if (!rising && !falling) return;
+  // The diagonals, a pixel of the board at zoom 1 at a time: their device
+  // pixels worked out once for the square, as fill() would.
+  std::array<int, MostPixels + 2> columns{}, rows{};
+  for (int i = 0; i <= size + 1; ++i) {
+    columns[static_cast<std::size_t>(i)] = device(x + i);
+    rows[static_cast<std::size_t>(i)] = device(y + i);
+  }
+  const auto block = [&](int i, int j) {
+    const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
+    const int left = std::max(clip.left(), columns[a]);
+    const int right = std::min(clip.right() + 1, std::max(columns[a + 1], columns[a] + 1));
+    const int top = std::max(clip.top(), rows[b]);
+    const int bottom = std::min(clip.bottom() + 1, std::max(rows[b + 1], rows[b] + 1));
+    for (int v = top; v < bottom; ++v)
+      for (int u = left; u < right; ++u) pixels[v * stride_ + u] = color;
+  };
   for (int i = 0; i < size; ++i) {
-    if (state.coveredAlong(Line::Rising)) fill(pixels, x + i, y + size - i, x + i + 1, y + size + 1 - i, pen);
-    if (state.coveredAlong(Line::Falling)) fill(pixels, x + i, y + i, x + i + 1, y + i + 1, pen);
+    if (rising) block(i, size - i);
+    if (falling) block(i, i);
   }
 }
 
 void BoardCanvas::paintBoard(const Board& board) {
-  for (int i = 0; i < board.squareCount(); ++i) paintSquare(board, board.square(i));  // row by row
+  for (int i = 0; i < board.squareCount(); ++i) paintSquareFully(board, board.square(i));  // row by row
 }

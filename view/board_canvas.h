@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // The board's back buffer: side squares of ⌊480 / side⌋ logical pixels each
-// way (480 x 480 at 8 x 8), one square at a time, kept at the screen's
-// device pixel ratio so that it stays sharp.
+// way (480 x 480 at 8 x 8) at zoom 1, one square at a time, kept at the
+// screen's device pixel ratio so that it stays sharp. At another zoom the
+// board is drawn as a screen of that many more device pixels would show it:
+// every square and line on whole device pixels.
 #pragma once
 
 #include <QImage>
 #include <QRect>
+#include <array>
+#include <bitset>
 #include <optional>
+#include <vector>
 
 #include "core/board.h"
 
@@ -24,42 +29,63 @@ class BoardCanvas {
   static constexpr int queenSizeFor(int squareSize) { return squareSize * 5 / 6; }
 
   // queenSprite: the prepared queen picture at device resolution for squares
-  // of this side, transparent where it is not drawn. ratio: device pixels per
-  // logical pixel.
-  explicit BoardCanvas(QImage queenSprite, qreal ratio = 1.0, int side = ClassicSide);
+  // of this side and zoom, transparent where it is not drawn. ratio: device
+  // pixels per logical pixel. zoom: how much larger than at zoom 1 the board is.
+  explicit BoardCanvas(QImage queenSprite, qreal ratio = 1.0, int side = ClassicSide, qreal zoom = 1.0);
 
   // Draws square from its state: fill, queen in the middle (whole device
   // pixels from the square's top-left, rounded down), then one line per
   // covering line. Lines leave out their end point; the rising line starts on
   // the top-left pixel of the square below.
   void paintSquare(const Board& board, Square square);
-  // Every square, row by row.
+  // The same, drawing all of the square's pixels whatever they were; paintSquare
+  // draws only those that change, where it can, to the same picture.
+  void paintSquareFully(const Board& board, Square square);
+  // Every square, row by row, fully.
   void paintBoard(const Board& board);
 
   // Device pixels, with the device pixel ratio set.
   const QImage& image() const { return image_; }
   qreal ratio() const { return ratio_; }
+  qreal zoom() const { return zoom_; }
   int side() const { return side_; }
-  int boardSize() const { return side_ * squareSize_; }
-  // The logical pixels of square: its own, and the one row below that its
+  // The board's logical pixels each way.
+  int boardSize() const;
+  // The logical pixels of square: its own, and the row below that its
   // rising line reaches into.
   QRect squareArea(Square square) const;
   // The logical pixels of square alone.
   QRect squareRect(Square square) const;
-  // The square under logical pixel point, if any.
-  std::optional<Square> squareAt(QPoint point) const;
+  // The square under logical point, if any: the one whose device pixels hold it.
+  std::optional<Square> squareAt(QPointF point) const;
 
  private:
-  // The first device pixel of logical coordinate v.
-  int device(int v) const { return static_cast<int>(v * ratio_); }
-  // Fills logical rectangle [x0, x1) x [y0, y1) of pixels, clipped to the buffer.
-  void fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color) const;
+  // The first device pixel of coordinate v on the board at zoom 1.
+  int device(int v) const { return static_cast<int>(v * scale_ + 1e-6); }
+  // The column (or row) whose device pixels hold device pixel d.
+  int lineAt(int d) const;
+  // Fills rectangle [x0, x1) x [y0, y1) of the board at zoom 1, clipped to
+  // the device pixels clip; never less than a device pixel each way, where
+  // the zoom shrinks it.
+  void fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color, const QRect& clip) const;
+  // The lines (LineBits) of the square at (x, y) on the board at zoom 1 in color, clipped to clip.
+  void paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb color, const QRect& clip) const;
+  // The rising line's first pixel, the top-left one of the square below the square at (x, y).
+  void paintRisingLineStart(QRgb* pixels, int x, int y) const;
 
   qreal ratio_;
+  qreal zoom_;
+  qreal scale_;     // device pixels per pixel of the board at zoom 1
   int side_;        // squares each way
-  int squareSize_;  // logical pixels of a square each way
+  int squareSize_;  // pixels of a square each way at zoom 1
   int pixels_;      // the buffer's width and height in device pixels
   int stride_;      // pixels from one line of the buffer to the next
   QImage image_;
   QImage queenSprite_;
+  struct SpriteRun {
+    int row, first, count;  // count drawn pixels from (first, row) of the sprite
+  };
+  std::vector<SpriteRun> queenRuns_;
+  std::array<SquareState, MaxSquareCount> painted_{};  // each square's state as last drawn
+  std::bitset<MaxSquareCount> paintedOnce_;           // squares drawn since the buffer was made
 };

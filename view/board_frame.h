@@ -7,5 +7,6 @@
 #include <QRect>
 
 // Two one-pixel outlines directly around box: the outer one two pixels
-// outside it, the inner one a pixel outside it.
-void DrawBoardFrame(QPainter& painter, const QRect& box);
+// outside it, the inner one a pixel outside it; a wider frame, width pixels
+// of black directly around it.
+void DrawBoardFrame(QPainter& painter, const QRect& box, int width = 2);

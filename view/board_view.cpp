@@ -21,13 +21,15 @@ namespace {
 
 // The cursor: a frame in the palette's highlight colour inside the square,
 // with a white line inside it, so that it shows on both square colours, on
-// the cover lines and on a queen.
-void DrawCursor(QPainter& painter, QRect area, const QColor& highlight) {
+// the cover lines and on a queen. Its lines are `unit` whole pixels wide
+// (the zoom, rounded), so that they stay sharp.
+void DrawCursor(QPainter& painter, QRect area, const QColor& highlight, int unit) {
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(highlight, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawRect(QRectF(area).adjusted(2.5, 2.5, -2.5, -2.5));
-  painter.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawRect(QRectF(area).adjusted(4.5, 4.5, -4.5, -4.5));
+  painter.setPen(QPen(highlight, 3 * unit, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  const qreal outer = 2.5 * unit, inner = 4.5 * unit;
+  painter.drawRect(QRectF(area).adjusted(outer, outer, -outer, -outer));
+  painter.setPen(QPen(Qt::white, unit, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(QRectF(area).adjusted(inner, inner, -inner, -inner));
 }
 
 }  // namespace
@@ -123,6 +125,14 @@ void BoardView::followBoardSide() {
   update();
 }
 
+void BoardView::setZoom(qreal zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  canvas_ = makeCanvas();
+  setFixedSize(canvas_.boardSize(), canvas_.boardSize());
+  update();
+}
+
 void BoardView::setCursorSquare(Square square) {
   if (square == cursor_) return;
   update(canvas_.squareArea(cursor_));
@@ -141,10 +151,10 @@ BoardCanvas BoardView::makeCanvas(bool draw) const {
   const qreal ratio = devicePixelRatioF();
   const int side = board_.side();
   // The queen keeps its proportion to the square: 50 pixels in 60 on 8 × 8,
-  // smoothly scaled once for each side and pixel ratio.
-  BoardCanvas canvas(
-      QueenSprite(picture_, largePicture_, ratio, BoardCanvas::queenSizeFor(BoardCanvas::squareSizeFor(side))), ratio,
-      side);
+  // smoothly scaled once for each side, pixel ratio and zoom.
+  BoardCanvas canvas(QueenSprite(picture_, largePicture_, ratio * zoom_,
+                                 BoardCanvas::queenSizeFor(BoardCanvas::squareSizeFor(side))),
+                     ratio, side, zoom_);
   if (draw) canvas.paintBoard(board_);
   return canvas;
 }
@@ -160,7 +170,9 @@ void BoardView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), canvas_.image());  // clipped to the region that needs it
   // Over the buffer, never into it: without focus the board is the buffer alone.
-  if (hasFocus()) DrawCursor(painter, canvas_.squareRect(cursor_), palette().color(QPalette::Active, QPalette::Highlight));
+  if (hasFocus())
+    DrawCursor(painter, canvas_.squareRect(cursor_), palette().color(QPalette::Active, QPalette::Highlight),
+               std::max(1, qRound(zoom_)));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
@@ -168,7 +180,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   const bool plainLeftPress = event->buttons() == Qt::LeftButton &&
                               (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
   if (!plainLeftPress) return;
-  if (const auto square = canvas_.squareAt(event->position().toPoint())) pressSquare(*square);
+  if (const auto square = canvas_.squareAt(event->position())) pressSquare(*square);
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent*) {

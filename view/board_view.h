@@ -28,8 +28,11 @@ class BoardView : public QWidget, public SquarePainter {
   // Draws every square again (after the board was emptied).
   void repaintBoard();
   // Takes the board's side: the widget becomes side squares of
-  // ⌊480 / side⌋ pixels each way, the cursor stays on the board.
+  // ⌊480 / side⌋ pixels each way (at zoom 1), the cursor stays on the board.
   void followBoardSide();
+  // Draws the board zoom times as large as at zoom 1, as sharp as ever.
+  void setZoom(qreal zoom);
+  qreal zoom() const { return zoom_; }
 
   // While held, the squares' news for screen readers is gathered, once per
   // square, until announceChanges() sends it and ends the hold. A search
@@ -92,6 +95,7 @@ class BoardView : public QWidget, public SquarePainter {
 
   const Board& board_;
   QImage picture_, largePicture_;
+  qreal zoom_ = 1.0;
   BoardCanvas canvas_;
   std::bitset<MaxSquareCount> pendingSquares_;      // squares already queued for the next repaint
   std::bitset<MaxSquareCount> unannouncedSquares_;  // changed squares a screen reader has not heard of yet

@@ -77,6 +77,31 @@ TEST_F(WindowTest, TheFrameIsTwoLogicalPixelsOfCrispBlack) {
   EXPECT_EQ(Pixel(shot, 600, 256), Pixel(Control<BoardView>("boardView")->backBuffer(), 600 - 48, 0));
 }
 
+TEST_F(WindowTest, AtAZoomTheBoardAndItsFrameStayOnDevicePixels) {
+  ClickSquares(kFiveQueens);
+  window->setZoom(1.5);
+  ASSERT_EQ(window->size(), QSize(786, 990));
+  const QImage& buffer = Control<BoardView>("boardView")->backBuffer();
+  ASSERT_EQ(buffer.size(), QSize(1440, 1440)) << "squares of 90 logical, 180 device pixels";
+  EXPECT_EQ(Pixel(buffer, 359, 719), kLight) << "(2,4)";
+  EXPECT_EQ(Pixel(buffer, 360, 1079), kDark);
+  int black = 0;
+  for (int y = 0; y < buffer.height(); ++y)
+    for (int x = 0; x < buffer.width(); ++x) {
+      const QRgb c = Pixel(buffer, x, y);
+      ASSERT_TRUE(c == kLight || c == kDark || c == kGrey || c == kBlack) << x << "," << y;
+      black += c == kBlack;
+    }
+  EXPECT_GT(black, 5 * 150 * 150 / 4) << "five queens, 150 device pixels each way";
+  // The frame: three logical pixels of black, six device pixels, right above the board.
+  const QImage shot = window->grab().toImage();
+  ASSERT_EQ(shot.size(), QSize(1572, 1980));
+  const int boardTop = 2 * 192;
+  for (int y = boardTop - 6; y < boardTop; ++y) EXPECT_EQ(Pixel(shot, 700, y), kBlack) << y;
+  EXPECT_NE(Pixel(shot, 700, boardTop - 7), kBlack);
+  EXPECT_EQ(Pixel(shot, 700, boardTop), Pixel(buffer, 700 - 2 * 36, 0));
+}
+
 TEST_F(WindowTest, TheHelpAndLogoPicturesShowTheirDoubleSizeDrawing) {
   const QImage shot = window->grab().toImage();
   struct Row {

@@ -3,8 +3,8 @@
 // Random play on the real window: seeded sequences of clicks anywhere, mode
 // switches, spinner steps, GO and reset, the board's keys, a screen
 // reader's actions and the board's size (its box's arrows, typed digits, the
-// wheel and Up/Down), many of them delivered between the slices of a running
-// search. Sizes are mostly small, so that searches end, and sometimes
+// wheel and Up/Down), the zoom (its keys, and resizing the window), many of
+// them delivered between the slices of a running search. Sizes are mostly small, so that searches end, and sometimes
 // large. Beside the window a headless game is fed the same actions; after
 // every action the window must show what that game says, and the puzzle
 // state must still hold together. A popup that an action opens (a context
@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QUrl>
@@ -32,6 +33,8 @@
 #include <sstream>
 #include <thread>
 
+#include "app/window_layout.h"
+#include "app/window_zoom.h"
 #include "tests/core/invariants.h"
 #include "tests/gui/url_catcher.h"
 #include "tests/gui/window_fixture.h"
@@ -41,17 +44,21 @@ namespace {
 enum class Kind {
   BoardClick, WindowClick, Try, Solve, SpinUp, SpinDown, KeyUp, KeyDown, Go, Reset, Idle,
   BoardKey, ReaderPress, ReaderToggle, ReaderSpin, ContextMenu, ToolTip, Pace, StepKey, ReaderKey,
-  SideArrow, SideKey, SideWheel, SideType,
+  SideArrow, SideKey, SideWheel, SideType, Zoom,
 };
 
 struct Action {
   Kind kind;
-  QPoint at;  // window pixel, or board pixel on a board of 480 pixels (scaled to the board shown), for the clicks
+  // Window pixel at zoom 1 (scaled to the window's zoom), or board pixel on a
+  // board of 480 pixels (scaled to the board shown), for the clicks; the
+  // size resized to, for the zoom.
+  QPoint at;
   Qt::MouseButton button = Qt::LeftButton;
   Qt::KeyboardModifiers mods;
   bool doubleClick = false;
   // The key, square, mode button, value or picture of the newer kinds; for
-  // the board's size: up (even) or down (odd), or the side typed.
+  // the board's size: up (even) or down (odd), or the side typed; for the
+  // zoom, which key (0 to 5), or a resize (6 to 9).
   int choice = 0;
 };
 
@@ -62,7 +69,7 @@ std::string Describe(const Action& a) {
   static const char* names[] = {"board", "window", "try", "solve", "up", "down", "key-up", "key-down", "GO",
                                 "reset", "idle", "board-key", "reader-press", "reader-toggle", "reader-spin",
                                 "context-menu", "tooltip", "pace", "step-key", "reader-key",
-                                "side-arrow", "side-key", "side-wheel", "side-type"};
+                                "side-arrow", "side-key", "side-wheel", "side-type", "zoom"};
   std::ostringstream s;
   s << names[int(a.kind)];
   if (a.kind == Kind::BoardClick || a.kind == Kind::WindowClick) {
@@ -75,6 +82,7 @@ std::string Describe(const Action& a) {
   }
   if (a.kind == Kind::BoardKey) s << " " << QKeySequence(kBoardKeys[a.choice]).toString().toStdString();
   if (a.kind >= Kind::ReaderPress) s << " " << a.choice;
+  if (a.kind == Kind::Zoom && a.choice >= 6) s << " to " << a.at.x() << "x" << a.at.y();
   return s.str();
 }
 
@@ -109,7 +117,7 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
       a.kind = newer < 6 ? Kind::BoardKey : newer < 9 ? Kind::ReaderPress : newer < 11 ? Kind::ReaderToggle
              : newer < 13 ? Kind::ReaderSpin : newer < 14 ? Kind::ContextMenu : newer < 15 ? Kind::ToolTip
              : newer < 16 ? Kind::Pace : newer < 17 ? Kind::StepKey : newer < 18 ? Kind::ReaderKey
-             : newer < 19 ? Kind::Idle : newer < 21 ? Kind::SideArrow : newer < 22 ? Kind::SideKey
+             : newer < 19 ? Kind::Zoom : newer < 21 ? Kind::SideArrow : newer < 22 ? Kind::SideKey
              : newer < 23 ? Kind::SideWheel : Kind::SideType;
       // A reader's square is taken modulo the squares of the board shown.
       const int choices = a.kind == Kind::BoardKey ? 8 : a.kind == Kind::ReaderPress ? MaxSquareCount : 10;
@@ -117,6 +125,8 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
       // A typed side is mostly 1..12, where searches end soon, now and then up to 26.
       if (a.kind == Kind::SideType)
         a.choice = a.choice < 8 ? 1 + static_cast<int>(more() % 12) : 13 + static_cast<int>(more() % (MaxSide - 12));
+      // A resize anywhere from below the least zoom's size to beyond the most's.
+      if (a.kind == Kind::Zoom && a.choice >= 6) a.at = {300 + static_cast<int>(more() % 900), 300 + static_cast<int>(more() % 1100)};
     }
     actions.push_back(a);
   }
@@ -197,6 +207,8 @@ class Player : public WindowTest {
   int popupsClosed = 0;  // menus and tooltips that actions opened
   long sidesChosen = 0;  // changes of the board's size
   int largestSide = ClassicSide;
+  long zoomsChanged = 0;  // zoom keys and resizes that changed the zoom
+  qreal largestZoom = 1.0, smallestZoom = 1.0;
 
   struct Failure {
     size_t action;
@@ -235,6 +247,7 @@ class Player : public WindowTest {
     if (window->isSearching()) Click("resetButton");  // out of actions: stop a search still running
     Control<QComboBox>("paceBox")->setCurrentIndex(static_cast<int>(Game::Pace::Normal));  // the pace is remembered
     SideBox()->setValue(ClassicSide);                                                      // and so is the side
+    window->setZoom(1.0, true);                                                            // and the zoom
     popupCloser_.stop();
     window.reset();
     return failure_;
@@ -311,6 +324,16 @@ class Player : public WindowTest {
     const QColor solveCaption = !game.hasModeBeenChosen() || !tryMode ? black : silver;
     if (caption("tryModeButton") != tryCaption || caption("solveModeButton") != solveCaption)
       return "the mode captions' colours are not the game's";
+    // The zoom is the window's alone: the board and the controls are drawn at it.
+    const qreal zoom = window->zoom();
+    const auto* boardView = Control<BoardView>("boardView");
+    if (zoom < WindowZoom::Least || zoom > WindowZoom::Most) return "the zoom is " + std::to_string(zoom);
+    if (boardView->zoom() != zoom || boardView->pos() != WindowLayout::Zoomed(WindowLayout::BoardAt, zoom) ||
+        boardView->width() != boardView->canvas().boardSize() ||
+        boardView->canvas().boardSize() != qRound(BoardCanvas::boardSizeFor(game.board().side()) * zoom))
+      return "the board is not drawn at the window's zoom " + std::to_string(zoom);
+    if (Control("goButton")->geometry() != WindowLayout::Zoomed(WindowLayout::GoButton, zoom))
+      return "GO is not where the zoom " + std::to_string(zoom) + " puts it";
     return {};
   }
 
@@ -342,7 +365,8 @@ class Player : public WindowTest {
       case Kind::BoardClick:
       case Kind::WindowClick: {
         const QPoint onBoard = OnBoardShown(a.at);
-        const QPoint at = a.kind == Kind::BoardClick ? OnWindow(onBoard.x(), onBoard.y()) : a.at;
+        const QPoint at = a.kind == Kind::BoardClick ? OnWindow(onBoard.x(), onBoard.y())
+                                                     : WindowLayout::Zoomed(a.at, window->zoom());
         MirrorClick(at, a.button, a.mods, a.doubleClick);
         if (a.doubleClick)
           QTest::mouseDClick(window.get(), a.button, a.mods, at);
@@ -476,6 +500,36 @@ class Player : public WindowTest {
                                             digits.toStdString() + " in " + std::to_string(typing.elapsed()) + " ms"};
         break;
       }
+      case Kind::Zoom: {
+        const qreal was = window->zoom();
+        const auto count = qScopeGuard([this, was] {
+          if (window->zoom() != was) ++zoomsChanged;
+          largestZoom = std::max(largestZoom, window->zoom());
+          smallestZoom = std::min(smallestZoom, window->zoom());
+        });
+        if (a.choice >= 6) {  // the player drags the window's edge; it keeps the aspect once they stop
+          window->resize(a.at.x(), a.at.y());
+          break;
+        }
+        const QKeySequence keys[] = {Qt::CTRL | Qt::Key_Plus,  Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal,
+                                     Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_0};
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        if (!window->isActiveWindow()) {
+          window->activateWindow();
+          [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get(), 1000);
+        }
+        if (!window->isActiveWindow()) break;  // a key reaches only the active window
+        QWidget* focus = QApplication::focusWidget();
+        const qreal before = window->zoom();
+        QTest::keySequence(focus != nullptr ? focus : window.get(), keys[a.choice]);
+        const qreal expected = a.choice < 3 ? WindowZoom::Larger(before) : a.choice < 5 ? WindowZoom::Smaller(before) : 1.0;
+        if (window->zoom() != expected)
+          failure_ = Failure{next_ - 1, "the zoom is " + std::to_string(window->zoom()) + " after its key, not " +
+                                            std::to_string(expected)};
+        else if (QApplication::focusWidget() != focus)
+          failure_ = Failure{next_ - 1, "the zoom key moved the focus"};
+        break;
+      }
       case Kind::ToolTip: {
         QWidget* link = Control(a.choice % 2 == 0 ? "helpLink" : "siteLink");
         QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), link->mapToGlobal(QPoint(5, 5)));
@@ -554,8 +608,10 @@ TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
     }
   }
   RecordProperty("actions", std::to_string(played));
-  std::printf("random play: %ld actions from seed %u, %d popups closed, %ld board sizes chosen (up to %d)\n", played,
-              firstSeed, player.popupsClosed, player.sidesChosen, player.largestSide);
+  std::printf("random play: %ld actions from seed %u, %d popups closed, %ld board sizes chosen (up to %d), "
+              "%ld zooms (%.2f to %.2f)\n",
+              played, firstSeed, player.popupsClosed, player.sidesChosen, player.largestSide, player.zoomsChanged,
+              player.smallestZoom, player.largestZoom);
 }
 
 // Seeds that once failed: a click on the board-size box's up arrow left the

@@ -19,7 +19,10 @@ const std::string kEmpty = BoardPicture(Board{});
 TEST_F(WindowTest, StartsInTryModeWithAnEmptyBoardAndTheWelcome) {
   EXPECT_EQ(window->windowTitle(), "queens puzzle");
   EXPECT_EQ(window->size(), QSize(524, 660));
-  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
+  // Resizable, from three quarters of its size to twice it.
+  EXPECT_EQ(window->minimumSize(), QSize(393, 495));
+  EXPECT_EQ(window->maximumSize(), QSize(1048, 1320));
+  EXPECT_EQ(window->zoom(), 1.0);
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(Control<QLabel>("questionLabel")->text(), "how many queens are needed to cover a chessboard?");

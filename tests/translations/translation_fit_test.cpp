@@ -72,11 +72,12 @@ QList<Fit> WindowFits(const MainWindow& window, const QList<TsMessage>& messages
                pictures->x() - kGap - question->x()});
   fits.append({QStringLiteral("number caption"), title->text(), TextWidth(title->font(), title->text()),
                spinBox->x() - kGap - title->x()});
-  // A button's caption inside its frame with the style's margin either side.
+  // A button's caption inside its frame with the style's margin either side,
+  // the margin multiplied by the window's zoom as every other size is.
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     fits.append({button->objectName(), button->text(), TextWidth(button->font(), button->text()),
-                 button->width() - 2 * margin});
+                 button->width() - qRound(2 * margin * window.zoom())});
   }
   // Every text of the window can end up on the status line (messages, and
   // the squares' states it announces): as wide as the window less a margin
@@ -115,6 +116,17 @@ TEST_P(TranslationFit, EveryTextFitsItsPlaceAndHasItsGlyphs) {
     MainWindow window;
     EXPECT_EQ(window.windowTitle(), translator.translate("MainWindow", "queens puzzle")) << "the window not translated";
     Fit tightest{}, longest{};
+    // At the smallest and largest zoom too. A font is hinted at its own
+    // pixel size, so a text there may be a pixel wider than its width at
+    // zoom 1 multiplied: that pixel is allowed.
+    for (const qreal zoom : {0.75, 2.0}) {
+      window.setZoom(zoom);
+      for (const Fit& fit : WindowFits(window, ts.messages))
+        EXPECT_LE(fit.width, fit.room + 1) << ts.name.toStdString() << " at zoom " << zoom << ": '"
+                                       << fit.text.toStdString() << "' (" << fit.what.toStdString() << ") is "
+                                       << fit.width << " px wide in " << fit.room << " px";
+    }
+    window.setZoom(1.0);
     for (const Fit& fit : WindowFits(window, ts.messages)) {
       EXPECT_LE(fit.width, fit.room) << ts.name.toStdString() << ": '" << fit.text.toStdString() << "' ("
                                      << fit.what.toStdString() << ") is " << fit.width << " px wide in "

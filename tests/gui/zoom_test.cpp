@@ -1,0 +1,341 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// The window at a zoom: its steps and the zoom that fits a screen, the
+// layout at every zoom, the keys and resizing that change it, play with the
+// mouse and the keyboard at a zoom, and the board drawn on whole pixels.
+#include <QComboBox>
+
+#include "app/window_layout.h"
+#include "app/window_zoom.h"
+#include "app/zoom_setting.h"
+#include "core/cover_search.h"
+#include "tests/gui/window_fixture.h"
+#include "view/board_canvas.h"
+#include "view/queen_picture.h"
+
+namespace {
+
+namespace Z = WindowZoom;
+
+const QRgb kLight = qRgb(255, 192, 128);
+const QRgb kDark = qRgb(255, 128, 128);
+const QRgb kGrey = qRgb(96, 96, 96);
+const QRgb kBlack = qRgb(0, 0, 0);
+
+QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xff000000u; }
+
+TEST(WindowZoom, KeysStepThroughTheStepsAndStopAtTheEnds) {
+  struct Row {
+    qreal from, larger, smaller;
+  } rows[] = {
+      {1.0, 1.1, 0.9},   {0.75, 0.8, 0.75}, {2.0, 2.0, 1.75}, {1.25, 1.5, 1.1},
+      {0.86, 0.9, 0.8},  // a zoom fitted to a screen, between two steps
+      {1.0004, 1.1, 0.9},  // a zoom read back from a window's size, a hair off a step
+  };
+  for (const Row& row : rows) {
+    EXPECT_DOUBLE_EQ(Z::Larger(row.from), row.larger) << row.from;
+    EXPECT_DOUBLE_EQ(Z::Smaller(row.from), row.smaller) << row.from;
+  }
+  EXPECT_DOUBLE_EQ(Z::Steps.front(), Z::Least);
+  EXPECT_DOUBLE_EQ(Z::Steps.back(), Z::Most);
+}
+
+TEST(WindowZoom, AResizedWindowShowsTheLargestZoomThatFitsIt) {
+  struct Row {
+    QSize size;
+    qreal zoom;
+  } rows[] = {
+      {{524, 660}, 1.0},   {{1048, 1320}, 2.0}, {{786, 990}, 1.5},  {{393, 495}, 0.75},
+      {{900, 660}, 1.0},   // wider only: the height decides
+      {{524, 2000}, 1.0},  // taller only: the width decides
+      {{3000, 3000}, 2.0}, {{100, 100}, 0.75},  // held at the ends
+  };
+  for (const Row& row : rows) {
+    const qreal zoom = Z::ZoomForSize(row.size);
+    EXPECT_NEAR(zoom, row.zoom, 2e-3) << row.size.width() << " x " << row.size.height();
+    if (zoom > Z::Least && zoom < Z::Most) {
+      const QSize window = Z::WindowSizeAt(zoom);
+      EXPECT_TRUE(window.width() <= row.size.width() && window.height() <= row.size.height());
+    }
+  }
+}
+
+TEST(WindowZoom, TheStartZoomIsTheLargestUpToTheRememberedThatFitsTheScreen) {
+  const QMargins titleBar(4, 32, 4, 4);
+  struct Row {
+    const char* what;
+    QSize available;
+    qreal remembered;
+    qreal expected;  // to within 0.002
+  } rows[] = {
+      {"1920 x 1080 at 150 %, less a panel", {1280, 720 - 32}, 1.0, (720 - 32 - 36) / 660.0},
+      {"a screen 600 pixels high", {1024, 600}, 1.0, (600 - 36) / 660.0},
+      {"600 high, no panel, 800 wide", {800, 600}, 1.0, (600 - 36) / 660.0},
+      {"a large screen", {3840, 2160 - 40}, 1.0, 1.0},
+      {"a large screen, 1.5 remembered", {3840, 2160 - 40}, 1.5, 1.5},
+      {"1.5 remembered, room for less", {1920, 1040}, 2.0, (1040 - 36) / 660.0},
+      {"a narrow screen", {480, 1000}, 1.0, (480 - 8) / 524.0},
+      {"too small for the least zoom", {320, 240}, 1.0, Z::Least},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const qreal zoom = Z::FittingZoom(row.available, titleBar, row.remembered);
+    EXPECT_NEAR(zoom, row.expected, 2e-3);
+    const QSize framed = Z::WindowSizeAt(zoom).grownBy(titleBar);
+    if (zoom > Z::Least) {
+      EXPECT_LE(framed.width(), row.available.width());
+      EXPECT_LE(framed.height(), row.available.height()) << "the status and progress lines on screen";
+    }
+  }
+}
+
+// The controls that must stand inside the window and apart.
+const char* const kControls[] = {"questionLabel", "titleLabel",        "statusLabel",      "boardView",
+                                 "resetButton",   "goButton",          "solveModeButton",  "tryModeButton",
+                                 "siteLink",      "helpLink",          "queenCountSpinBox", "boardSideLabel",
+                                 "boardSideSpinBox", "paceLabel",      "paceBox"};
+
+TEST_F(WindowTest, AtEveryZoomEveryControlIsInsideTheWindowAndNoneOverlaps) {
+  for (const qreal zoom : {0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 0.86}) {
+    SCOPED_TRACE(zoom);
+    window->setZoom(zoom);
+    ASSERT_EQ(window->size(), Z::WindowSizeAt(zoom));
+    std::vector<std::pair<std::string, QRect>> placed;
+    for (const char* name : kControls) {
+      QRect r = Control(name)->geometry();
+      // The board with its frame.
+      if (std::string(name) == "boardView") r = r.marginsAdded(QMargins() + WindowLayout::Zoomed(2, zoom));
+      EXPECT_TRUE(window->rect().contains(r)) << name << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                              << r.height();
+      EXPECT_FALSE(r.isEmpty() && std::string(name) != "statusLabel") << name;
+      placed.emplace_back(name, r);
+    }
+    for (size_t i = 0; i < placed.size(); ++i)
+      for (size_t j = i + 1; j < placed.size(); ++j) {
+        const QRect both = placed[i].second & placed[j].second;
+        // The two mode buttons share their edge, as at zoom 1.
+        const bool modeButtons = placed[i].first == "solveModeButton" && placed[j].first == "tryModeButton";
+        if (modeButtons)
+          EXPECT_LE(both.width(), std::ceil(zoom));
+        else
+          EXPECT_TRUE(both.isEmpty()) << placed[i].first << " and " << placed[j].first;
+      }
+    // Places, sizes and fonts are the layout's, multiplied.
+    EXPECT_EQ(Control("goButton")->geometry(), WindowLayout::Zoomed(WindowLayout::GoButton, zoom));
+    EXPECT_EQ(Control("boardView")->pos(), WindowLayout::Zoomed(WindowLayout::BoardAt, zoom));
+    EXPECT_EQ(Control("boardView")->width(), qRound(480 * zoom));
+    EXPECT_EQ(Control("goButton")->font().pixelSize(), qRound(19 * zoom));
+    EXPECT_EQ(Control("statusLabel")->font().pixelSize(), qRound(16 * zoom));
+    EXPECT_EQ(Control("helpLink")->size(), WindowLayout::Zoomed(QSize(65, 40), zoom));
+    // The status line's text, drawn, ends inside the window, and under the board's frame.
+    const QLabel* status = Control<QLabel>("statusLabel");
+    EXPECT_GT(status->y(), Control("boardView")->geometry().bottom() + WindowLayout::Zoomed(2, zoom));
+    EXPECT_LE(status->y() + status->fontMetrics().height(), window->height());
+  }
+}
+
+TEST_F(WindowTest, AtZoomOneAfterZoomingTheWindowIsPixelForPixelAsAtStart) {
+  ClickSquares(kFiveQueens);
+  // A new zoom draws the whole board afresh, row by row, as a reset does: a
+  // rising line's first pixel, left on the square below by the click, is
+  // drawn over by that square.
+  Control<BoardView>("boardView")->repaintBoard();
+  const QImage before = window->grab().toImage();
+  ASSERT_EQ(before.size(), QSize(524, 660));
+  for (const qreal zoom : {1.5, 0.75, 2.0, 1.0}) window->setZoom(zoom);
+  const QImage after = window->grab().toImage();
+  ASSERT_EQ(after.size(), before.size());
+  int differing = 0;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x) differing += before.pixel(x, y) != after.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+class ZoomKeysTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+};
+
+TEST_F(ZoomKeysTest, CtrlPlusMinusAndZeroChangeTheZoomRememberItAndLeaveTheFocus) {
+  Control("boardSideSpinBox")->setFocus(Qt::TabFocusReason);
+  struct Row {
+    QKeySequence keys;
+    qreal zoom;
+  } rows[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1.1},   {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1.25},
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1.5},   {QKeySequence(Qt::CTRL | Qt::Key_Minus), 1.25},
+      {QKeySequence(Qt::CTRL | Qt::Key_0), 1.0},      {QKeySequence(Qt::CTRL | Qt::Key_Minus), 0.9},
+      {QKeySequence(Qt::CTRL | Qt::Key_Minus), 0.8},  {QKeySequence(Qt::CTRL | Qt::Key_Minus), 0.75},
+      {QKeySequence(Qt::CTRL | Qt::Key_Minus), 0.75}, {QKeySequence(Qt::CTRL | Qt::Key_0), 1.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.keys.toString().toStdString() + " to " + std::to_string(row.zoom));
+    QTest::keySequence(QApplication::focusWidget(), row.keys);
+    EXPECT_DOUBLE_EQ(window->zoom(), row.zoom);
+    EXPECT_EQ(window->size(), Z::WindowSizeAt(row.zoom));
+    EXPECT_DOUBLE_EQ(StoredZoom(), row.zoom);
+    EXPECT_EQ(QApplication::focusWidget(), Control("boardSideSpinBox")) << "the focus stays";
+  }
+  EXPECT_EQ(Control<QSpinBox>("boardSideSpinBox")->value(), 8) << "the zoom keys are not the box's";
+  // The numeric keypad's keys too.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_DOUBLE_EQ(window->zoom(), 1.1);
+}
+
+TEST_F(WindowTest, ResizingTheWindowZoomsItKeepingItsAspect) {
+  struct Row {
+    QSize resizedTo;
+    qreal zoom;  // to within 0.002
+  } rows[] = {
+      {{786, 990}, 1.5},
+      {{900, 700}, 700 / 660.0},  // wider than the aspect: the height decides
+      {{600, 1000}, 600 / 524.0},
+      {{300, 300}, 0.75},  // held at the least
+      {{524, 660}, 1.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.resizedTo.width());
+    window->resize(row.resizedTo);
+    // Drawn at the zoom at once; once the resizing stops, the zoom's own size.
+    QTRY_VERIFY(std::abs(window->zoom() - row.zoom) < 2e-3);
+    QTRY_COMPARE(window->size(), Z::WindowSizeAt(window->zoom()));
+    EXPECT_NEAR(StoredZoom(), row.zoom, 2e-3);
+    EXPECT_EQ(Control("boardView")->width(), qRound(480 * window->zoom()));
+  }
+}
+
+TEST_F(WindowTest, AtZoomOneAndAHalfAClickHitsTheSquareUnderIt) {
+  window->setZoom(1.5);
+  ASSERT_EQ(Control("boardView")->size(), QSize(720, 720));
+  struct Row {
+    QPoint pixel;  // on the board
+    Pos square;
+  } rows[] = {{{0, 0}, {1, 1}},     {{89, 89}, {1, 1}},   {{90, 89}, {2, 1}},
+              {{89, 90}, {1, 2}},   {{719, 719}, {8, 8}}, {{719, 0}, {8, 1}},
+              {{315, 495}, {4, 6}}, {{630, 629}, {8, 7}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(ToString({row.square}));
+    Click("resetButton");
+    ClickBoard(row.pixel.x(), row.pixel.y());
+    EXPECT_EQ(board().queenCount(), 1);
+    EXPECT_TRUE(HasQueen(row.square.col, row.square.row)) << Picture();
+  }
+  // The five-queen covering, square by square at their middles.
+  Click("resetButton");
+  for (Pos q : kFiveQueens) ClickBoard((q.col - 1) * 90 + 45, (q.row - 1) * 90 + 45);
+  EXPECT_EQ(Status(), "all fields covered");
+}
+
+TEST_F(ZoomKeysTest, TheKeyboardPlaysAtAZoomAndItsCursorFramesTheSquare) {
+  QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+  QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+  ASSERT_DOUBLE_EQ(window->zoom(), 1.25);
+  auto* view = Control<BoardView>("boardView");
+  view->setFocus(Qt::TabFocusReason);
+  for (const char* key : {"Right", "Right", "Down", "Space"}) QTest::keySequence(view, QKeySequence::fromString(QString::fromLatin1(key)));
+  EXPECT_TRUE(HasQueen(3, 2)) << Picture();
+  // The cursor is drawn inside c7's square, 75 pixels each way, and over nothing else.
+  const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage buffer = view->backBuffer().convertToFormat(QImage::Format_RGB32);
+  const QRect square(150, 75, 75, 75);
+  int changed = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != buffer.pixel(x, y)) {
+        ASSERT_TRUE(square.contains(x, y)) << x << "," << y;
+        ++changed;
+      }
+  EXPECT_GT(changed, 4 * 60);
+}
+
+// Every pixel of a board at a zoom is one of its four colours, squares meet
+// on whole pixels, and a queen's lines run through unbroken.
+TEST(BoardCanvas, AtEveryZoomTheBoardIsDrawnOnWholePixels) {
+  const QImage picture(QStringLiteral(":/pictures/queen.png")), large(QStringLiteral(":/pictures/queen@2x.png"));
+  for (const int side : {5, 8, 26}) {
+    Board b(side);
+    b.placeQueen(b.squareAt(0, 0));
+    for (const qreal zoom : {0.75, 0.9, 1.1, 1.5, 2.0}) {
+      SCOPED_TRACE(std::to_string(side) + " at " + std::to_string(zoom));
+      const int squareSize = BoardCanvas::squareSizeFor(side);
+      BoardCanvas canvas(QueenSprite(picture, large, zoom, BoardCanvas::queenSizeFor(squareSize)), 1.0, side, zoom);
+      canvas.paintBoard(b);
+      const QImage& image = canvas.image();
+      ASSERT_EQ(image.width(), static_cast<int>(BoardCanvas::boardSizeFor(side) * zoom + 1e-6));
+      EXPECT_EQ(canvas.boardSize(), qRound(BoardCanvas::boardSizeFor(side) * zoom));
+      int black = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QRgb c = Pixel(image, x, y);
+          ASSERT_TRUE(c == kLight || c == kDark || c == kGrey || c == kBlack) << x << "," << y;
+          black += c == kBlack;
+        }
+      EXPECT_GT(black, 0) << "the queen";
+      // The queen's row line: one grey run from its square's edge to the board's.
+      const QRect first = canvas.squareRect(b.squareAt(0, 0)), second = canvas.squareRect(b.squareAt(1, 0));
+      const int lineY = second.top() + static_cast<int>((squareSize / 2) * zoom + 1e-6);
+      for (int x = second.left(); x < image.width(); ++x) ASSERT_EQ(Pixel(image, x, lineY), kGrey) << x;
+      // The falling diagonal: grey in every row of the square below right.
+      const QRect diagonal = canvas.squareRect(b.squareAt(1, 1));
+      for (int y = diagonal.top(); y <= diagonal.bottom(); ++y) {
+        bool grey = false;
+        for (int x = diagonal.left(); x <= diagonal.right(); ++x) grey |= Pixel(image, x, y) == kGrey;
+        ASSERT_TRUE(grey) << y;
+      }
+      // The squares meet: each point of the board is in the square it reports.
+      for (int i = 0; i < image.width(); i += 7) {
+        const auto square = canvas.squareAt(QPointF(i + 0.5, first.center().y()));
+        ASSERT_TRUE(square.has_value()) << i;
+        EXPECT_TRUE(canvas.squareRect(*square).contains(i, first.center().y())) << i;
+      }
+    }
+  }
+}
+
+// A search's squares drawn as they change, and the same squares drawn
+// whole each time, give the same picture at every zoom: redrawing only the
+// lines that changed loses no pixel, not even a rising line's first one on
+// the square below.
+TEST(BoardCanvas, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingSquaresWhole) {
+  struct BothCanvases : SquarePainter {
+    BoardCanvas* changed;
+    BoardCanvas* whole;
+    const Board* board;
+    void paintSquare(Square square) override {
+      changed->paintSquare(*board, square);
+      whole->paintSquareFully(*board, square);
+    }
+  };
+  const QImage picture(QStringLiteral(":/pictures/queen.png")), large(QStringLiteral(":/pictures/queen@2x.png"));
+  for (const int side : {5, 11}) {
+    for (const qreal zoom : {0.75, 0.9, 1.0, 1.5, 2.0}) {
+      SCOPED_TRACE(std::to_string(side) + " at " + std::to_string(zoom));
+      Board board(side);
+      const QImage sprite = QueenSprite(picture, large, zoom, BoardCanvas::queenSizeFor(BoardCanvas::squareSizeFor(side)));
+      BoardCanvas changed(sprite, 1.0, side, zoom), whole(sprite, 1.0, side, zoom);
+      changed.paintBoard(board);
+      whole.paintBoard(board);
+      BothCanvases both;
+      both.changed = &changed;
+      both.whole = &whole;
+      both.board = &board;
+      board.setPainter(&both);
+      CoverSearch search(board);
+      search.restart(side == 5 ? 3 : 5);
+      int slices = 0;
+      while (search.state() != CoverSearch::State::Exhausted && slices < 12) {
+        search.runSlice();
+        ++slices;
+        ASSERT_EQ(changed.image(), whole.image()) << "after slice " << slices;
+      }
+      EXPECT_GE(slices, 5);
+      board.setPainter(nullptr);
+    }
+  }
+}
+
+}  // namespace
