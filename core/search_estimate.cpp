@@ -23,6 +23,8 @@ void SearchEstimate::childrenOf(int after, std::vector<int>& out) {
       fail = mid;
   }
   out.resize(keep);
+  // Nor does it put a queen down where it can tell no covering follows.
+  std::erase_if(out, [&](int square) { return !MightCoverWithQueenOn(scratch_, square, maxQueens - queens); });
 }
 
 void SearchEstimate::setLevel(int level) {
