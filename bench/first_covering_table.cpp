@@ -5,7 +5,8 @@
 // side plus one), headless: the cut search's
 // steps and time, and the plain search's steps where it finishes within
 // SECONDS (default 60) too; or only one of them. A search cut off is shown as
-// "> steps".
+// "> steps", with the window's estimate of the whole search's steps (to its
+// end, not to its first covering).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "core/cover_search.h"
 #include "core/fewest_queens.h"
+#include "core/search_estimate.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ struct Outcome {
   bool solved = false;
   long long steps = 0;
   double seconds = 0;
+  double stepsLeft = 0;  // of a search cut off: the window's estimate of the whole search's rest
 };
 
 Outcome RunToFirstCovering(int side, int queens, bool cut, double limitSeconds) {
@@ -41,10 +44,23 @@ Outcome RunToFirstCovering(int side, int queens, bool cut, double limitSeconds) 
     if (outcome.seconds > limitSeconds) break;
   }
   outcome.steps = search.stepsTaken();
+  if (!outcome.finished) {
+    SearchEstimate estimate;
+    estimate.begin(search);
+    for (int i = 0; i < 1000; ++i) estimate.probe();
+    outcome.stepsLeft = estimate.stepsLeft();
+  }
   return outcome;
 }
 
-std::string Steps(const Outcome& o) { return (o.finished ? "" : "> ") + std::to_string(o.steps); }
+std::string Steps(const Outcome& o) {
+  if (o.finished) return std::to_string(o.steps);
+  if (o.steps == 0) return "–";  // not run
+  char left[64];
+  std::snprintf(left, sizeof left, " (%.2g of %.2g estimated)", static_cast<double>(o.steps),
+                static_cast<double>(o.steps) + o.stepsLeft);
+  return "> " + std::to_string(o.steps) + left;
+}
 
 }  // namespace
 

@@ -35,8 +35,10 @@ Enumeration EnumerateCoverings(int side, int maxQueens, bool cut) {
 }
 
 TEST(CutSearch, MeetsThePlainSearchsCoveringsInItsOrder) {
-  for (int side = 1; side <= 9; ++side) {
-    for (int queens = 1; queens <= side; ++queens) {
+  // Up to 9 × 9 with every number of queens; 10 × 10, where the pick of
+  // squares with a queen each narrows more often, up to 6.
+  for (int side = 1; side <= 10; ++side) {
+    for (int queens = 1; queens <= (side < 10 ? side : 6); ++queens) {
       SCOPED_TRACE(std::to_string(side) + " × " + std::to_string(side) + ", at most " + std::to_string(queens) +
                    " queens");
       const Enumeration plain = EnumerateCoverings(side, queens, false);
