@@ -1,14 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The board's size: a spin box from 1 to 26 that shows "8 × 8", drawn as
-// the number of queens is. Digits type the side: a second digit soon after
-// a first makes a two-digit side when there is one (1 then 1: 11). A
-// typed side is told to screen readers once, when no further digit can
-// change it ("26 × 26").
+// The board's size: a spin box from 1 to 26 that shows "8 × 8", drawn and
+// typed as the number of queens is (1 then 1: 11). A typed side is told to
+// screen readers once, when no further digit can change it ("26 × 26").
 #pragma once
-
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include "app/queen_count_spin_box.h"
 
@@ -22,10 +17,4 @@ class BoardSideSpinBox : public QueenCountSpinBox {
   QString textFromValue(int value) const override;
   int valueFromText(const QString& text) const override;
   QValidator::State validate(QString& text, int& pos) const override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  int lastDigitValue_ = -1;  // the side the last digit typed, while a second may follow
-  QElapsedTimer sinceDigit_;
-  QTimer typedSideSettles_;  // ends the wait for a second digit
 };

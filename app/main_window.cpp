@@ -513,7 +513,7 @@ void MainWindow::runNextSlice() {
     emit sliceFinished();
     return;
   }
-  // At the fast pace, slices until most of a frame (60 a second) is used,
+  // At the fast pace, slices until half a frame (60 a second) is used,
   // leaving the rest for drawing and input. The board is drawn once a frame,
   // only the squares that changed, not at every step.
   const Board& board = game_.board();
@@ -525,7 +525,7 @@ void MainWindow::runNextSlice() {
   do {
     game_.runSlice();
     emit sliceFinished();
-  } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && frame.nsecsElapsed() < 12'000'000);
+  } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && frame.nsecsElapsed() < 8'000'000);
   game_.setPainter(boardView_);
   // A slice that changed the side or cleared the board has drawn it all already.
   if (board.squareCount() != static_cast<int>(before.size())) return;

@@ -14,6 +14,9 @@
 
 namespace {
 
+// How long a first digit waits for a second.
+constexpr qint64 kSecondDigitMs = 1000;
+
 class SpinBoxStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
@@ -97,6 +100,9 @@ QueenCountSpinBox::QueenCountSpinBox(QWidget* parent) : QSpinBox(parent) {
   lineEdit()->setPalette(pal);
   // A line edit keeps a margin a label does not; this puts the number where the label had it.
   lineEdit()->setTextMargins(2, 0, 0, 0);
+  typedValueSettles_.setSingleShot(true);
+  typedValueSettles_.setInterval(static_cast<int>(kSecondDigitMs));
+  connect(&typedValueSettles_, &QTimer::timeout, this, [this] { emit readerNotice(textFromValue(value())); });
 }
 
 bool QueenCountSpinBox::event(QEvent* event) {
@@ -135,12 +141,36 @@ void QueenCountSpinBox::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   const bool digit = typed.size() == 1 && typed.front().isDigit() &&
                      (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
-  if (!digit) {
-    noticeLimit(event);
-    QSpinBox::keyPressEvent(event);
+  if (digit) {
+    typeDigit(typed.front().digitValue());
     return;
   }
-  const int value = typed.front().digitValue();
-  if (!noticeLimit(value)) setValue(value);
+  lastDigitValue_ = -1;
+  if (typedValueSettles_.isActive()) {  // the number typed is complete: said now
+    typedValueSettles_.stop();
+    emit readerNotice(textFromValue(value()));
+  }
+  noticeLimit(event);
+  QSpinBox::keyPressEvent(event);
+}
+
+void QueenCountSpinBox::typeDigit(int digit) {
+  int typed = digit;
+  if (lastDigitValue_ > 0 && sinceDigit_.isValid() && sinceDigit_.elapsed() < kSecondDigitMs &&
+      lastDigitValue_ * 10 + digit <= maximum())
+    typed = lastDigitValue_ * 10 + digit;
+  lastDigitValue_ = typed < 10 ? typed : -1;
+  sinceDigit_.start();
+  typedValueSettles_.stop();
+  if (!noticeLimit(typed)) {
+    setValue(typed);
+    // A box of one-digit numbers says nothing more than its new value.
+    if (maximum() >= 10) {
+      if (lastDigitValue_ > 0 && lastDigitValue_ * 10 <= maximum())
+        typedValueSettles_.start();  // a second digit may follow
+      else
+        emit readerNotice(textFromValue(typed));
+    }
+  }
   selectAll();
 }

@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: MIT
 // The number of queens the search may use: a spin box from 1 to the board's
 // side, drawn as a sunken number with a pair of arrow buttons to its right.
-// A digit key sets the number; Up/Down and PgUp/PgDn step it, as the wheel
-// does. A key that would go past a limit tells a screen reader the limit.
+// Digits type the number: a second digit soon after a first makes a
+// two-digit number where the box goes that far (1 then 3: 13 on a board of
+// 13 × 13 or more). Where it does, a typed number is told to screen readers
+// once, when no further digit can change it. Up/Down and PgUp/PgDn step it,
+// as the wheel does. A key that would go past a limit tells a screen reader
+// the limit.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QSpinBox>
+#include <QTimer>
 
 class QueenCountSpinBox : public QSpinBox {
   Q_OBJECT
@@ -28,4 +34,12 @@ class QueenCountSpinBox : public QSpinBox {
   // true when it did.
   bool noticeLimit(QKeyEvent* event);
   bool noticeLimit(int typedValue);
+
+ private:
+  // Takes a digit key into the number typed.
+  void typeDigit(int digit);
+
+  int lastDigitValue_ = -1;  // the number the last digit typed, while a second may follow
+  QElapsedTimer sinceDigit_;
+  QTimer typedValueSettles_;  // ends the wait for a second digit
 };

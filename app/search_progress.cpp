@@ -16,6 +16,18 @@ QString Percent(double share) {
   return QLocale().toString(percent, 'f', decimals);
 }
 
+// "N steps in m:ss". English has no translation file to give it a singular:
+// one step has a text of its own, and every language's other forms come from
+// the plural forms of the other text. The count of steps may pass an int,
+// which tr takes: from a thousand on it stands in by a number with the same
+// last two digits, which is all that the plural rules of the translations
+// look at beyond 0 and 1.
+QString StepsIn(long long steps, const QString& time) {
+  if (steps == 1) return SearchProgress::tr("1 step in %1").arg(time);
+  const int form = static_cast<int>(steps < 1000 ? steps : 100 + steps % 100);
+  return SearchProgress::tr("%1 steps in %2", nullptr, form).arg(QLocale().toString(steps), time);
+}
+
 }  // namespace
 
 QString SearchProgress::clock(double seconds) {
@@ -54,7 +66,7 @@ void SearchProgress::refresh(const Game& game, int budgetMs) {
   if (const int fewest = game.fewestAboveChosen(); fewest > 0)
     line = tr("no covering of %1 × %1 uses fewer than %2 queens").arg(game.board().side()).arg(fewest) +
            QStringLiteral(" · ");
-  const QString done = tr("%1 steps in %2").arg(QLocale().toString(search.stepsTaken()), clock(seconds));
+  const QString done = StepsIn(search.stepsTaken(), clock(seconds));
   // With too few queens the line has room for no estimate, and needs none.
   if (!line.isEmpty() || !game.isSearching() || search.state() != CoverSearch::State::Paused) {
     text_ = line + done;

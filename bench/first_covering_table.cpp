@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// first_covering_table [SECONDS] [FROM] [TO]: for each side, GO's first
+// first_covering_table [SECONDS] [FROM] [TO] [cut|plain]: for each side, GO's first
 // covering with the fewest queens (where known; past 18 × 18 about half the
 // side plus one), headless: the cut search's
 // steps and time, and the plain search's steps where it finishes within
-// SECONDS (default 60) too. A search cut off is shown as "> steps".
+// SECONDS (default 60) too; or only one of them. A search cut off is shown as
+// "> steps", with the window's estimate of the whole search's steps (to its
+// end, not to its first covering).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "core/cover_search.h"
 #include "core/fewest_queens.h"
+#include "core/search_estimate.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ struct Outcome {
   bool solved = false;
   long long steps = 0;
   double seconds = 0;
+  double stepsLeft = 0;  // of a search cut off: the window's estimate of the whole search's rest
 };
 
 Outcome RunToFirstCovering(int side, int queens, bool cut, double limitSeconds) {
@@ -40,10 +44,23 @@ Outcome RunToFirstCovering(int side, int queens, bool cut, double limitSeconds) 
     if (outcome.seconds > limitSeconds) break;
   }
   outcome.steps = search.stepsTaken();
+  if (!outcome.finished) {
+    SearchEstimate estimate;
+    estimate.begin(search);
+    for (int i = 0; i < 1000; ++i) estimate.probe();
+    outcome.stepsLeft = estimate.stepsLeft();
+  }
   return outcome;
 }
 
-std::string Steps(const Outcome& o) { return (o.finished ? "" : "> ") + std::to_string(o.steps); }
+std::string Steps(const Outcome& o) {
+  if (o.finished) return std::to_string(o.steps);
+  if (o.steps == 0) return "–";  // not run
+  char left[64];
+  std::snprintf(left, sizeof left, " (%.2g of %.2g estimated)", static_cast<double>(o.steps),
+                static_cast<double>(o.steps) + o.stepsLeft);
+  return "> " + std::to_string(o.steps) + left;
+}
 
 }  // namespace
 
@@ -51,14 +68,15 @@ int main(int argc, char* argv[]) {
   const double limit = argc > 1 ? std::atof(argv[1]) : 60.0;
   const int from = argc > 2 ? std::atoi(argv[2]) : 1;
   const int to = argc > 3 ? std::atoi(argv[3]) : MaxSide;
+  const std::string only = argc > 4 ? argv[4] : "";
   std::printf("| N | K | cut search: steps | time | plain search: steps | time |\n|---|---|---|---|---|---|\n");
   for (int side = from; side <= to; ++side) {
     // Past the table the fewest is not known here: take about half the side
     // plus one, which the known sizes from 15 × 15 on never exceed.
     int queens = FewestCoveringQueens(side);
     if (queens == 0) queens = (side + 3) / 2;
-    const Outcome cut = RunToFirstCovering(side, queens, true, limit);
-    const Outcome plain = RunToFirstCovering(side, queens, false, limit);
+    const Outcome cut = only == "plain" ? Outcome{} : RunToFirstCovering(side, queens, true, limit);
+    const Outcome plain = only == "cut" ? Outcome{} : RunToFirstCovering(side, queens, false, limit);
     std::printf("| %d | %d | %s%s | %.2f s | %s | %.2f s |\n", side, queens, Steps(cut).c_str(),
                 cut.finished && !cut.solved ? " (none)" : "", cut.seconds, Steps(plain).c_str(), plain.seconds);
     std::fflush(stdout);

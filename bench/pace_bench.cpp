@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // GO's search at the fast pace: steps a second in the window (drawn, a frame
-// at a time, through the event loop) against the same game headless. Each
-// search runs with side / 2 queens (too few from 8 × 8 on: it runs to its
-// end, and starts again).
+// at a time, through the event loop) against the same game headless. The
+// searches run long: every covering of 8 × 8 with up to 8 queens, GO after
+// GO, starting again at the end; 26 × 26 with 11 queens.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,18 +18,22 @@
 
 namespace {
 
+int QueensFor(int side) { return side == 8 ? 8 : 11; }
+
 void BM_FastPaceHeadless(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   Game game;
   game.setBoardSide(side);
   game.setPace(Game::Pace::Fast);
-  game.setQueenCount(side / 2);
+  game.setQueenCount(QueensFor(side));
   game.chooseMode(Game::Mode::Solve);
   long long steps = 0;
   for (auto _ : state) {
     if (!game.isSearching()) {
-      steps += game.search().stepsTaken();
-      game.reset();
+      if (game.search().state() == CoverSearch::State::Exhausted) {
+        steps += game.search().stepsTaken();
+        game.reset();
+      }
       game.go();
     }
     game.runSlice();
@@ -45,7 +49,7 @@ void BM_FastPaceDrawn(benchmark::State& state) {
   MainWindow window;
   window.startWithBoardSide(side);
   window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
-  window.findChild<QSpinBox*>(QStringLiteral("queenCountSpinBox"))->setValue(side / 2);
+  window.findChild<QSpinBox*>(QStringLiteral("queenCountSpinBox"))->setValue(QueensFor(side));
   window.findChild<QToolButton*>(QStringLiteral("solveModeButton"))->click();
   window.show();
   auto* reset = window.findChild<QPushButton*>(QStringLiteral("resetButton"));
@@ -57,8 +61,10 @@ void BM_FastPaceDrawn(benchmark::State& state) {
     tenth.start();
     while (tenth.elapsed() < 100) {
       if (!window.isSearching()) {
-        steps += window.search().stepsTaken();
-        reset->click();
+        if (window.search().state() == CoverSearch::State::Exhausted) {
+          steps += window.search().stepsTaken();
+          reset->click();
+        }
         go->click();
       }
       QApplication::processEvents();

@@ -6,6 +6,8 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "core/line_masks.h"
@@ -36,15 +38,128 @@ const std::vector<SquareBits>& ReachOf(int side) {
   return all.bySide[static_cast<std::size_t>(side)];
 }
 
-}  // namespace
+constexpr std::size_t MaxLines = 2 * MaxSide - 1;
+using LineCounts = std::array<std::array<int, MaxLines>, 4>;
 
-bool MightStillCover(const Board& board, int from, int queensLeft) {
-  const std::size_t words = board.wordCount();
-  const auto& reach = ReachOf(board.side());
-  SquareBits uncovered{}, candidates{};
+// Calls visit(square) for every square of bits, in reading order.
+template <typename Visit>
+void ForEachSquare(const SquareBits& bits, std::size_t words, Visit&& visit) {
+  for (std::size_t w = 0; w < words; ++w)
+    for (uint64_t left = bits[w]; left != 0; left &= left - 1)
+      visit(w * 64 + static_cast<std::size_t>(std::countr_zero(left)));
+}
+
+// Two lines through a square meet only there, so the squares of a set on
+// the four lines through a square are the four lines' counts, less three
+// times the square itself when it is in the set.
+int OnLinesThrough(const LineCounts& counts, const std::array<uint8_t, 4>& lines, bool inSet) {
+  return counts[0][lines[0]] + counts[1][lines[1]] + counts[2][lines[2]] + counts[3][lines[3]] - (inSet ? 3 : 0);
+}
+
+// The sum of the `keep` largest values.
+int SumOfLargest(std::span<int> values, int keep) {
+  const auto take = std::min(static_cast<std::size_t>(keep), values.size());
+  std::partial_sort(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(take), values.end(), std::greater<>());
+  int sum = 0;
+  for (std::size_t i = 0; i < take; ++i) sum += values[i];
+  return sum;
+}
+
+// Whether the picked squares, as many as the queens left and no two sharing
+// a possible queen, leave a choice of one queen for each that covers every
+// uncovered square: each picked square's possible queens (own) hold exactly
+// one queen, and no queen stands elsewhere. A square that only one picked
+// square's queens can cover narrows that square's choice, which may leave
+// another square that none of them covers.
+bool FitsOneQueenEach(std::array<SquareBits, MaxSide>& own, std::size_t picked, const SquareBits& uncovered,
+                      std::size_t words, const std::vector<SquareBits>& reach) {
+  bool narrowed = true;
+  for (int pass = 0; narrowed && pass < 4; ++pass) {
+    narrowed = false;
+    bool none = false;
+    ForEachSquare(uncovered, words, [&](std::size_t square) {
+      if (none) return;
+      const SquareBits& sees = reach[square];
+      std::size_t hits = 0, hit = 0;
+      for (std::size_t i = 0; i < picked && hits < 2; ++i) {
+        bool meets = false;
+        for (std::size_t v = 0; v < words && !meets; ++v) meets = (own[i][v] & sees[v]) != 0;
+        if (meets) {
+          ++hits;
+          hit = i;
+        }
+      }
+      if (hits == 0) {
+        none = true;
+        return;
+      }
+      if (hits > 1) return;
+      for (std::size_t v = 0; v < words; ++v) {
+        const uint64_t kept = own[hit][v] & sees[v];
+        narrowed = narrowed || kept != own[hit][v];
+        own[hit][v] = kept;
+      }
+    });
+    if (none) return false;
+  }
+  return true;
+}
+
+// Whether at most two queens on candidates (uncovered squares at index from
+// or later, no two on one line) cover every uncovered square, tried out: the
+// first uncovered square needs one of them, and what that one leaves needs
+// the other.
+bool TwoQueensCover(const SquareBits& uncovered, std::size_t words, const std::vector<SquareBits>& reach, int from) {
+  const auto firstOf = [words](const SquareBits& bits) {
+    std::size_t w = 0;
+    while (w < words && bits[w] == 0) ++w;
+    return w == words ? -1 : static_cast<int>(w * 64) + std::countr_zero(bits[w]);
+  };
+  const int first = firstOf(uncovered);
+  if (first < 0) return true;
+  const SquareBits& mustSee = reach[static_cast<std::size_t>(first)];
+  SquareBits candidates{};
+  for (std::size_t w = 0; w < words; ++w) {
+    const int start = from - static_cast<int>(w * 64);
+    const uint64_t fromHere = start <= 0 ? ~uint64_t{0} : start >= 64 ? 0 : ~uint64_t{0} << start;
+    candidates[w] = uncovered[w] & fromHere;
+  }
+  bool found = false;
+  SquareBits firstQueens{};
+  for (std::size_t w = 0; w < words; ++w) firstQueens[w] = candidates[w] & mustSee[w];
+  ForEachSquare(firstQueens, words, [&](std::size_t queen) {
+    if (found) return;
+    const SquareBits& sees = reach[queen];
+    SquareBits left{};
+    for (std::size_t w = 0; w < words; ++w) left[w] = uncovered[w] & ~sees[w];
+    const int next = firstOf(left);
+    if (next < 0) {
+      found = true;
+      return;
+    }
+    const SquareBits& alsoSee = reach[static_cast<std::size_t>(next)];
+    SquareBits secondQueens{};
+    for (std::size_t w = 0; w < words; ++w) secondQueens[w] = left[w] & candidates[w] & alsoSee[w];
+    ForEachSquare(secondQueens, words, [&](std::size_t other) {
+      if (found) return;
+      const SquareBits& otherSees = reach[other];
+      bool all = true;
+      for (std::size_t w = 0; w < words && all; ++w) all = (left[w] & ~otherSees[w]) == 0;
+      found = all;
+    });
+  });
+  return found;
+}
+
+// Whether at most queensLeft queens on candidates (uncovered squares at
+// index from or later) might cover every uncovered square.
+bool MightCover(const SquareBits& uncovered, int side, int from, int queensLeft) {
+  const auto words = static_cast<std::size_t>((side * side + 63) / 64);
+  const auto& reach = ReachOf(side);
+  const LineMasks& masks = LineMasksFor(side);
+  SquareBits candidates{};
   int uncoveredCount = 0;
   for (std::size_t w = 0; w < words; ++w) {
-    uncovered[w] = board.freeWord(w);
     uncoveredCount += std::popcount(uncovered[w]);
     const int first = from - static_cast<int>(w * 64);
     const uint64_t fromHere = first <= 0 ? ~uint64_t{0} : first >= 64 ? 0 : ~uint64_t{0} << first;
@@ -52,46 +167,129 @@ bool MightStillCover(const Board& board, int from, int queensLeft) {
   }
   if (uncoveredCount == 0) return true;
   if (queensLeft <= 0) return false;
+  if (queensLeft == 2) return TwoQueensCover(uncovered, words, reach, from);
 
-  // Greedy: an uncovered square whose possible queens are all unused by the
-  // squares counted so far needs one more queen. Reading order takes the
-  // squares before `from` first, whose queens are the fewest.
-  SquareBits used{};
-  int needed = 0;
-  for (std::size_t w = 0; w < words; ++w) {
-    for (uint64_t bits = uncovered[w]; bits != 0; bits &= bits - 1) {
-      const SquareBits& sees = reach[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-      bool any = false, shared = false;
-      for (std::size_t v = 0; v < words; ++v) {
-        const uint64_t queens = candidates[v] & sees[v];
-        any = any || queens != 0;
-        shared = shared || (queens & used[v]) != 0;
-      }
-      if (!any) return false;  // a dead square
-      if (shared) continue;
-      for (std::size_t v = 0; v < words; ++v) used[v] |= candidates[v] & sees[v];
-      if (++needed > queensLeft) return false;
-    }
-  }
+  // How many candidates each line holds.
+  LineCounts candidatesOn{};
+  ForEachSquare(candidates, words, [&](std::size_t square) {
+    const auto& lines = masks.linesOfSquare[square];
+    for (std::size_t kind = 0; kind < 4; ++kind) ++candidatesOn[kind][lines[kind]];
+  });
 
-  // The best queensLeft candidates together must see every uncovered square.
-  std::array<int, MaxSide> best{};  // the largest counts, in falling order
+  // Uncovered squares of which no two share a possible queen each need a
+  // queen of their own. Picked greedily, those with the fewest possible
+  // queens first, since they shut out the fewest others.
+  std::array<uint16_t, MaxSquareCount> order;  // filled below up to orderCount
+  std::array<int, 4 * MaxSide + 1> firstOfCount{};
+  int orderCount = 0;
+  std::array<uint8_t, MaxSquareCount> possibleOf;  // set for the uncovered squares
+  ForEachSquare(uncovered, words, [&](std::size_t square) {
+    const bool isCandidate = (candidates[square / 64] >> (square % 64)) & 1U;
+    const int possible = OnLinesThrough(candidatesOn, masks.linesOfSquare[square], isCandidate);
+    possibleOf[square] = static_cast<uint8_t>(possible);
+    ++firstOfCount[static_cast<std::size_t>(possible) + 1];
+    ++orderCount;
+  });
+  if (firstOfCount[1] > 0) return false;  // a dead square: no candidate sees it
+  for (std::size_t c = 1; c < firstOfCount.size(); ++c) firstOfCount[c] += firstOfCount[c - 1];
+  ForEachSquare(uncovered, words, [&](std::size_t square) {
+    order[static_cast<std::size_t>(firstOfCount[possibleOf[square]]++)] = static_cast<uint16_t>(square);
+  });
   const auto keep = static_cast<std::size_t>(queensLeft);
-  for (std::size_t w = 0; w < words; ++w) {
-    for (uint64_t bits = candidates[w]; bits != 0; bits &= bits - 1) {
-      const SquareBits& sees = reach[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-      int count = 0;
-      for (std::size_t v = 0; v < words; ++v) count += std::popcount(uncovered[v] & sees[v]);
-      if (count <= best[keep - 1]) continue;
-      std::size_t at = keep - 1;
-      while (at > 0 && best[at - 1] < count) {
-        best[at] = best[at - 1];
-        --at;
-      }
-      best[at] = count;
+  SquareBits used{};
+  std::array<SquareBits, MaxSide> own;  // the possible queens of each square picked
+  std::size_t needed = 0;
+  for (int i = 0; i < orderCount; ++i) {
+    const SquareBits& sees = reach[order[static_cast<std::size_t>(i)]];
+    bool shared = false;
+    for (std::size_t v = 0; v < words && !shared; ++v) shared = (candidates[v] & sees[v] & used[v]) != 0;
+    if (shared) continue;
+    if (needed == keep) return false;
+    SquareBits& mine = own[needed++];
+    for (std::size_t v = 0; v < words; ++v) {
+      mine[v] = candidates[v] & sees[v];
+      used[v] |= mine[v];
     }
   }
-  int total = 0;
-  for (std::size_t i = 0; i < keep; ++i) total += best[i];
-  return total >= uncoveredCount;
+  if (needed == keep && !FitsOneQueenEach(own, needed, uncovered, words, reach)) return false;
+
+  // How many uncovered squares each line holds.
+  LineCounts uncoveredOn{};
+  ForEachSquare(uncovered, words, [&](std::size_t square) {
+    const auto& lines = masks.linesOfSquare[square];
+    for (std::size_t kind = 0; kind < 4; ++kind) ++uncoveredOn[kind][lines[kind]];
+  });
+
+  // No two queens share a row or a column: the remaining ones see at most
+  // the best queen's count of each of queensLeft rows (and columns).
+  std::array<int, MaxSide> bestOfRow{}, bestOfColumn{};
+  ForEachSquare(candidates, words, [&](std::size_t square) {
+    const int sees = OnLinesThrough(uncoveredOn, masks.linesOfSquare[square], true);
+    const auto row = square / static_cast<std::size_t>(side), column = square % static_cast<std::size_t>(side);
+    bestOfRow[row] = std::max(bestOfRow[row], sees);
+    bestOfColumn[column] = std::max(bestOfColumn[column], sees);
+  });
+  const auto sides = static_cast<std::size_t>(side);
+  if (SumOfLargest({bestOfRow.data(), sides}, queensLeft) < uncoveredCount) return false;
+  if (SumOfLargest({bestOfColumn.data(), sides}, queensLeft) < uncoveredCount) return false;
+
+  // Nor a diagonal: j <= queensLeft lines of each kind, each through a
+  // candidate, hold every uncovered square, and each queen's own square
+  // counts on all four of its lines.
+  {
+    std::array<std::array<int, MaxLines>, 4> held{};
+    for (std::size_t kind = 0; kind < 4; ++kind) {
+      const std::size_t count = masks.lines[kind].size();
+      for (std::size_t line = 0; line < count; ++line)
+        held[kind][line] = candidatesOn[kind][line] > 0 ? uncoveredOn[kind][line] : 0;
+      std::partial_sort(held[kind].begin(), held[kind].begin() + static_cast<std::ptrdiff_t>(std::min(keep, count)),
+                        held[kind].begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
+    }
+    int onLines = 0;
+    bool enough = false;
+    for (std::size_t j = 0; j < keep && !enough; ++j) {
+      onLines += held[0][j] + held[1][j] + held[2][j] + held[3][j] - 3;
+      enough = onLines >= uncoveredCount;
+    }
+    if (!enough) return false;
+  }
+
+  // Three queens left: try them out, which costs less than the steps it
+  // saves. One of them covers the square with the fewest possible queens.
+  // With more, trying out takes longer than a frame on large boards.
+  if (queensLeft > 3) return true;
+  SquareBits firstQueens{};
+  const SquareBits& pivot = reach[order[0]];
+  for (std::size_t v = 0; v < words; ++v) firstQueens[v] = candidates[v] & pivot[v];
+  bool found = false;
+  ForEachSquare(firstQueens, words, [&](std::size_t queen) {
+    if (found) return;
+    SquareBits left{};
+    for (std::size_t v = 0; v < words; ++v) left[v] = uncovered[v] & ~reach[queen][v];
+    found = MightCover(left, side, from, queensLeft - 1);
+  });
+  return found;
+}
+
+}  // namespace
+
+bool MightStillCover(const Board& board, int from, int queensLeft) {
+  SquareBits uncovered{};
+  for (std::size_t w = 0; w < board.wordCount(); ++w) uncovered[w] = board.freeWord(w);
+  return MightCover(uncovered, board.side(), from, queensLeft);
+}
+
+bool MightCoverWithQueenOn(const Board& board, int square, int queensLeft) {
+  const std::size_t words = board.wordCount();
+  const auto& reach = ReachOf(board.side());
+  const SquareBits& sees = reach[static_cast<std::size_t>(square)];
+  SquareBits left{};
+  bool covered = true;
+  for (std::size_t w = 0; w < words; ++w) {
+    left[w] = board.freeWord(w) & ~sees[w];
+    covered = covered && left[w] == 0;
+  }
+  if (covered) return true;
+  if (queensLeft <= 1) return false;
+  return MightCover(left, board.side(), square + 1, queensLeft - 1);
 }

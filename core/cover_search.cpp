@@ -47,7 +47,11 @@ int CoverSearch::runSteps(int most) {
     if (board_.queenCount() == maxQueens_ && at) board_.removeQueen(*at);
     auto next = FindFreeSquare(board_, at);
     // The cut treats a square from which no covering can follow as the end of the row.
-    if (next && cut_ && !MightStillCover(board_, next->index(), maxQueens_ - board_.queenCount())) next.reset();
+    if (next && cut_) {
+      const int queensLeft = maxQueens_ - board_.queenCount();
+      if (!MightStillCover(board_, next->index(), queensLeft)) next.reset();
+      while (next && !MightCoverWithQueenOn(board_, next->index(), queensLeft)) next = FindFreeSquare(board_, next);
+    }
     if (next) {
       at = next;
       board_.placeQueen(*at);

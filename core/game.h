@@ -18,9 +18,11 @@ class Game {
   enum class Mode : uint8_t { Try, Solve };
   // How fast GO's search runs: one step a slice, for following each queen;
   // StepsPerSlice steps a slice (the first pace); or FastSliceSteps steps a
-  // slice, slices played as long as a frame allows.
+  // slice, slices played as long as a frame allows. A step of the cut search
+  // on a large board can take a few milliseconds: a fast slice is a few
+  // steps, so that the last slice of a frame ends soon after the frame's time.
   enum class Pace : uint8_t { Step, Normal, Fast };
-  static constexpr int FastSliceSteps = 256;
+  static constexpr int FastSliceSteps = 8;
 
   // What a window follows. Each call comes at the moment the game changes.
   class Listener {

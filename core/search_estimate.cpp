@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/search_estimate.h"
 
+#include <array>
+
 #include "core/cover_cut.h"
 
 void SearchEstimate::childrenOf(int after, std::vector<int>& out) {
@@ -68,6 +70,13 @@ void SearchEstimate::probe() {
   int square = ahead_[level][pick];
   const int maxQueens = search_->maxQueens();
   double estimate = 0;
+  const bool cut = search_->usesCut();
+  // Nor does the cut put a queen down where it can tell that no covering
+  // follows: such a square adds no steps. Testing every square of a level
+  // would take a probe longer than a frame on large boards: the first pick
+  // is tested alone, the later ones from a few tries, which also tell the
+  // share of squares that pass.
+  if (cut && !MightCoverWithQueenOn(scratch_, square, maxQueens - scratch_.queenCount())) return;
   while (true) {
     scratch_.placeQueen(scratch_.square(square));
     // A queen put down is a step; going back from it is another, unless it
@@ -76,8 +85,24 @@ void SearchEstimate::probe() {
     estimate += weight * (goesBack ? 2.0 : 1.0);
     childrenOf(square, children_);
     if (children_.empty()) break;
-    weight *= static_cast<double>(children_.size());
-    square = children_[std::uniform_int_distribution<std::size_t>(0, children_.size() - 1)(random_)];
+    if (!cut) {
+      weight *= static_cast<double>(children_.size());
+      square = children_[std::uniform_int_distribution<std::size_t>(0, children_.size() - 1)(random_)];
+      continue;
+    }
+    constexpr std::size_t tries = 4;
+    std::array<int, tries> passed{};
+    std::size_t passes = 0, tried = 0;
+    const int queensLeft = maxQueens - scratch_.queenCount();
+    const bool all = children_.size() <= tries;
+    for (; tried < (all ? children_.size() : tries); ++tried) {
+      const int child = all ? children_[tried]
+                            : children_[std::uniform_int_distribution<std::size_t>(0, children_.size() - 1)(random_)];
+      if (MightCoverWithQueenOn(scratch_, child, queensLeft)) passed[passes++] = child;
+    }
+    if (passes == 0) break;
+    weight *= static_cast<double>(children_.size()) * static_cast<double>(passes) / static_cast<double>(tried);
+    square = passed[std::uniform_int_distribution<std::size_t>(0, passes - 1)(random_)];
   }
   sum_ += estimate;
 }

@@ -202,8 +202,15 @@
         <translation>%1 × %1 braucht mindestens %2 Damen</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>1 Schritt in %1</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%1 Schritte in %2</translation>
+        <translation>
+            <numerusform>%1 Schritt in %2</numerusform>
+            <numerusform>%1 Schritte in %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

@@ -202,8 +202,15 @@
         <translation>ningún recubrimiento de %1 × %1 usa menos de %2 damas</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>1 paso en %1</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%1 pasos en %2</translation>
+        <translation>
+            <numerusform>%1 paso en %2</numerusform>
+            <numerusform>%1 pasos en %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

@@ -202,8 +202,15 @@
         <translation>aucune couverture de %1 × %1 n’utilise moins de %2 dames</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>1 pas en %1</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%1 pas en %2</translation>
+        <translation>
+            <numerusform>%1 pas en %2</numerusform>
+            <numerusform>%1 pas en %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

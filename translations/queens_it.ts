@@ -202,8 +202,15 @@
         <translation>nessuna copertura di %1 × %1 usa meno di %2 regine</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>1 passo in %1</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%1 passi in %2</translation>
+        <translation>
+            <numerusform>%1 passo in %2</numerusform>
+            <numerusform>%1 passi in %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

@@ -202,8 +202,14 @@
         <translation>%1 × %1 を覆うには少なくとも %2 個のクイーンが必要です</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>%1 で 1 ステップ</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%2 で %1 ステップ</translation>
+        <translation>
+            <numerusform>%2 で %1 ステップ</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

@@ -202,8 +202,15 @@
         <translation>geen bedekking van %1 × %1 gebruikt minder dan %2 dames</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>1 stap in %1</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%1 stappen in %2</translation>
+        <translation>
+            <numerusform>%1 stap in %2</numerusform>
+            <numerusform>%1 stappen in %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

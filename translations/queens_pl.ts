@@ -202,8 +202,16 @@
         <translation>żadne pokrycie %1 × %1 nie używa mniej niż %2 hetmanów</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>1 krok w %1</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%1 kroków w %2</translation>
+        <translation>
+            <numerusform>%1 krok w %2</numerusform>
+            <numerusform>%1 kroki w %2</numerusform>
+            <numerusform>%1 kroków w %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

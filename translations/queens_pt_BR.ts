@@ -202,8 +202,15 @@
         <translation>nenhuma cobertura de %1 × %1 usa menos de %2 damas</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>1 passo em %1</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%1 passos em %2</translation>
+        <translation>
+            <numerusform>%1 passo em %2</numerusform>
+            <numerusform>%1 passos em %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

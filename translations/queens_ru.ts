@@ -202,8 +202,16 @@
         <translation>для %1 × %1 нужно не меньше %2 ферзей</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>1 шаг за %1</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%1 шагов за %2</translation>
+        <translation>
+            <numerusform>%1 шаг за %2</numerusform>
+            <numerusform>%1 шага за %2</numerusform>
+            <numerusform>%1 шагов за %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

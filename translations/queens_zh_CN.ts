@@ -202,8 +202,14 @@
         <translation>覆盖 %1 × %1 至少需要 %2 个皇后</translation>
     </message>
     <message>
+        <source>1 step in %1</source>
+        <translation>%1 内 1 步</translation>
+    </message>
+    <message numerus="yes">
         <source>%1 steps in %2</source>
-        <translation>%2 内 %1 步</translation>
+        <translation>
+            <numerusform>%2 内 %1 步</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · about %2 % done · more than a day left</source>

@@ -35,8 +35,10 @@ Enumeration EnumerateCoverings(int side, int maxQueens, bool cut) {
 }
 
 TEST(CutSearch, MeetsThePlainSearchsCoveringsInItsOrder) {
-  for (int side = 1; side <= 9; ++side) {
-    for (int queens = 1; queens <= side; ++queens) {
+  // Up to 9 × 9 with every number of queens; 10 × 10, where the pick of
+  // squares with a queen each narrows more often, up to 6.
+  for (int side = 1; side <= 10; ++side) {
+    for (int queens = 1; queens <= (side < 10 ? side : 6); ++queens) {
       SCOPED_TRACE(std::to_string(side) + " × " + std::to_string(side) + ", at most " + std::to_string(queens) +
                    " queens");
       const Enumeration plain = EnumerateCoverings(side, queens, false);
@@ -90,9 +92,14 @@ TEST(CutSearch, MightStillCoverNamesTheBoardsThatCannot) {
       // c1 is uncovered, and no free square from e5 on shares a line with it.
       {"a dead square", {"Q....", ".....", ".....", ".....", "....."}, 1, 0, 4, true},
       {"a dead square", {".Q...", ".....", ".....", ".....", "....."}, 4, 4, 4, false},
-      // The empty 4 × 4 board needs 2 queens; one cannot do.
+      // The empty 4 × 4 board needs 3 queens no two of which share a line.
       {"too few queens", {"....", "....", "....", "...."}, 0, 0, 1, false},
-      {"enough queens", {"....", "....", "....", "...."}, 0, 0, 2, true},
+      {"two queens, tried out", {"....", "....", "....", "...."}, 0, 0, 2, false},
+      {"enough queens", {"....", "....", "....", "...."}, 0, 0, 3, true},
+      // Beside the queen, only the pair on the last square of the third
+      // row and the third square of the fourth covers this board from there.
+      {"the last pair that fits", {"Q....", ".....", ".....", ".....", "....."}, 4, 2, 2, true},
+      {"past the last pair", {"Q....", ".....", ".....", ".....", "....."}, 0, 3, 2, false},
       // One uncovered square left, which is itself free: one queen covers it.
       {"one square left", {"Q..", "..Q", "..."}, 1, 2, 1, true},
       // The same square, but the queens may only go after it.

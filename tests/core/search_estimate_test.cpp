@@ -14,22 +14,24 @@ TEST(SearchEstimate, IsWithinAFactorOfThreeOfTheStepsLeft) {
   struct Row {
     int side, queens;
     bool cut;
-  } rows[] = {{8, 4, false}, {8, 4, true}, {9, 4, true}, {10, 4, true}, {11, 4, true}, {9, 4, false}};
+    // The cut search proves the fewest queens less one short of covering in
+    // a step or two up to 11 × 11: it is measured past the coverings with
+    // one queen more there.
+  } rows[] = {{8, 4, false}, {8, 5, true}, {10, 6, true}, {11, 6, true}, {12, 6, true}, {9, 4, false}};
   for (const Row& row : rows) {
-    // The steps of the whole search, run once to its end.
+    // The steps of the whole search, run once to its end past every covering.
     Board board(row.side);
     CoverSearch search(board);
     search.restart(row.queens);
     search.setCut(row.cut);
-    while (search.runSteps(1 << 20) > 0 && search.state() == CoverSearch::State::Paused) {
-    }
-    ASSERT_EQ(search.state(), CoverSearch::State::Exhausted) << "a search that runs out";
+    while (search.state() != CoverSearch::State::Exhausted) search.runSteps(1 << 20);
     const long long total = search.stepsTaken();
+    ASSERT_GT(total, 1000) << "a search long enough to estimate";
     // Again, asking for the estimate at a tenth, a third and two thirds of the way.
     search.restart(row.queens);
     SearchEstimate estimate(7);
     for (long long at : {total / 10, total / 3, 2 * total / 3}) {
-      search.runSteps(static_cast<int>(at - search.stepsTaken()));
+      while (search.stepsTaken() < at) search.runSteps(static_cast<int>(at - search.stepsTaken()));
       SCOPED_TRACE(std::to_string(row.side) + " × " + std::to_string(row.side) + ", " + std::to_string(row.queens) +
                    (row.cut ? " queens, cut" : " queens, plain") + ", after " + std::to_string(at) + " of " +
                    std::to_string(total) + " steps");

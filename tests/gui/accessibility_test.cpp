@@ -598,24 +598,47 @@ TEST_F(ReaderNewsTest, NothingTheEyeSeesAnAnswerToGoesUnspoken) {
   EXPECT_EQ(urls.urls.size(), 2u);
 }
 
-TEST_F(ReaderNewsTest, ATypedSideIsSaidOnceWhenNoDigitCanFollow) {
-  auto* side = Control<QSpinBox>("boardSideSpinBox");
+TEST_F(ReaderNewsTest, ATypedNumberIsSaidOnceWhenNoDigitCanFollow) {
+  const struct {
+    const char* box;
+    int boardSide;
+    const char* typed;
+    QString heard, firstDigit, waits, waitsHeard;
+  } rows[] = {
+      {"boardSideSpinBox", 8, "26", QStringLiteral("26 × 26"), QStringLiteral("2 × 2"), QStringLiteral("2"),
+       QStringLiteral("2 × 2")},
+      {"queenCountSpinBox", 26, "13", QStringLiteral("13"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2")},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.box);
+    window->startWithBoardSide(row.boardSide);
+    auto* box = Control<QSpinBox>(row.box);
+    g_heard.clear();
+    QTest::keyClicks(box, QString::fromLatin1(row.typed));
+    EXPECT_EQ(box->text(), row.heard);
+    EXPECT_EQ(CountHeard(QAccessible::ObjectShow, row.heard), 1);
+    EXPECT_EQ(CountHeard(QAccessible::ObjectShow, row.firstDigit), 0) << "the first digit is not said";
+    // A first digit that may take a second waits for it, then is said alone.
+    g_heard.clear();
+    QTest::keyClicks(box, row.waits);
+    EXPECT_EQ(CountHeard(QAccessible::ObjectShow, row.waitsHeard), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CountHeard(QAccessible::ObjectShow, row.waitsHeard) == 1; }, 3000));
+  }
+  EXPECT_EQ(window->game().queenCount(), 2);
+  // On a board of at most 9 × 9 a digit is the whole number: the box's new
+  // value is all there is to hear.
+  window->startWithBoardSide(8);
   g_heard.clear();
-  QTest::keyClicks(side, QStringLiteral("26"));
-  EXPECT_EQ(window->board().side(), 26);
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("26 × 26")), 1);
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("2 × 2")), 0) << "the first digit is not said";
-  // A first digit that may take a second waits for it, then is said alone.
-  g_heard.clear();
-  QTest::keyClick(side, Qt::Key_2);
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("2 × 2")), 0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return CountHeard(QAccessible::ObjectShow, QStringLiteral("2 × 2")) == 1; }, 3000));
+  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_5);
+  EXPECT_EQ(window->game().queenCount(), 5);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("5")), 0);
 }
 
 TEST_F(ReaderNewsTest, GoDuringASearchSaysTheSearchRuns) {
   window->startWithBoardSide(26);
   Click("solveModeButton");
-  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_6);  // six queens never cover 26 x 26: a long search
+  // 26 x 26 with 11 queens: a long search (with 6, the cut search is done in a step)
+  QTest::keyClicks(Control("queenCountSpinBox"), QStringLiteral("11"));
   Click("goButton");
   ASSERT_TRUE(window->isSearching());
   g_heard.clear();
@@ -654,7 +677,7 @@ TEST_F(ReaderNewsTest, TheBoardsDescriptionCarriesTheProgressOfASearch) {
   EXPECT_EQ(board->text(QAccessible::Description), QString()) << "no search has run";
   window->startWithBoardSide(26);
   Click("solveModeButton");
-  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_6);
+  QTest::keyClicks(Control("queenCountSpinBox"), QStringLiteral("11"));  // a long search
   Click("goButton");
   ASSERT_TRUE(window->isSearching());
   QTest::qWait(400);  // the progress line is refreshed a few times a second
@@ -671,7 +694,7 @@ TEST_F(ReaderNewsTest, PReadsTheStatusLineAsAReaderHearsIt) {
   EXPECT_EQ(LastAnnounced(), "no search running");
   window->startWithBoardSide(26);
   Click("solveModeButton");
-  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_6);
+  QTest::keyClicks(Control("queenCountSpinBox"), QStringLiteral("11"));  // a long search
   Click("goButton");
   ASSERT_TRUE(window->isSearching());
   QTest::keyClick(Control("goButton"), Qt::Key_P);

@@ -44,7 +44,7 @@ namespace {
 enum class Kind {
   BoardClick, WindowClick, Try, Solve, SpinUp, SpinDown, KeyUp, KeyDown, Go, Reset, Idle,
   BoardKey, ReaderPress, ReaderToggle, ReaderSpin, ContextMenu, ToolTip, Pace, StepKey, ReaderKey,
-  SideArrow, SideKey, SideWheel, SideType, Zoom,
+  SideArrow, SideKey, SideWheel, SideType, Zoom, QueenType,
 };
 
 struct Action {
@@ -69,7 +69,7 @@ std::string Describe(const Action& a) {
   static const char* names[] = {"board", "window", "try", "solve", "up", "down", "key-up", "key-down", "GO",
                                 "reset", "idle", "board-key", "reader-press", "reader-toggle", "reader-spin",
                                 "context-menu", "tooltip", "pace", "step-key", "reader-key",
-                                "side-arrow", "side-key", "side-wheel", "side-type", "zoom"};
+                                "side-arrow", "side-key", "side-wheel", "side-type", "zoom", "queen-type"};
   std::ostringstream s;
   s << names[int(a.kind)];
   if (a.kind == Kind::BoardClick || a.kind == Kind::WindowClick) {
@@ -125,6 +125,12 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
       // A typed side is mostly 1..12, where searches end soon, now and then up to 26.
       if (a.kind == Kind::SideType)
         a.choice = a.choice < 8 ? 1 + static_cast<int>(more() % 12) : 13 + static_cast<int>(more() % (MaxSide - 12));
+      // The zoom shares its slot: half its turns type a number of queens
+      // instead, from the side down by twos (two digits from 10 × 10 on).
+      if (a.kind == Kind::Zoom && more() % 2 == 0) {
+        a.kind = Kind::QueenType;
+        a.choice = 5 + a.choice % 5;
+      }
       // A resize anywhere from below the least zoom's size to beyond the most's.
       if (a.kind == Kind::Zoom && a.choice >= 6) a.at = {300 + static_cast<int>(more() % 900), 300 + static_cast<int>(more() % 1100)};
     }
@@ -481,25 +487,12 @@ class Player : public WindowTest {
                                             std::to_string(expected)};
         break;
       }
-      case Kind::SideType: {
-        // Home first ends any digit still waiting for a second; then the side's
-        // digits, the second at once after the first. A second digit joins the
-        // first within a second: on a machine so loaded that the two took
-        // longer, it may stand alone instead (a 0 alone changes nothing).
-        QSpinBox* box = SideBox();
-        QTest::keyClick(box, Qt::Key_Home);
-        const QString digits = QString::number(a.choice);
-        QElapsedTimer typing;
-        typing.start();
-        for (const QChar digit : digits) QTest::keyClicks(box, QString(digit));
-        const int last = digits.back().digitValue();
-        const bool mayStandAlone = digits.size() == 2 && typing.elapsed() >= 1000;
-        const int alone = last == 0 ? digits.front().digitValue() : last;
-        if (box->value() != a.choice && !(mayStandAlone && box->value() == alone))
-          failure_ = Failure{next_ - 1, "the board-size box shows " + std::to_string(box->value()) + " after typing " +
-                                            digits.toStdString() + " in " + std::to_string(typing.elapsed()) + " ms"};
+      case Kind::SideType:
+        TypeNumber(SideBox(), a.choice, "the board-size box");
         break;
-      }
+      case Kind::QueenType:
+        TypeNumber(Spinner(), std::max(1, board().side() - 2 * (a.choice - 5)), "the queens box");
+        break;
       case Kind::Zoom: {
         const qreal was = window->zoom();
         const auto count = qScopeGuard([this, was] {
@@ -538,6 +531,24 @@ class Player : public WindowTest {
       }
     }
     mirror_->setQueenCount(Spinner()->value());  // the spinner is the window's: its value, whichever way it came
+  }
+
+  // Home first ends any digit still waiting for a second; then the number's
+  // digits, the second at once after the first. A second digit joins the
+  // first within a second: on a machine so loaded that the two took longer,
+  // it may stand alone instead (a 0 alone changes nothing).
+  void TypeNumber(QSpinBox* box, int number, const std::string& what) {
+    QTest::keyClick(box, Qt::Key_Home);
+    const QString digits = QString::number(number);
+    QElapsedTimer typing;
+    typing.start();
+    for (const QChar digit : digits) QTest::keyClicks(box, QString(digit));
+    const int last = digits.back().digitValue();
+    const bool mayStandAlone = digits.size() == 2 && typing.elapsed() >= 1000;
+    const int alone = last == 0 ? digits.front().digitValue() : last;
+    if (box->value() != number && !(mayStandAlone && box->value() == alone))
+      failure_ = Failure{next_ - 1, what + " shows " + std::to_string(box->value()) + " after typing " +
+                                        digits.toStdString() + " in " + std::to_string(typing.elapsed()) + " ms"};
   }
 
   void BetweenSlices() {

@@ -93,15 +93,19 @@ def main():
     for ts_file in committed:
         name = os.path.basename(ts_file)
         for context, source, translation in messages(ts_file):
-            text = (translation.text or "") if translation is not None else ""
-            if translation is None or translation.get("type") is not None or not text:
+            # A text with plural forms has each of them to translate.
+            forms = translation.findall("numerusform") if translation is not None else []
+            texts = [form.text or "" for form in forms] if forms else \
+                [(translation.text or "") if translation is not None else ""]
+            if translation is None or translation.get("type") is not None or not all(texts):
                 problems.append(f"{name}: '{source}' ({context}) is not translated")
                 continue
             wanted = collections.Counter(PLACEHOLDER.findall(source))
-            found = collections.Counter(PLACEHOLDER.findall(text))
-            if wanted != found:
-                problems.append(f"{name}: '{text}' has placeholders {sorted(found.elements())}, "
-                                f"its source '{source}' has {sorted(wanted.elements())}")
+            for text in texts:
+                found = collections.Counter(PLACEHOLDER.findall(text))
+                if wanted != found:
+                    problems.append(f"{name}: '{text}' has placeholders {sorted(found.elements())}, "
+                                    f"its source '{source}' has {sorted(wanted.elements())}")
     problems += help_page_problems(committed)
     for problem in problems:
         print(problem)

@@ -12,7 +12,7 @@
 struct TsMessage {
   QString context;
   QString source;
-  QString translation;
+  QString translation;  // of a text with plural forms, the longest form
 };
 
 struct TsFile {
@@ -28,18 +28,27 @@ inline TsFile ReadTsFile(const QString& path) {
   QXmlStreamReader xml(&file);
   QString context;
   TsMessage message;
+  bool plural = false;
   while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto token = xml.readNext();
+    if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("message")) {
+      ts.messages.append(message);
+      continue;
+    }
+    if (token != QXmlStreamReader::StartElement) continue;
     const auto element = xml.name();
     if (element == QLatin1String("name")) {
       context = xml.readElementText();
     } else if (element == QLatin1String("message")) {
       message = {context, {}, {}};
+      plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
     } else if (element == QLatin1String("source")) {
       message.source = xml.readElementText();
-    } else if (element == QLatin1String("translation")) {
+    } else if (element == QLatin1String("translation") && !plural) {
       message.translation = xml.readElementText();
-      ts.messages.append(message);
+    } else if (element == QLatin1String("numerusform")) {  // a plural form, within the translation
+      const QString form = xml.readElementText();
+      if (form.size() > message.translation.size()) message.translation = form;
     }
   }
   return ts;

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-License-Identifier: MIT
+// frame_bench [SECONDS]: the window at the fast pace, searching on 8 × 8,
+// 16 × 16 and 26 × 26 (offscreen unless a platform is named), for SECONDS
+// (default 3) each. Prints the time between the window's paints while the
+// search runs, the longest the event loop did not come round (a timer due
+// every millisecond), and how long a key posted to the board every 50 ms,
+// from a thread of its own as the window system would, waits until it is
+// handled and until the next paint shows it.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/main_window.h"
+
+namespace {
+
+// Notes the paints of every widget of the window and the keys the board gets.
+class Watch : public QObject {
+ public:
+  explicit Watch(QWidget* board) : board_(board) { clock_.start(); }
+
+  double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      const double at = now();
+      // One frame paints several widgets: a paint within a millisecond of
+      // the last belongs to the same frame.
+      if (paints.empty() || at - paints.back() > 1.0) paints.push_back(at);
+      if (keyHandledAt_ >= 0) {
+        keyToPaint.push_back(at - keyPostedAt_);
+        keyHandledAt_ = -1;
+        keyPostedAt_ = -1;
+      }
+    } else if (event->type() == QEvent::KeyPress && object == board_ && keyPostedAt_ >= 0 && keyHandledAt_ < 0) {
+      keyHandledAt_ = now();
+      keyToHandled.push_back(keyHandledAt_ - keyPostedAt_);
+    }
+    return false;
+  }
+
+  // From the posting thread.
+  void postKey() {
+    if (keyPostedAt_ >= 0) return;  // the last one is not painted yet
+    keyPostedAt_ = now();
+    QCoreApplication::postEvent(board_, new QKeyEvent(QEvent::KeyPress, keyRight_ ? Qt::Key_Right : Qt::Key_Left, {}));
+    QCoreApplication::postEvent(board_, new QKeyEvent(QEvent::KeyRelease, keyRight_ ? Qt::Key_Right : Qt::Key_Left, {}));
+    keyRight_ = !keyRight_;
+  }
+
+  std::vector<double> paints, keyToHandled, keyToPaint;
+
+ private:
+  QWidget* board_;
+  QElapsedTimer clock_;
+  std::atomic<double> keyPostedAt_ = -1;
+  double keyHandledAt_ = -1;
+  bool keyRight_ = true;
+};
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+void Measure(int side, int queens, double seconds) {
+  MainWindow window;
+  window.startWithBoardSide(side);
+  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
+  window.findChild<QToolButton*>(QStringLiteral("solveModeButton"))->click();
+  window.findChild<QSpinBox*>(QStringLiteral("queenCountSpinBox"))->setValue(queens);
+  window.show();
+  auto* board = window.findChild<QWidget*>(QStringLiteral("boardView"));
+  auto* go = window.findChild<QPushButton*>(QStringLiteral("goButton"));
+  board->setFocus();
+  Watch watch(board);
+  qApp->installEventFilter(&watch);
+  go->click();
+  QEventLoop loop;
+  QTimer tick;
+  tick.setTimerType(Qt::PreciseTimer);
+  tick.setInterval(1);
+  long long steps = 0, stepsSeen = 0;
+  double lastTick = watch.now();
+  std::vector<double> turns;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    const double at = watch.now();
+    turns.push_back(at - lastTick);
+    lastTick = at;
+    // A search that stops on a covering goes on to the next with GO, which
+    // may start it again.
+    const long long taken = window.search().stepsTaken();
+    steps += taken >= stepsSeen ? taken - stepsSeen : taken;
+    stepsSeen = taken;
+    if (!window.isSearching()) go->click();
+  });
+  tick.start();
+  std::atomic<bool> done = false;
+  std::thread keys([&] {
+    while (!done) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      watch.postKey();
+    }
+  });
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+  loop.exec();
+  done = true;
+  keys.join();
+  qApp->removeEventFilter(&watch);
+  const long long taken = window.search().stepsTaken();
+  steps += taken >= stepsSeen ? taken - stepsSeen : taken;
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < watch.paints.size(); ++i) gaps.push_back(watch.paints[i] - watch.paints[i - 1]);
+  std::printf("| %d × %d, %d queens | %.0f | %zu | %.1f | %.1f | %.1f | %.1f | %.1f | %zu | %.1f | %.1f | %.1f |\n", side,
+              side, queens, static_cast<double>(steps) / seconds, watch.paints.size(), Percentile(gaps, 0.5),
+              Percentile(gaps, 0.99), Percentile(gaps, 1.0), Percentile(turns, 0.99), Percentile(turns, 1.0),
+              watch.keyToHandled.size(),
+              Percentile(watch.keyToHandled, 0.5), Percentile(watch.keyToHandled, 1.0),
+              Percentile(watch.keyToPaint, 1.0));
+  std::fflush(stdout);
+  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Normal));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);  // the pace chosen here stays out of the user's settings
+  QApplication app(argc, argv);
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+  std::printf(
+      "| board | steps a second | frames | between frames: median ms | 99 %% | most | turns of the event loop: 99 %% ms "
+      "| most | keys | key handled after: median ms | most | key painted after: most ms "
+      "|\n|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  // Searches that run long: every covering of 8 × 8 with up to 8 queens,
+  // one GO after another; 16 × 16 up to its first with 9; 26 × 26 with 11.
+  Measure(8, 8, seconds);
+  Measure(16, 9, seconds);
+  Measure(26, 11, seconds);
+  return 0;
+}
