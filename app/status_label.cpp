@@ -77,9 +77,11 @@ StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
 }
 
 QString StatusLabel::forReaders(const QString& shown) {
-  // Three dots are read out as dots; the one ellipsis character is read as a pause.
+  // Three dots are read out as "dot dot dot". The one ellipsis character is
+  // no way out: speech-dispatcher normalizes it (NFKC) to three dots again.
+  // What the dots say, that more is to come, the reader hears anyway.
   QString spoken = shown;
-  return spoken.replace(QStringLiteral("..."), QStringLiteral("\u2026"));
+  return spoken.remove(QStringLiteral("...")).remove(QChar(0x2026)).trimmed();
 }
 
 void StatusLabel::announce() {

@@ -19,7 +19,8 @@ class StatusLabel : public QLabel {
   // Has spoken something that the line does not show: what a move did,
   // where the line stays blank.
   void announce(const QString& spoken);
-  // The line's text as a reader is to speak it: an ellipsis, not three dots.
+  // The line's text as a reader is to speak it: without the three dots or
+  // the ellipsis ("solving puzzle..." is "solving puzzle").
   static QString forReaders(const QString& shown);
   // What was announced last.
   const QString& announced() const { return announced_; }
