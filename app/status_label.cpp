@@ -80,7 +80,9 @@ QString StatusLabel::forReaders(const QString& shown) {
   // Three dots are read out as "dot dot dot". The one ellipsis character is
   // no way out: speech-dispatcher normalizes it (NFKC) to three dots again.
   // What the dots say, that more is to come, the reader hears anyway.
+  // The progress line's middle dot, read out as "middle dot", is a pause too.
   QString spoken = shown;
+  spoken.replace(QStringLiteral(" \u00b7 "), QStringLiteral(", "));
   return spoken.remove(QStringLiteral("...")).remove(QChar(0x2026)).trimmed();
 }
 
@@ -97,7 +99,7 @@ void StatusLabel::announce() {
 
 void StatusLabel::announce(const QString& spoken) {
   if (spoken.isEmpty()) return;
-  announced_ = spoken;
+  announced_ = forReaders(spoken);
   if (tellReaders(true)) emit announcedToReaders();
 }
 

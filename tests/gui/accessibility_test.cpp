@@ -48,7 +48,8 @@ TEST(SquareNames, FollowChessNotationFromTheTopLeft) {
 }
 
 // Three dots, or the ellipsis a translation has, reach a speech synthesizer
-// as three dots (speech-dispatcher normalizes the ellipsis to them).
+// as three dots (speech-dispatcher normalizes the ellipsis to them); the
+// progress line's middle dot is read out by name.
 TEST(StatusForReaders, DropsTheDotsAndTheEllipsis) {
   const struct {
     QString shown, spoken;
@@ -58,6 +59,8 @@ TEST(StatusForReaders, DropsTheDotsAndTheEllipsis) {
       {QStringLiteral("\u89e3\u3092\u63a2\u3057\u3066\u3044\u307e\u3059\u2026"),
        QStringLiteral("\u89e3\u3092\u63a2\u3057\u3066\u3044\u307e\u3059")},
       {QStringLiteral("no solution"), QStringLiteral("no solution")},
+      {QStringLiteral("1,024 steps in 0:02 \u00b7 about 3 % done \u00b7 about 1:05 left"),
+       QStringLiteral("1,024 steps in 0:02, about 3 % done, about 1:05 left")},
       {QStringLiteral("cannot open https://example.org/a.b"), QStringLiteral("cannot open https://example.org/a.b")},
       {QString(), QString()},
   };
@@ -697,8 +700,9 @@ TEST_F(ReaderNewsTest, PReadsTheStatusLineAsAReaderHearsIt) {
   ASSERT_TRUE(window->isSearching());
   QTest::keyClick(Control("goButton"), Qt::Key_P);
   // During a search P reads the progress line: its steps and time.
-  EXPECT_EQ(LastAnnounced(), window->progressText());
+  EXPECT_EQ(LastAnnounced(), StatusLabel::forReaders(window->progressText()));
   EXPECT_TRUE(LastAnnounced().contains(QStringLiteral("steps"))) << LastAnnounced().toStdString();
+  EXPECT_FALSE(LastAnnounced().contains(QChar(0x00b7))) << "read out as \"middle dot\"";
   EXPECT_EQ(Status(), "solving puzzle...") << "the line keeps its dots";
   Click("resetButton");
 }

@@ -24,7 +24,10 @@ program=$1 scenario=$2
 name=$(basename "$scenario")
 fail() {
   echo "orca_session: $name: $*" >&2
+  # The last of what was heard, to see what went wrong.
+  [ -s "${transcript:-}" ] && LC_ALL=C sort -n -s -k1,1 "$transcript" | tail -n 12 | sed 's/^[0-9]*\.[0-9]*/  heard:/' >&2
   kill "${program_pid:-}" "${orca_pid:-}" "${watch_pid:-}" 2>/dev/null
+  [ -n "${QUEENS_ORCA_KEEP:-}" ] && [ -n "${scratch:-}" ] && cp -r "$scratch" "$QUEENS_ORCA_KEEP"
   exit 1
 }
 # A language that is not installed silences speech-dispatcher's voices.
