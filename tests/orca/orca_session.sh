@@ -116,12 +116,17 @@ focus_matches() {
 }
 # What Orca said since line FROM of the transcript: the utterances, without the notes.
 said_since() { tail -n +"$1" "$transcript" | grep -v '^[0-9.]* -- ' | cut -d' ' -f2-; }
-said_contains() {  # TEXT [FROM]: one of TEXT's "|" alternatives is in what was said
+said_contains() {  # TEXT [FROM]: one of TEXT's "|" alternatives, kept in $matched, is in what was said
   local expected
   IFS='|' read -ra names <<<"$1"
-  for expected in "${names[@]}"; do said_since "${2:-1}" | grep -qF -- "$expected" && return 0; done
+  for expected in "${names[@]}"; do
+    matched=$expected
+    said_since "${2:-1}" | grep -qF -- "$expected" && return 0
+  done
   return 1
 }
+# The window's zoom keys would change what every later step finds.
+zoom_key() { [[ ${1,,} =~ (^|[[:space:]])ctrl\+(plus|minus|equal|0|kp_add|kp_subtract|kp_0)($|[[:space:]]) ]]; }
 pending="" pending_what="" step=0 key_line=1 never=()
 check_focus() {  # the previous key's focus, once its waits are over
   [ -n "$pending" ] || return 0
@@ -144,6 +149,7 @@ while IFS= read -r line || [ -n "$line" ]; do
       step=$((step + 1))
       [[ $rest == *" -> "* ]] || fail "step $step ($verb $rest): no '-> FOCUS' after the key"
       what=${rest%% -> *} pending=${rest#* -> } pending_what="step $step ($verb $what)"
+      [ "$verb" = key ] && zoom_key "$what" && fail "$pending_what: a zoom key; the scenarios leave the zoom as it is"
       alive "$pending_what"
       note "$verb $what"
       key_line=$(wc -l <"$transcript")
@@ -164,7 +170,7 @@ check_focus
 sleep 1
 alive "the end"
 for text in "${never[@]}"; do
-  said_contains "$text" && fail "Orca said '$text': $(said_since 1 | grep -F -- "$text" | head -n 3 | paste -sd'/' -)"
+  said_contains "$text" && fail "Orca said '$matched': $(said_since 1 | grep -F -- "$matched" | head -n 3 | paste -sd'/' -)"
 done
 
 kill "$program_pid" "$orca_pid" "$watch_pid" 2>/dev/null
