@@ -20,7 +20,10 @@ class ReaderQueryPause : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int Quiet = 20;     // milliseconds
+  // Orca's questions about one focus come more than 20 ms apart at times
+  // (it asks other objects between ours): with 20 the search took slices
+  // between them and a key was spoken half a second late, with 50 a fifth.
+  static constexpr int Quiet = 50;  // milliseconds
   static constexpr int MaxHold = 300;  // milliseconds
 
   explicit ReaderQueryPause(QTimer* timer, QObject* parent = nullptr);
