@@ -16,6 +16,8 @@
 // waits until none came for Quiet, for at most MaxHold; then the timer runs
 // at its own interval for at least MaxHold before it is held again, so that
 // a client that never stops asking holds the search half of the time at most.
+// A key pressed while the timer runs is news too: the next timeout waits for
+// the reader's first question about it, and the hold may start at once.
 class ReaderQueryPause : public QObject {
   Q_OBJECT
 
