@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/reader_query_pause.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <utility>
 
 ReaderQueryPause::ReaderQueryPause(QTimer* timer, QObject* parent) : QObject(parent), timer_(timer) {
-  timer_->installEventFilter(this);
+  // On the application: it sees the timer's events and every key press.
+  QCoreApplication::instance()->installEventFilter(this);
   connect(timer_, &QTimer::timeout, this, [this] {
     if (!holding_) return;
     holding_ = false;
@@ -32,6 +34,14 @@ void ReaderQueryPause::hold() {
 }
 
 bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
+  // A key moves the focus or changes what it is on, and the reader asks
+  // about it at once: news the player waits for, even just after a hold.
+  // Questions about the window's other controls are not seen here; for
+  // them the wait ends after MaxHold.
+  if (event->type() == QEvent::KeyPress && timer_ && timer_->isActive()) {
+    expectQuestions();
+    return false;
+  }
   if (watched != timer_ || event->type() != QEvent::Timer || !expecting_) return false;
   if (expectedSince_.hasExpired(MaxHold)) {
     expecting_ = false;  // no reader asked: the timeout comes

@@ -16,11 +16,16 @@
 // waits until none came for Quiet, for at most MaxHold; then the timer runs
 // at its own interval for at least MaxHold before it is held again, so that
 // a client that never stops asking holds the search half of the time at most.
+// A key pressed while the timer runs is news too: the next timeout waits for
+// the reader's first question about it, and the hold may start at once.
 class ReaderQueryPause : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int Quiet = 20;     // milliseconds
+  // Orca's questions about one focus come more than 20 ms apart at times
+  // (it asks other objects between ours): with 20 the search took slices
+  // between them and a key was spoken half a second late, with 50 a fifth.
+  static constexpr int Quiet = 50;  // milliseconds
   static constexpr int MaxHold = 300;  // milliseconds
 
   explicit ReaderQueryPause(QTimer* timer, QObject* parent = nullptr);

@@ -77,9 +77,13 @@ StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
 }
 
 QString StatusLabel::forReaders(const QString& shown) {
-  // Three dots are read out as dots; the one ellipsis character is read as a pause.
+  // Three dots are read out as "dot dot dot". The one ellipsis character is
+  // no way out: speech-dispatcher normalizes it (NFKC) to three dots again.
+  // What the dots say, that more is to come, the reader hears anyway.
+  // The progress line's middle dot, read out as "middle dot", is a pause too.
   QString spoken = shown;
-  return spoken.replace(QStringLiteral("..."), QStringLiteral("\u2026"));
+  spoken.replace(QStringLiteral(" \u00b7 "), QStringLiteral(", "));
+  return spoken.remove(QStringLiteral("...")).remove(QChar(0x2026)).trimmed();
 }
 
 void StatusLabel::announce() {
@@ -95,7 +99,7 @@ void StatusLabel::announce() {
 
 void StatusLabel::announce(const QString& spoken) {
   if (spoken.isEmpty()) return;
-  announced_ = spoken;
+  announced_ = forReaders(spoken);
   if (tellReaders(true)) emit announcedToReaders();
 }
 

@@ -17,9 +17,11 @@ class StatusLabel : public QLabel {
   // not announced; it empties what readers find as the last announcement.
   void announce();
   // Has spoken something that the line does not show: what a move did,
-  // where the line stays blank.
+  // where the line stays blank; as forReaders() has it.
   void announce(const QString& spoken);
-  // The line's text as a reader is to speak it: an ellipsis, not three dots.
+  // A text as a reader is to speak it: without the three dots or the
+  // ellipsis ("solving puzzle..." is "solving puzzle"), a comma for a
+  // middle dot between two parts.
   static QString forReaders(const QString& shown);
   // What was announced last.
   const QString& announced() const { return announced_; }

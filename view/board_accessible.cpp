@@ -47,6 +47,9 @@ class SquareAccessible : public LeafAccessible,
       // The state in the name: it is what a reader speaks of a cell. Not
       // in the description too, which a reader would speak after it.
       case QAccessible::Name: return SquareName(square_) + u' ' + SquareDescription(board_->view()->board().state(square_));
+      // The board's name: where-am-I (Orca's) on a cell speaks the table's
+      // role but not its name, and does speak the cell's description.
+      case QAccessible::Description: return board_->view()->accessibleName();
       default: return {};
     }
   }

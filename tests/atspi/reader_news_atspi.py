@@ -8,6 +8,10 @@ is answered, over AT-SPI:
     and those cells cover the board;
   - the board's focus and child questions on 26 x 26 are answered within
     twice the time they take on 8 x 8;
+  - a square, which where-am-I reads by its role, name and description,
+    is described by the board's name (the board's own name it leaves out);
+  - the status line, its announcements and the news of its name never give
+    a reader the dots of "solving puzzle..." or an ellipsis;
   - while a search runs, a reader's questions are answered within three
     times their time when no search runs (the search waits for them);
     "pause" checks this alone.
@@ -87,6 +91,11 @@ class Window:
         pyatspi.Registry.registerEventListener(
             lambda e: self.heard.append(e.source.name) if e.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
             "object:state-changed:showing")
+        # What a reader is told of the status bar's name as it changes.
+        self.status_news = []
+        pyatspi.Registry.registerEventListener(
+            lambda e: self.status_news.append(e.source.name) if e.source.getRole() == pyatspi.ROLE_STATUS_BAR else None,
+            "object:property-change:accessible-name")
 
     def set_side(self, side):
         self.spinners["Board"].queryValue().currentValue = side
@@ -127,6 +136,25 @@ def covering_spoken(window, side):
     check(len(named) == 5 and all(name.endswith((" queen", " covered")) and not name.endswith("not covered") for name in cells),
           f"five queens that cover every square of {side} x {side}")
     return named
+
+
+def where_am_i(window):
+    """Where-am-I on a square reads the square's role, name and description,
+    and of the board only its role."""
+    for side in (8, 26):
+        window.set_side(side)
+        board = window.board
+        for row, column in ((0, 0), (side - 1, side - 1)):
+            cell = board.queryTable().getAccessibleAt(row, column)
+            check(cell.getRole() == pyatspi.ROLE_TABLE_CELL and cell.parent == board,
+                  f"{side} x {side}: the square {cell.name!r} is a cell of the board")
+            check(cell.description == board.name == "board",
+                  f"{side} x {side}: the square {cell.name!r} is described by the board's name: {cell.description!r}")
+    window.set_side(8)
+
+
+def no_dots(texts):
+    return [t for t in texts if "..." in t or "\u2026" in t]
 
 
 def questions(board, side):
@@ -179,6 +207,7 @@ def main(only):
     press(window.solve, "Press")
     check(wait_for(lambda: window.go.getState().contains(pyatspi.STATE_ENABLED)), "solve mode")
     if only != "pause":
+        where_am_i(window)
         covering_and_answer_times(window)
     search_waits_for_questions(window)
     print("FAILED: " + "; ".join(failures) if failures else "all checks passed", flush=True)
@@ -218,11 +247,17 @@ def search_waits_for_questions(window):
     status, cell = window.status, window.board.queryTable().getAccessibleAt(3, 3)
     idle = median_time(lambda: (status.name, cell.name), 100)
     window.set_queens(11)
+    window.heard.clear()
+    window.status_news.clear()
     press(window.go, "Press")
-    check(wait_for(lambda: status.name == "solving puzzle\u2026"), f"a search runs: {status.name!r}")
+    check(wait_for(lambda: status.name == "solving puzzle"), f"a search runs: {status.name!r}")
     pump(0.5)
     busy = median_time(lambda: (status.name, cell.name), 100)
-    check(status.name == "solving puzzle\u2026", f"the search ran throughout: {status.name!r}")
+    check(status.name == "solving puzzle", f"the search ran throughout: {status.name!r}")
+    check("solving puzzle" in window.heard and not no_dots(window.heard),
+          f"announced without dots: {window.heard}")
+    check("solving puzzle" in window.status_news and not no_dots(window.status_news),
+          f"the status bar's name changed to it without dots: {window.status_news}")
     check(busy <= 3 * idle, f"answers during a search {busy * 1000:.2f} ms, without one {idle * 1000:.2f} ms "
                             f"({busy / idle:.2f} x, at most 3)")
     press(window.reset, "Press")

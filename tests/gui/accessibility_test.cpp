@@ -13,6 +13,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include "app/help_page.h"
+#include "app/status_label.h"
 #include "tests/gui/url_catcher.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_accessible.h"
@@ -44,6 +45,26 @@ TEST(SquareNames, FollowChessNotationFromTheTopLeft) {
   EXPECT_EQ(SquareDescription(SquareState{true, 0}), "queen");
   EXPECT_EQ(SquareDescription(SquareState{false, LineBits(Line::Rising)}), "covered");
   EXPECT_EQ(SquareDescription(SquareState{}), "not covered");
+}
+
+// Three dots, or the ellipsis a translation has, reach a speech synthesizer
+// as three dots (speech-dispatcher normalizes the ellipsis to them); the
+// progress line's middle dot is read out by name.
+TEST(StatusForReaders, DropsTheDotsAndTheEllipsis) {
+  const struct {
+    QString shown, spoken;
+  } rows[] = {
+      {QStringLiteral("solving puzzle..."), QStringLiteral("solving puzzle")},
+      {QStringLiteral("Suche eine L\u00f6sung\u2026"), QStringLiteral("Suche eine L\u00f6sung")},
+      {QStringLiteral("\u89e3\u3092\u63a2\u3057\u3066\u3044\u307e\u3059\u2026"),
+       QStringLiteral("\u89e3\u3092\u63a2\u3057\u3066\u3044\u307e\u3059")},
+      {QStringLiteral("no solution"), QStringLiteral("no solution")},
+      {QStringLiteral("1,024 steps in 0:02 \u00b7 about 3 % done \u00b7 about 1:05 left"),
+       QStringLiteral("1,024 steps in 0:02, about 3 % done, about 1:05 left")},
+      {QStringLiteral("cannot open https://example.org/a.b"), QStringLiteral("cannot open https://example.org/a.b")},
+      {QString(), QString()},
+  };
+  for (const auto& row : rows) EXPECT_EQ(StatusLabel::forReaders(row.shown), row.spoken) << row.shown.toStdString();
 }
 
 TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
@@ -86,7 +107,10 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   ASSERT_TRUE(a8 && c6);
   // The name says the state too: it is what a reader speaks of a cell.
   EXPECT_EQ(a8->text(QAccessible::Name), "a8 not covered");
-  EXPECT_EQ(a8->text(QAccessible::Description), "") << "the name says it; a reader would say it twice";
+  // The description names the board, not the state again: where-am-I on a
+  // cell speaks it and would not name the board otherwise.
+  EXPECT_EQ(a8->text(QAccessible::Description), "board");
+  EXPECT_FALSE(a8->text(QAccessible::Description).contains(SquareDescription(SquareState{})));
   EXPECT_EQ(c6->text(QAccessible::Name), "c6 not covered");
   EXPECT_EQ(board->indexOfChild(c6), 2 * 8 + 2);
   EXPECT_EQ(c6->tableCellInterface()->rowIndex(), 2);
@@ -328,11 +352,11 @@ TEST_F(ScreenReaderTest, ASearchIsHeardByItsStatusAndTellsOfTheBoardOnceItStops)
   WaitForSearch();
   ASSERT_EQ(Status(), "no solution");
   EXPECT_EQ(slices, 585);
-  // The dots on the screen are an ellipsis to a reader, spoken as a pause.
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("solving puzzle\u2026")), 1);
+  // The dots on the screen are not read out to a reader.
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("solving puzzle")), 1);
   ASSERT_GE(solvingShown, 1u);
   EXPECT_EQ(g_heard[solvingShown - 1].type, QAccessible::ObjectShow) << "said at once, before any square";
-  EXPECT_EQ(g_heard[solvingShown - 1].name, QStringLiteral("solving puzzle\u2026"));
+  EXPECT_EQ(g_heard[solvingShown - 1].name, QStringLiteral("solving puzzle"));
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "no solution"), 1);
   // The squares only once the search stopped, each once, as they are now:
   // a reader that keeps the names it was told has the board as it is.
@@ -699,8 +723,9 @@ TEST_F(ReaderNewsTest, PReadsTheStatusLineAsAReaderHearsIt) {
   ASSERT_TRUE(window->isSearching());
   QTest::keyClick(Control("goButton"), Qt::Key_P);
   // During a search P reads the progress line: its steps and time.
-  EXPECT_EQ(LastAnnounced(), window->progressText());
+  EXPECT_EQ(LastAnnounced(), StatusLabel::forReaders(window->progressText()));
   EXPECT_TRUE(LastAnnounced().contains(QStringLiteral("steps"))) << LastAnnounced().toStdString();
+  EXPECT_FALSE(LastAnnounced().contains(QChar(0x00b7))) << "read out as \"middle dot\"";
   EXPECT_EQ(Status(), "solving puzzle...") << "the line keeps its dots";
   Click("resetButton");
 }

@@ -3,6 +3,7 @@
 // A busy timer waits while a screen reader asks questions, and for its first
 // question after news, never for long.
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -88,6 +89,37 @@ TEST_F(PausedTimer, AfterNewsWaitsForTheReadersFirstQuestion) {
   pause.expectQuestions();
   run(ReaderQueryPause::MaxHold * 2, false);
   EXPECT_GT(timeouts, 0);
+}
+
+// Tab onto a control during a search: the reader asks about the control at
+// once, and the search waits, even when a reader's questions just held it.
+TEST_F(PausedTimer, AKeyPressWaitsForTheReadersQuestionsEvenRightAfterAHold) {
+  timer.start();
+  run(ReaderQueryPause::MaxHold * 3, true);  // held, released, and perhaps just released
+  run(ReaderQueryPause::Quiet * 2, false);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(&pause, &key);
+  timeouts = 0;
+  QElapsedTimer clock;
+  clock.start();
+  run(ReaderQueryPause::MaxHold / 3, false);
+  if (!clock.hasExpired(ReaderQueryPause::MaxHold)) {
+    EXPECT_EQ(timeouts, 0) << "the key's news changed before the reader asked";
+  }
+  run(ReaderQueryPause::MaxHold / 3, true);
+  if (!clock.hasExpired(ReaderQueryPause::MaxHold)) {
+    EXPECT_EQ(timeouts, 0) << "the reader's questions about the key waited for a slice";
+  }
+  run(ReaderQueryPause::MaxHold * 2, false);
+  EXPECT_GT(timeouts, 0) << "free again once the questions stop";
+}
+
+TEST_F(PausedTimer, AKeyPressHoldsNothingWithoutAReader) {
+  timer.start();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(&pause, &key);
+  run(10, false);
+  EXPECT_GT(timeouts, 0) << "held though no reader ever asked";
 }
 
 }  // namespace

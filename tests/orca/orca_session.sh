@@ -11,6 +11,9 @@
 #                         name ("e4") or "board" for any square; names in
 #                         several languages separated by "|"
 #   type TEXT -> FOCUS    the same for typed text
+#   hear TEXT             Orca said TEXT (part of an utterance) since the
+#                         last key, within 3 s; "|" separates languages
+#   never TEXT            Orca says TEXT at no time of the run (checked at its end)
 #   wait SECONDS, note TEXT, shot FILE
 # ("#" starts a comment); prints the transcript: seconds since the start,
 # then what Orca said, or "--" and a note. Fails, naming the scenario and
@@ -21,7 +24,10 @@ program=$1 scenario=$2
 name=$(basename "$scenario")
 fail() {
   echo "orca_session: $name: $*" >&2
+  # The last of what was heard, to see what went wrong.
+  [ -s "${transcript:-}" ] && LC_ALL=C sort -n -s -k1,1 "$transcript" | tail -n 12 | sed 's/^[0-9]*\.[0-9]*/  heard:/' >&2
   kill "${program_pid:-}" "${orca_pid:-}" "${watch_pid:-}" 2>/dev/null
+  [ -n "${QUEENS_ORCA_KEEP:-}" ] && [ -n "${scratch:-}" ] && cp -r "$scratch" "$QUEENS_ORCA_KEEP"
   exit 1
 }
 # A language that is not installed silences speech-dispatcher's voices.
@@ -95,18 +101,33 @@ xdotool windowfocus --sync "$window" 2>/dev/null
 sleep 2
 
 note() { printf '%s -- %s\n' "$(date +%s.%N)" "$*" >>"$transcript"; }
-# The focus as the watcher last saw it: "NAME<TAB>PARENT NAME".
+# The focus as the watcher last saw it: "NAME<TAB>PARENT NAME<TAB>LABEL...".
 # FOCUS may name the control in several languages: "reset|leeren".
 focus_matches() {
-  local focused parent expected
-  IFS=$'\t' read -r focused parent <"$scratch/focus" 2>/dev/null || return 1
+  local focused parent labels expected label
+  IFS=$'\t' read -r focused parent labels <"$scratch/focus" 2>/dev/null || return 1
   IFS='|' read -ra names <<<"$1"
+  IFS=$'\t' read -ra labels <<<"$labels"
   for expected in "${names[@]}"; do
     [ "$focused" = "$expected" ] || [ "${focused%% *}" = "$expected" ] || [ "$parent" = "$expected" ] && return 0
+    for label in "${labels[@]}"; do [ "${label//&/}" = "$expected" ] && return 0; done
   done
   return 1
 }
-pending="" pending_what="" step=0
+# What Orca said since line FROM of the transcript: the utterances, without the notes.
+said_since() { tail -n +"$1" "$transcript" | grep -v '^[0-9.]* -- ' | cut -d' ' -f2-; }
+said_contains() {  # TEXT [FROM]: one of TEXT's "|" alternatives, kept in $matched, is in what was said
+  local expected
+  IFS='|' read -ra names <<<"$1"
+  for expected in "${names[@]}"; do
+    matched=$expected
+    said_since "${2:-1}" | grep -qF -- "$expected" && return 0
+  done
+  return 1
+}
+# The window's zoom keys would change what every later step finds.
+zoom_key() { [[ ${1,,} =~ (^|[[:space:]])ctrl\+(plus|minus|equal|0|kp_add|kp_subtract|kp_0)($|[[:space:]]) ]]; }
+pending="" pending_what="" step=0 key_line=1 never=()
 check_focus() {  # the previous key's focus, once its waits are over
   [ -n "$pending" ] || return 0
   for _ in $(seq 20); do focus_matches "$pending" && break; sleep 0.1; done
@@ -128,9 +149,16 @@ while IFS= read -r line || [ -n "$line" ]; do
       step=$((step + 1))
       [[ $rest == *" -> "* ]] || fail "step $step ($verb $rest): no '-> FOCUS' after the key"
       what=${rest%% -> *} pending=${rest#* -> } pending_what="step $step ($verb $what)"
+      [ "$verb" = key ] && zoom_key "$what" && fail "$pending_what: a zoom key; the scenarios leave the zoom as it is"
       alive "$pending_what"
       note "$verb $what"
+      key_line=$(wc -l <"$transcript")
       if [ "$verb" = key ]; then xdotool key $what; else xdotool type --delay 50 "$what"; fi ;;
+    hear)
+      for _ in $(seq 30); do said_contains "$rest" "$key_line" && break; sleep 0.1; done
+      said_contains "$rest" "$key_line" ||
+        fail "$pending_what: Orca did not say '$rest'; it said: $(said_since "$key_line" | paste -sd'/' -)" ;;
+    never) never+=("$rest") ;;
     "") ;;
     wait) sleep "$rest" ;;
     note) note "$rest" ;;
@@ -141,6 +169,9 @@ done <"$scenario"
 check_focus
 sleep 1
 alive "the end"
+for text in "${never[@]}"; do
+  said_contains "$text" && fail "Orca said '$matched': $(said_since 1 | grep -F -- "$matched" | head -n 3 | paste -sd'/' -)"
+done
 
 kill "$program_pid" "$orca_pid" "$watch_pid" 2>/dev/null
 wait "$program_pid" 2>/dev/null

@@ -4,8 +4,9 @@
 """status_watch.py TRANSCRIPT FOCUS: appends to TRANSCRIPT, with the time, every
 message the window's status bar shows, as "-- status shows: ...", so that a
 hearing test can tell how long after it appeared a reader spoke it; and
-keeps in the file FOCUS the name of the object that has the focus and its
-parent's name, separated by a tab."""
+keeps in the file FOCUS the name of the object that has the focus, its
+parent's name and the names of the labels it is labelled by (a list box is
+named by its choice, labelled by its caption), separated by tabs."""
 
 import os
 import sys
@@ -31,7 +32,10 @@ def focused(event):
         if not event.detail1:
             return
         parent = event.source.parent
-        line = f"{event.source.name}\t{parent.name if parent is not None else ''}\n"
+        labels = [target.name for relation in event.source.getRelationSet()
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        line = "\t".join([event.source.name, parent.name if parent is not None else ""] + labels) + "\n"
     except Exception:  # the object went away
         return
     with open(focus_file + ".new", "w", encoding="utf-8") as f:
