@@ -188,6 +188,7 @@ void MainWindow::createControls() {
   paceBox_->setFocusPolicy(Qt::StrongFocus);
   paceLabel_->setBuddy(paceBox_);
   connect(paceBox_, &PaceBox::paceChosen, this, &MainWindow::choosePace);
+  connect(paceBox_, &PaceBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
   auto* step = new QShortcut(stepKey, this);
   connect(step, &QShortcut::activated, this, &MainWindow::playOneStep);
 

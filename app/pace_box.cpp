@@ -35,6 +35,7 @@ PaceBox::PaceBox(QWidget* parent) : QComboBox(parent) {
     Settings().setValue(kKey, PaceName(this->pace()));
     emit paceChosen(this->pace());
   });
+  connect(this, &QComboBox::activated, this, [this] { emit readerNotice(currentText()); });
 }
 
 Game::Pace PaceBox::pace() const { return static_cast<Game::Pace>(currentData().toInt()); }

@@ -22,4 +22,7 @@ class PaceBox : public QComboBox {
  signals:
   // Another pace was chosen (already stored).
   void paceChosen(Game::Pace pace);
+  // The player chose a pace, by any means: what a screen reader should say,
+  // since a closed list that the arrow keys change says nothing of itself.
+  void readerNotice(const QString& text);
 };

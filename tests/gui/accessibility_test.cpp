@@ -610,6 +610,8 @@ TEST_F(ReaderNewsTest, NothingTheEyeSeesAnAnswerToGoesUnspoken) {
          QTest::keyClicks(side, QStringLiteral("12"));
        },
        QStringLiteral("12 × 12")},
+      {"the pace changed with the arrow keys", [&] { QTest::keyClick(Control("paceBox"), Qt::Key_Down); },
+       QStringLiteral("fast")},
       {"the help picture", [&] { Click("helpLink"); }, QStringLiteral("help page opened")},
       {"the site picture", [&] { Click("siteLink"); }, QStringLiteral("website opened")},
   };
