@@ -9,12 +9,12 @@
 #include "engine/internal/engine_build.h"
 
 void CheckSearchSettings(const SearchSettings& settings) {
-  if (settings.size < 1 || settings.size > SearchTasks::MaxSize)
-    throw std::invalid_argument("board size " + std::to_string(settings.size) + " is not from 1 to " +
-                                std::to_string(SearchTasks::MaxSize));
-  if (settings.maxQueens < 0 || settings.maxQueens > settings.size)
+  if (settings.side < 1 || settings.side > notation::MaxSide)
+    throw std::invalid_argument("board size " + std::to_string(settings.side) + " is not from 1 to " +
+                                std::to_string(notation::MaxSide));
+  if (settings.maxQueens < 0 || settings.maxQueens > settings.side)
     throw std::invalid_argument("queen limit " + std::to_string(settings.maxQueens) + " is not from 0 to " +
-                                std::to_string(settings.size));
+                                std::to_string(settings.side));
   if (settings.targetTasks < 1) throw std::invalid_argument("the search must be cut into at least one task");
 }
 
@@ -40,6 +40,6 @@ size_t SearchTasks::taskCount() const { return engine_->taskCount(); }
 
 void SearchTasks::runTask(size_t task, CoveringTally& tally, const CoveringSink& sink,
                           const std::atomic<bool>* stop) const {
-  if (tally.weighted.size() < static_cast<size_t>(settings_.size + 1)) tally += CoveringTally(settings_.size);
+  if (tally.weighted.size() < static_cast<size_t>(settings_.side + 1)) tally += CoveringTally(settings_.side);
   engine_->run(task, tally, sink, stop);
 }
