@@ -20,18 +20,18 @@ void CheckSearchSettings(const SearchSettings& settings) {
 
 SearchTasks::SearchTasks(const SearchSettings& settings) : settings_(settings) {
   CheckSearchSettings(settings);
-#if defined(__x86_64__) && defined(__GNUC__)
+#if QUEENS_ENGINE_FEATURE_BUILDS && defined(__x86_64__) && defined(__GNUC__)
   const bool popcnt = __builtin_cpu_supports("popcnt");
   // The first AMD processors with the bit-extract instruction run it in microcode, slower than without.
   const bool bmi2 = popcnt && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
                     !__builtin_cpu_is("znver1") &&
                     !__builtin_cpu_is("znver2");
-#else
-  const bool popcnt = false, bmi2 = false;
-#endif
   engine_ = bmi2     ? MakeBmi2Build(settings)
             : popcnt ? MakePopcntBuild(settings)
                      : MakePlainBuild(settings);
+#else
+  engine_ = MakePlainBuild(settings);
+#endif
 }
 
 SearchTasks::~SearchTasks() = default;

@@ -22,6 +22,7 @@ struct BuildRow {
 };
 
 std::vector<BuildRow> Builds() {
+#if QUEENS_ENGINE_FEATURE_BUILDS
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool popcnt = __builtin_cpu_supports("popcnt"),
              bmi2 = popcnt && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
@@ -31,6 +32,9 @@ std::vector<BuildRow> Builds() {
   return {{"plain", MakePlainBuild, true},
           {"popcnt", MakePopcntBuild, popcnt},
           {"bmi2", MakeBmi2Build, bmi2}};
+#else
+  return {{"plain", MakePlainBuild, true}};  // this build has no other
+#endif
 }
 
 std::vector<uint64_t> CountAll(const EngineBuild& engine, int side) {
