@@ -22,7 +22,7 @@ SearchRunOptions BothCores() {
 
 void BM_CountAll(benchmark::State& state) {
   SearchSettings settings;
-  settings.size = static_cast<int>(state.range(0));
+  settings.side = static_cast<int>(state.range(0));
   double total = 0;
   for (auto _ : state) {
     const CoveringTally tally = RunSearchTasks(SearchTasks(settings), BothCores());
@@ -38,7 +38,7 @@ BENCHMARK(BM_CountAll)->Name("Count")->DenseRange(14, 16)->Iterations(1)->Unit(b
 // seconds of one core, from the middle of the task list where most parts lie.
 void BM_CountPart(benchmark::State& state) {
   SearchSettings settings;
-  settings.size = static_cast<int>(state.range(0));
+  settings.side = static_cast<int>(state.range(0));
   SearchRunOptions options;
   options.part = static_cast<int>(state.range(1));
   options.parts = static_cast<int>(state.range(2));
@@ -51,7 +51,7 @@ BENCHMARK(BM_CountPart)->Name("CountPart")->Args({18, 1000, 4096})->Iterations(1
 
 void BM_Fewest(benchmark::State& state) {
   SearchSettings settings;
-  settings.size = static_cast<int>(state.range(0));
+  settings.side = static_cast<int>(state.range(0));
   FewestResult result;
   for (auto _ : state) result = FindFewest(settings, BothCores());
   state.counters["fewest"] = result.queens;

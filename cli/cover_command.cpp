@@ -21,9 +21,9 @@
 namespace {
 
 // The engine counts rows from the bottom; pairs count them from the top.
-void PrintSquare(int square, int size, bool pairs, std::ostream& out) {
-  const int row = square / size, column = square % size;
-  out << (pairs ? notation::PairName(column, notation::FlipRow(row, size)) : notation::SquareName(column, row));
+void PrintSquare(int square, int side, bool pairs, std::ostream& out) {
+  const int row = square / side, column = square % side;
+  out << (pairs ? notation::PairName(column, notation::FlipRow(row, side)) : notation::SquareName(column, row));
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     std::atomic<bool> ownStop{false};
     std::atomic<bool>* stop = env.stop != nullptr ? env.stop : &ownStop;
     SearchSettings settings;
-    settings.size = o.size;
+    settings.side = o.side;
     settings.maxQueens = o.queens;
     settings.symmetry = o.symmetry && !o.list;  // a listing shows every covering, not one of each orbit
     settings.distinct = o.distinct;
@@ -90,7 +90,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
         std::sort(sorted.begin(), sorted.end());
         for (size_t i = 0; i < sorted.size(); ++i) {
           if (i > 0) out << ' ';
-          PrintSquare(sorted[i], o.size, o.pairs, out);
+          PrintSquare(sorted[i], o.side, o.pairs, out);
         }
         out << '\n';
         if (!out) {
@@ -101,8 +101,8 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
         }
         if (pictures != nullptr) {
           std::vector<std::pair<int, int>> queens;
-          for (int square : sorted) queens.emplace_back(square % o.size, notation::FlipRow(square / o.size, o.size));
-          pictureError = pictures->draw(o.size, queens);
+          for (int square : sorted) queens.emplace_back(square % o.side, notation::FlipRow(square / o.side, o.side));
+          pictureError = pictures->draw(o.side, queens);
           if (!pictureError.empty()) *stop = true;
         }
         if (o.firstOnly && pictureError.empty()) {
@@ -139,7 +139,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
       return 1;
     }
     if (stop->load() && !enough) return ReportStopped(env, out, err);
-    report.size = o.size;
+    report.side = o.side;
     report.min = o.min;
     report.distinct = o.distinct;
     report.symmetry = settings.symmetry;

@@ -10,7 +10,7 @@
 #include "engine/queens_engine.h"
 
 struct CoverReport {
-  int size = 8;
+  int side = 8;
   bool min = false;       // the fewest-queens search
   bool distinct = false;  // classes up to symmetry counted too
   bool symmetry = true;   // the search tried one first square of each orbit
@@ -25,5 +25,5 @@ struct CoverReport {
   CoveringTally tally;
 
   // The most queens the search allowed.
-  int queenLimit() const { return queens == 0 ? size : queens; }
+  int queenLimit() const { return queens == 0 ? side : queens; }
 };

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/part_digest.h"
+#include "notation/board_geometry.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ Json Counts(const std::vector<uint64_t>& counts, int fewest, bool min) {
 
 void PrintJsonReport(const CoverReport& r, std::ostream& out) {
   Json json;
-  json["size"] = r.size;
+  json["size"] = r.side;
   json["search"] = r.min ? "min" : "count";
   // A count always says its limit; --min only when one was given.
   if (!r.min || r.queens != 0) json["queens"] = r.queenLimit();
@@ -92,10 +93,10 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
       (queens && !queens->is_number_unsigned()) || (tasks && !tasks->is_number_unsigned()) ||
       (summed && (!summed->is_number_unsigned() || summed->get<uint64_t>() > MostParts)))
     return bad;
-  if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > SearchTasks::MaxSize ||
+  if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > notation::MaxSide ||
       (queens && queens->get<uint64_t>() > size->get<uint64_t>()))
     return bad;
-  r.size = size->get<int>();
+  r.side = size->get<int>();
   r.min = search->get<std::string>() == "min";
   r.distinct = distinct->get<bool>();
   r.symmetry = !symmetry || symmetry->get<bool>();
@@ -103,14 +104,14 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
   r.tasks = tasks ? tasks->get<size_t>() : 0;
   r.summed = summed ? summed->get<int>() : 0;
   // A count writes its limit as the board size when none was given.
-  if (r.queens == r.size) r.queens = 0;
+  if (r.queens == r.side) r.queens = 0;
   char rest = 0;
   if (std::sscanf(part->get<std::string>().c_str(), "%d/%d%c", &r.part, &r.parts, &rest) != 2 || r.part < 1 ||
       r.parts < r.part || r.parts > MostParts)
     return bad;
   const auto numbers = [&](const char* name, std::vector<uint64_t>& into) {
     const Json* array = member(name);
-    if (!array || !array->is_array() || array->size() != static_cast<size_t>(r.size + 1)) return false;
+    if (!array || !array->is_array() || array->size() != static_cast<size_t>(r.side + 1)) return false;
     into.clear();
     for (const Json& v : *array) {
       if (!v.is_number_unsigned()) return false;
@@ -118,7 +119,7 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
     }
     return true;
   };
-  r.tally = CoveringTally(r.size);
+  r.tally = CoveringTally(r.side);
   if (!numbers("weighted", r.tally.weighted)) return bad;
   if (r.distinct && !numbers("distinct_weighted", r.tally.distinctWeighted)) return bad;
   if (const Json* seconds = member("seconds"); seconds && seconds->is_number()) r.seconds = seconds->get<double>();

@@ -176,10 +176,10 @@ PartSumResult SumCoverReports(const std::vector<std::string>& sources, CoverRepo
     if (first.empty()) {
       first = file;
       sum = r;
-      sum.tally = CoveringTally(r.size);
+      sum.tally = CoveringTally(r.side);
       sum.seconds = 0;
       seen.assign(static_cast<std::size_t>(r.parts) + 1, 0);
-    } else if (r.size != sum.size || r.min != sum.min || r.distinct != sum.distinct || r.symmetry != sum.symmetry ||
+    } else if (r.side != sum.side || r.min != sum.min || r.distinct != sum.distinct || r.symmetry != sum.symmetry ||
                r.queens != sum.queens || r.parts != sum.parts) {
       result.error = Quoted(file) + " belongs to another search than " + Quoted(first);
       return result;

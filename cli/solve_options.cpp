@@ -14,6 +14,7 @@
 
 #include "cli/json_report.h"
 #include "engine/queens_engine.h"
+#include "notation/board_geometry.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string SolveHelp() {
          "Finds every way to cover an n-by-n chessboard with queens that do not attack\n"
          "each other: every square holds a queen or is attacked by one.\n"
          "\n"
-         "  --size N        the board is N by N squares, 1 to " + std::to_string(SearchTasks::MaxSize) + " (default 8)\n"
+         "  --size N        the board is N by N squares, 1 to " + std::to_string(notation::MaxSide) + " (default 8)\n"
          "  --list          print each covering on a line (the default of the window's\n"
          "                  search), or a line saying that there is none\n"
          "  --count         print how many coverings have each number of queens, the\n"
@@ -139,7 +140,7 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   }
   if (o.help || o.version) return {};
 
-  const std::string maxSize = std::to_string(SearchTasks::MaxSize);
+  const std::string maxSide = std::to_string(notation::MaxSide);
   CLI::App app;
   app.set_help_flag();  // --help is answered above
   app.allow_extras();   // unknown options and stray arguments are named below, in their order
@@ -166,8 +167,8 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
     for (const ValueOption* v : values)
       if (what.rfind(std::string(v->name) + ":", 0) == 0) {
         const std::string name = v->name;
-        if (v == &size) return name + " needs a number from 1 to " + maxSize;
-        if (v == &queens) return name + " needs a number from 1 to " + std::to_string(o.size);
+        if (v == &size) return name + " needs a number from 1 to " + maxSide;
+        if (v == &queens) return name + " needs a number from 1 to " + std::to_string(o.side);
         if (v == &notation) return name + " needs chess or pairs";
         if (v == &threads) return name + " needs a number from 1 to " + std::to_string(MostThreads);
         if (v == &part) return name + " needs I/K, the I-th of K parts";
@@ -193,10 +194,10 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
     if (v->option->count() > 1) return std::string(v->name) + " is given more than once; give it once";
 
   // The board size first, so that --queens is checked against it wherever it stands.
-  if (size.given() && (!ParseInt(size.value, o.size) || o.size < 1 || o.size > SearchTasks::MaxSize))
-    return "--size takes a number from 1 to " + maxSize + ", not '" + size.value + "'";
-  if (queens.given() && (!ParseInt(queens.value, o.queens) || o.queens < 1 || o.queens > o.size))
-    return "--queens takes a number from 1 to " + std::to_string(o.size) + ", not '" + queens.value + "'";
+  if (size.given() && (!ParseInt(size.value, o.side) || o.side < 1 || o.side > notation::MaxSide))
+    return "--size takes a number from 1 to " + maxSide + ", not '" + size.value + "'";
+  if (queens.given() && (!ParseInt(queens.value, o.queens) || o.queens < 1 || o.queens > o.side))
+    return "--queens takes a number from 1 to " + std::to_string(o.side) + ", not '" + queens.value + "'";
   if (notation.given() && notation.value != "chess" && notation.value != "pairs")
     return "--notation takes chess or pairs, not '" + notation.value + "'";
   o.pairs = notation.value == "pairs";

@@ -15,7 +15,7 @@ enum class SearchKind {
 };
 
 struct SolveOptions {
-  int size = 8;
+  int side = 8;
   int queens = 0;  // at most this many; 0: the board size
   bool count = false, list = false, steps = false;
   bool min = false, distinct = false, json = false;

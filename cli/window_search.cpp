@@ -15,7 +15,7 @@
 
 int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err, const std::atomic<bool>* stop,
                     CoveringPictures* pictures) {
-  Board board(o.size);
+  Board board(o.side);
   const int queens = o.queens == 0 ? board.maxQueens() : o.queens;
   CoverSearch search(board);
   search.setCut(o.search == SearchKind::Cut);
@@ -41,7 +41,7 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err,
     if (pictures != nullptr) {
       std::vector<std::pair<int, int>> squares;
       for (Square q : board.placedQueens()) squares.emplace_back(q.column(), q.row());
-      if (const std::string error = pictures->draw(o.size, squares); !error.empty()) {
+      if (const std::string error = pictures->draw(o.side, squares); !error.empty()) {
         err << "queens-solve: " << error << '\n';
         return 1;
       }

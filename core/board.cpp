@@ -32,7 +32,7 @@ void Board::placeQueen(Square square) {
   placedQueens_[static_cast<std::size_t>(queenCount_++)] = square;
   queens_[static_cast<std::size_t>(square.index() / 64)] |= uint64_t{1} << (square.index() % 64);
   countLinesThrough(square, +1);
-  paintAround(square);
+  if (painter_ != nullptr) paintAround(square);
 }
 
 void Board::removeQueen(Square square) {
@@ -40,7 +40,7 @@ void Board::removeQueen(Square square) {
   --queenCount_;
   queens_[static_cast<std::size_t>(square.index() / 64)] &= ~(uint64_t{1} << (square.index() % 64));
   countLinesThrough(square, -1);
-  paintAround(square);
+  if (painter_ != nullptr) paintAround(square);
 }
 
 void Board::countLinesThrough(Square square, int delta) {
@@ -57,7 +57,6 @@ void Board::countLinesThrough(Square square, int delta) {
 }
 
 void Board::paintAround(Square square) {
-  if (painter_ == nullptr) return;
   // Each square's state depends only on the lines through it, and the
   // queen's lines cross each other only on its own square: drawn in this
   // order, every square shows its new state the moment it is drawn.

@@ -78,7 +78,8 @@ class Board {
   uint64_t coveredWord(std::size_t w) const {
     return queens_[w] | lineBits_[0][w] | lineBits_[1][w] | lineBits_[2][w] | lineBits_[3][w];
   }
-  // Draws square, then every square of its lines in redraw order.
+  // Draws square, then every square of its lines in redraw order, with the
+  // painter (which is set).
   void paintAround(Square square);
 
   int side_ = ClassicSide;

@@ -3,6 +3,7 @@
 #include "core/line_masks.h"
 
 #include <cstddef>
+#include <mutex>
 
 namespace {
 
@@ -27,16 +28,15 @@ LineMasks Build(int side) {
   return masks;
 }
 
-struct AllSides {
-  std::array<LineMasks, MaxSide + 1> bySide;
-  AllSides() {
-    for (int side = MinSide; side <= MaxSide; ++side) bySide[static_cast<std::size_t>(side)] = Build(side);
-  }
-};
-
 }  // namespace
 
 const LineMasks& LineMasksFor(int side) {
-  static const AllSides all;
-  return all.bySide[static_cast<std::size_t>(side)];
+  // Each side's table is built the first time a board of that side asks for
+  // it: a run on one board (a count, the window's start) builds one table,
+  // not twenty-six.
+  static std::array<std::once_flag, MaxSide + 1> built;
+  static std::array<LineMasks, MaxSide + 1> bySide;
+  const auto at = static_cast<std::size_t>(side);
+  std::call_once(built[at], [&] { bySide[at] = Build(side); });
+  return bySide[at];
 }

@@ -23,5 +23,5 @@ struct LineMasks {
   std::vector<std::array<uint8_t, 4>> linesOfSquare;
 };
 
-// The line masks of a side from 1 to 26, built once for all sides.
+// The line masks of a side from 1 to 26, built once, on first use.
 const LineMasks& LineMasksFor(int side);

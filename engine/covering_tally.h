@@ -27,8 +27,8 @@ struct CoveringTally {
   std::vector<uint64_t> distinctWeighted;
   uint64_t nodes = 0;  // search steps, for rates
 
-  explicit CoveringTally(int size = 0)
-      : weighted(static_cast<size_t>(size + 1)), distinctWeighted(static_cast<size_t>(size + 1)) {}
+  explicit CoveringTally(int side = 0)
+      : weighted(static_cast<size_t>(side + 1)), distinctWeighted(static_cast<size_t>(side + 1)) {}
 
   CoveringTally& operator+=(const CoveringTally& other);
 

@@ -5,7 +5,7 @@
 // listed, and the fewest queens that do it. The one header users include.
 //
 //   SearchSettings settings;                      // the board and what to count
-//   settings.size = 12;
+//   settings.side = 12;
 //   SearchRunOptions run;                         // threads, part, stop flag, progress
 //   run.threads = 2;
 //   CoveringTally tally = RunSearchTasks(SearchTasks(settings), run);
@@ -13,7 +13,7 @@
 //
 //   FewestResult fewest = FindFewest(settings, run);  // the fewest queens
 //
-// Squares are numbered row * size + column, row 0 the bottom rank (see
+// Squares are numbered row * side + column, row 0 the bottom rank (see
 // notation/board_notation.h for their names).
 #pragma once
 

@@ -25,7 +25,7 @@ void CheckSearchRunOptions(const SearchRunOptions& options) {
 
 CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& options) {
   CheckSearchRunOptions(options);
-  const int size = search.settings().size;
+  const int side = search.settings().side;
   std::vector<size_t> mine;
   for (size_t t = static_cast<size_t>(options.part - 1); t < search.taskCount(); t += static_cast<size_t>(options.parts))
     mine.push_back(t);
@@ -33,7 +33,7 @@ CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& 
   const auto stopped = [&] { return options.stop != nullptr && options.stop->load(); };
 
   if (options.sink) {
-    CoveringTally tally(size);
+    CoveringTally tally(side);
     for (size_t t : mine) {
       if (stopped()) break;
       search.runTask(t, tally, options.sink, options.stop);
@@ -46,10 +46,10 @@ CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& 
   std::condition_variable done;
   size_t finished = 0;
   int running = options.threads;
-  CoveringTally total(size);
+  CoveringTally total(side);
   const auto work = [&] {
     for (size_t i; (i = next.fetch_add(1)) < mine.size() && !stopped();) {
-      CoveringTally one(size);
+      CoveringTally one(side);
       search.runTask(mine[i], one, {}, options.stop);
       const std::lock_guard lock(mutex);
       total += one;
@@ -81,7 +81,7 @@ CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& 
 
 // Spencer's bound: no n×n board is dominated by fewer than (n - 1) / 2 queens,
 // attacking or not; rounded up that is n / 2.
-int FewestQueensLowerBound(int size) { return std::max(1, size / 2); }
+int FewestQueensLowerBound(int side) { return std::max(1, side / 2); }
 
 FewestResult FindFewest(SearchSettings settings, const SearchRunOptions& options) {
   CheckSearchSettings(settings);
@@ -92,9 +92,9 @@ FewestResult FindFewest(SearchSettings settings, const SearchRunOptions& options
   // the coverings with either number at once, where searching at the bound
   // first would only prove it short, at a good part of the cost. A listing
   // starts at the bound, as it must show only coverings with the fewest.
-  const int bound = FewestQueensLowerBound(settings.size);
-  const int highest = settings.maxQueens > 0 ? std::min(settings.maxQueens, settings.size) : settings.size;
-  result.tally = CoveringTally(settings.size);
+  const int bound = FewestQueensLowerBound(settings.side);
+  const int highest = settings.maxQueens > 0 ? std::min(settings.maxQueens, settings.side) : settings.side;
+  result.tally = CoveringTally(settings.side);
   if (highest < bound) return result;  // the bound is proven: nothing to search
   const int first = std::min(highest, options.sink ? bound : bound + 1);
   for (int limit = first; limit <= highest; ++limit) {

@@ -49,4 +49,4 @@ struct FewestResult {
 FewestResult FindFewest(SearchSettings settings, const SearchRunOptions& options);
 
 // Where the fewest-queens search starts: no n×n board is covered by fewer queens.
-int FewestQueensLowerBound(int size);
+int FewestQueensLowerBound(int side);

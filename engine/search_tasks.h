@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "engine/covering_tally.h"
+#include "notation/board_geometry.h"
 
 class EngineBuild;
 
 struct SearchSettings {
-  int size = 8;             // 1 to SearchTasks::MaxSize
-  int maxQueens = 0;        // coverings with at most this many queens, at most size; 0: no limit
+  int side = 8;             // 1 to notation::MaxSide
+  int maxQueens = 0;        // coverings with at most this many queens, at most side; 0: no limit
   bool symmetry = true;     // search one square of each orbit for the first queen and weigh
   bool distinct = false;    // also count coverings up to rotations and reflections
   size_t targetTasks = 4096;  // split the search into at least about this many tasks, at least 1
@@ -30,13 +31,11 @@ struct SearchSettings {
 // settings are not as SearchSettings says.
 void CheckSearchSettings(const SearchSettings& settings);
 
-// Receives each covering's squares (row * size + column, row 0 the bottom rank).
+// Receives each covering's squares (row * side + column, row 0 the bottom rank).
 using CoveringSink = std::function<void(const std::vector<int>& squares)>;
 
 class SearchTasks {
  public:
-  static constexpr int MaxSize = 26;
-
   // Throws std::invalid_argument for settings CheckSearchSettings refuses.
   explicit SearchTasks(const SearchSettings& settings);
   ~SearchTasks();

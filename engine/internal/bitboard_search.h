@@ -24,6 +24,7 @@
 #include "engine/internal/board_symmetry.h"
 #include "engine/internal/engine_build.h"
 #include "engine/internal/leftover_counter.h"
+#include "notation/board_geometry.h"
 #include "notation/board_notation.h"
 
 // Internal linkage: each engine source gets its own copy, built with its own flags.
@@ -79,8 +80,8 @@ template <int W>
 class BitboardSearch final : public EngineBuild {
  public:
   explicit BitboardSearch(const SearchSettings& s)
-      : n_(s.size), cap_(s.maxQueens > 0 ? std::min(s.maxQueens, s.size) : s.size), distinct_(s.distinct),
-        symmetry_(s.size) {
+      : n_(s.side), cap_(s.maxQueens > 0 ? std::min(s.maxQueens, s.side) : s.side), distinct_(s.distinct),
+        symmetry_(s.side) {
     const int squares = n_ * n_;
     attacks_.resize(static_cast<size_t>(squares));
     for (int a = 0; a < squares; ++a)
@@ -158,7 +159,7 @@ class BitboardSearch final : public EngineBuild {
     const std::atomic<bool>* stop;
     uint64_t nodes = 0;
     bool halted = false;  // *stop was seen set: every call returns at once
-    std::array<int, SearchTasks::MaxSize> queens{};
+    std::array<int, notation::MaxSide> queens{};
     LeftoverCounter<uint64_t> narrow{e.n_, stop};
     LeftoverCounter<TwoWords> wide{e.n_, stop, &narrow};
 
@@ -461,7 +462,7 @@ class BitboardSearch final : public EngineBuild {
 
 // The engine with as many 64-bit words as the board needs.
 std::unique_ptr<EngineBuild> MakeBitboardSearch(const SearchSettings& s) {
-  switch ((s.size * s.size + 63) / 64) {
+  switch ((s.side * s.side + 63) / 64) {
     case 1: return std::make_unique<BitboardSearch<1>>(s);
     case 2: return std::make_unique<BitboardSearch<2>>(s);
     case 3: return std::make_unique<BitboardSearch<3>>(s);

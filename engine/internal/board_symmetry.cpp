@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-BoardSymmetry::BoardSymmetry(int size) : size_(size), images_(static_cast<size_t>(Count * size * size)) {
-  const int last = size - 1;
-  for (int sq = 0; sq < size * size; ++sq) {
-    const int r = sq / size, c = sq % size;
+BoardSymmetry::BoardSymmetry(int side) : side_(side), images_(static_cast<size_t>(Count * side * side)) {
+  const int last = side - 1;
+  for (int sq = 0; sq < side * side; ++sq) {
+    const int r = sq / side, c = sq % side;
     const int rows[Count] = {r, c, last - r, last - c, r, last - r, c, last - c};
     const int cols[Count] = {c, last - r, last - c, r, last - c, c, r, last - r};
-    for (int g = 0; g < Count; ++g) images_[static_cast<size_t>(g * size * size + sq)] = rows[g] * size + cols[g];
+    for (int g = 0; g < Count; ++g) images_[static_cast<size_t>(g * side * side + sq)] = rows[g] * side + cols[g];
   }
-  std::vector<bool> seen(static_cast<size_t>(size * size));
-  for (int sq = 0; sq < size * size; ++sq) {
+  std::vector<bool> seen(static_cast<size_t>(side * side));
+  for (int sq = 0; sq < side * side; ++sq) {
     if (seen[static_cast<size_t>(sq)]) continue;
     std::vector<int> orbit;
     for (int g = 0; g < Count; ++g) orbit.push_back(image(g, sq));
@@ -29,7 +29,7 @@ BoardSymmetry::BoardSymmetry(int size) : size_(size), images_(static_cast<size_t
     return dr * dr + dc * dc;
   };
   std::stable_sort(orbits_.begin(), orbits_.end(), [&](const auto& a, const auto& b) {
-    return distance(a.front(), size_) < distance(b.front(), size_);
+    return distance(a.front(), side_) < distance(b.front(), side_);
   });
 }
 

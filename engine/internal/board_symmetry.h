@@ -7,16 +7,16 @@
 #include <cstddef>
 #include <vector>
 
-// Squares are numbered row * size + column, row 0 being the bottom rank.
+// Squares are numbered row * side + column, row 0 being the bottom rank.
 class BoardSymmetry {
  public:
   static constexpr int Count = 8;  // the identity is symmetry 0
 
-  explicit BoardSymmetry(int size);
+  explicit BoardSymmetry(int side);
 
-  int size() const { return size_; }
+  int side() const { return side_; }
   // Where symmetry g (0..7) moves square.
-  int image(int g, int square) const { return images_[static_cast<size_t>(g * size_ * size_ + square)]; }
+  int image(int g, int square) const { return images_[static_cast<size_t>(g * side_ * side_ + square)]; }
   // The orbits, each sorted, ordered from the board's centre outwards; every
   // square is in exactly one.
   const std::vector<std::vector<int>>& orbits() const { return orbits_; }
@@ -24,7 +24,7 @@ class BoardSymmetry {
   int stabilizerSize(const std::vector<int>& squares) const;
 
  private:
-  int size_;
+  int side_;
   std::vector<int> images_;
   std::vector<std::vector<int>> orbits_;
 };

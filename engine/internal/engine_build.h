@@ -18,5 +18,9 @@ class EngineBuild {
 };
 
 std::unique_ptr<EngineBuild> MakePlainBuild(const SearchSettings& settings);
+// The copies for processor features, where the build has them
+// (QUEENS_ENGINE_FEATURE_BUILDS; the sanitizers' build has the plain one alone).
+#if QUEENS_ENGINE_FEATURE_BUILDS
 std::unique_ptr<EngineBuild> MakePopcntBuild(const SearchSettings& settings);
 std::unique_ptr<EngineBuild> MakeBmi2Build(const SearchSettings& settings);
+#endif

@@ -86,7 +86,7 @@ class LeftoverCounter {
         rising_(static_cast<size_t>(notation::LineCount(notation::LineKind::Rising, boardSize))),
         falling_(static_cast<size_t>(notation::LineCount(notation::LineKind::Falling, boardSize))) {}
 
-  // Takes the board squares (row * size + column) of a leftover, at most
+  // Takes the board squares (row * side + column) of a leftover, at most
   // MostSquares, as its squares 0..count-1, and works out which share a line.
   void load(const std::array<int, MostSquares>& squares, int count) {
     if constexpr (!OneWord) squares_ = squares;  // for handing branches on

@@ -41,7 +41,7 @@ std::vector<uint64_t> WindowCoverings(int side, int maxQueens) {
 
 std::vector<uint64_t> EngineCoverings(int side) {
   SearchSettings settings;
-  settings.size = side;
+  settings.side = side;
   SearchRunOptions run;
   run.threads = 1;
   const auto counts = RunSearchTasks(SearchTasks(settings), run).coverings();
@@ -68,7 +68,7 @@ TEST(WindowSearchOnEverySide, FindsExactlyTheEnginesCoveringsWithAtMostKQueens) 
 TEST(FewestCoveringQueens, IsWhatTheEngineFinds) {
   for (int side = 1; side <= 14; ++side) {
     SearchSettings settings;
-    settings.size = side;
+    settings.side = side;
     SearchRunOptions run;
     run.threads = 1;
     EXPECT_EQ(FewestCoveringQueens(side), FindFewest(settings, run).queens) << side << "×" << side;

@@ -22,6 +22,7 @@ struct BuildRow {
 };
 
 std::vector<BuildRow> Builds() {
+#if QUEENS_ENGINE_FEATURE_BUILDS
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool popcnt = __builtin_cpu_supports("popcnt"),
              bmi2 = popcnt && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
@@ -31,22 +32,25 @@ std::vector<BuildRow> Builds() {
   return {{"plain", MakePlainBuild, true},
           {"popcnt", MakePopcntBuild, popcnt},
           {"bmi2", MakeBmi2Build, bmi2}};
+#else
+  return {{"plain", MakePlainBuild, true}};  // this build has no other
+#endif
 }
 
-std::vector<uint64_t> CountAll(const EngineBuild& engine, int size) {
-  CoveringTally tally(size);
+std::vector<uint64_t> CountAll(const EngineBuild& engine, int side) {
+  CoveringTally tally(side);
   for (size_t task = 0; task < engine.taskCount(); ++task) engine.run(task, tally, {}, nullptr);
   return tally.coverings().value_or(std::vector<uint64_t>{});
 }
 
 TEST(EngineBuild, EveryBuildCountsAlike) {
-  // The portable build against the reference search by size for the small
+  // The portable build against the reference search by side for the small
   // boards and A146303 for the larger ones; every other build against it.
   const uint64_t published[] = {57600, 376692, 2640422};
   const std::vector<BuildRow> builds = Builds();
   for (int n = 1; n <= 11; ++n) {
     SearchSettings settings;
-    settings.size = n;
+    settings.side = n;
     // Few tasks, so that leftovers start large: past 64 squares, two words
     // handed down to one, which each build does its own way.
     settings.targetTasks = 1;
@@ -70,7 +74,7 @@ TEST(EngineBuild, BulkCountsMatchCoveringsVisitedOneByOne) {
   for (int n : {8, 9, 10}) {
     std::vector<uint64_t> listed(static_cast<size_t>(n + 1));
     SearchSettings settings;
-    settings.size = n;
+    settings.side = n;
     settings.symmetry = false;
     SearchTasks visit(settings);
     CoveringTally unused(n);

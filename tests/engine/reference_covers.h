@@ -12,10 +12,10 @@
 #include "notation/board_notation.h"
 
 struct ReferenceCovers {
-  int size;
-  std::vector<std::vector<int>> coverings;  // each sorted; squares row * size + column
+  int side;
+  std::vector<std::vector<int>> coverings;  // each sorted; squares row * side + column
 
-  explicit ReferenceCovers(int n) : size(n) {
+  explicit ReferenceCovers(int n) : side(n) {
     std::vector<int> queens;
     Walk(0, queens);
   }
@@ -25,14 +25,14 @@ struct ReferenceCovers {
   }
 
   std::vector<uint64_t> bySize() const {
-    std::vector<uint64_t> counts(static_cast<size_t>(size + 1));
+    std::vector<uint64_t> counts(static_cast<size_t>(side + 1));
     for (const auto& c : coverings) ++counts[c.size()];
     return counts;
   }
 
   // Classes of coverings that a rotation or reflection maps onto each other.
   std::vector<uint64_t> distinctBySize() const {
-    const BoardSymmetry symmetry(size);
+    const BoardSymmetry symmetry(side);
     std::vector<std::vector<int>> firsts;
     for (const auto& c : coverings) {
       std::vector<int> least = c;
@@ -46,21 +46,21 @@ struct ReferenceCovers {
     }
     std::sort(firsts.begin(), firsts.end());
     firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
-    std::vector<uint64_t> counts(static_cast<size_t>(size + 1));
+    std::vector<uint64_t> counts(static_cast<size_t>(side + 1));
     for (const auto& c : firsts) ++counts[c.size()];
     return counts;
   }
 
  private:
   void Walk(int square, std::vector<int>& queens) {
-    if (square == size * size) {
-      for (int s = 0; s < size * size; ++s)
-        if (std::none_of(queens.begin(), queens.end(), [&](int q) { return q == s || Attack(q, s, size); })) return;
+    if (square == side * side) {
+      for (int s = 0; s < side * side; ++s)
+        if (std::none_of(queens.begin(), queens.end(), [&](int q) { return q == s || Attack(q, s, side); })) return;
       coverings.push_back(queens);
       return;
     }
     Walk(square + 1, queens);
-    if (std::none_of(queens.begin(), queens.end(), [&](int q) { return Attack(q, square, size); })) {
+    if (std::none_of(queens.begin(), queens.end(), [&](int q) { return Attack(q, square, side); })) {
       queens.push_back(square);
       Walk(square + 1, queens);
       queens.pop_back();

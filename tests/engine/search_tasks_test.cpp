@@ -29,9 +29,9 @@ std::vector<uint64_t> Coverings(const CoveringTally& tally) {
   return c.value_or(std::vector<uint64_t>{});
 }
 
-SearchSettings Board(int size, bool symmetry = true, int maxQueens = 0) {
+SearchSettings Board(int side, bool symmetry = true, int maxQueens = 0) {
   SearchSettings s;
-  s.size = size;
+  s.side = side;
   s.symmetry = symmetry;
   s.maxQueens = maxQueens;
   return s;
@@ -155,7 +155,7 @@ TEST(SearchTasks, AStopEndsATaskFromInside) {
   std::atomic<bool> stop{true};
   for (int limit : {0, 14}) {
     SearchSettings settings;
-    settings.size = 26;
+    settings.side = 26;
     settings.maxQueens = limit;
     settings.symmetry = false;
     settings.targetTasks = 1;
@@ -176,9 +176,9 @@ TEST(SearchTasks, RefusesWhatIsOutOfRangeWithAnErrorNotAnAbort) {
     SearchRunOptions run;
     std::string message;
   };
-  const auto settings = [](int size, int maxQueens, size_t targetTasks = 4096) {
+  const auto settings = [](int side, int maxQueens, size_t targetTasks = 4096) {
     SearchSettings s;
-    s.size = size;
+    s.side = side;
     s.maxQueens = maxQueens;
     s.targetTasks = targetTasks;
     return s;
