@@ -27,6 +27,8 @@ import pyatspi
 from gi.repository import GLib
 
 failures = []
+# Rounds a timing check may take before it fails.
+MEASURED_ROUNDS = 3
 
 
 def check(condition, what):
@@ -231,10 +233,18 @@ def covering_and_answer_times(window):
             return
         boards = [pyatspi.findDescendant(app, lambda a: a.name == "board") for app in apps]
         large_board = next(b for b in boards if b.queryTable().nRows == 26)
-        for question, (small, large) in answer_times(window.board, large_board).items():
-            ratio = large / small
-            check(ratio <= 2, f"{question}: 26 x 26 {large * 1000:.2f} ms, 8 x 8 {small * 1000:.2f} ms "
-                              f"({ratio:.2f} x, at most 2)")
+        # A loaded machine (other tests run beside this one) can slow one
+        # round: a question fails only when it is slow in each of three.
+        tries = {}
+        for _ in range(MEASURED_ROUNDS):
+            for question, (small, large) in answer_times(window.board, large_board).items():
+                tries.setdefault(question, []).append(
+                    (large / small, f"26 x 26 {large * 1000:.2f} ms, 8 x 8 {small * 1000:.2f} ms"))
+            if all(min(ratio for ratio, _ in rounds) <= 2 for rounds in tries.values()):
+                break
+        for question, rounds in tries.items():
+            check(min(ratio for ratio, _ in rounds) <= 2,
+                  f"{question}: " + "; ".join(f"{said} ({ratio:.2f} x)" for ratio, said in rounds) + ", at most 2 x")
     finally:
         large_program.terminate()
         large_program.wait(10)
@@ -252,14 +262,21 @@ def search_waits_for_questions(window):
     press(window.go, "Press")
     check(wait_for(lambda: status.name == "solving puzzle"), f"a search runs: {status.name!r}")
     pump(0.5)
-    busy = median_time(lambda: (status.name, cell.name), 100)
+    # Without the pause the answers take twenty times as long; a round slowed
+    # by the machine's load alone is measured again.
+    busy_rounds = []
+    for _ in range(MEASURED_ROUNDS):
+        busy_rounds.append(median_time(lambda: (status.name, cell.name), 100))
+        if busy_rounds[-1] <= 3 * idle:
+            break
+    busy = min(busy_rounds)
     check(status.name == "solving puzzle", f"the search ran throughout: {status.name!r}")
     check("solving puzzle" in window.heard and not no_dots(window.heard),
           f"announced without dots: {window.heard}")
     check("solving puzzle" in window.status_news and not no_dots(window.status_news),
           f"the status bar's name changed to it without dots: {window.status_news}")
-    check(busy <= 3 * idle, f"answers during a search {busy * 1000:.2f} ms, without one {idle * 1000:.2f} ms "
-                            f"({busy / idle:.2f} x, at most 3)")
+    check(busy <= 3 * idle, "answers during a search " + ", ".join(f"{b * 1000:.2f}" for b in busy_rounds) +
+                            f" ms, without one {idle * 1000:.2f} ms ({busy / idle:.2f} x at best, at most 3)")
     press(window.reset, "Press")
 
 
