@@ -57,11 +57,17 @@ void BM_FastPaceDrawn(benchmark::State& state) {
   auto* go = window.findChild<QPushButton*>(QStringLiteral("goButton"));
   reset->click();
   long long steps = 0;
-  // The time from each GO to the search's stop: the rate in it is the
-  // search's own speed, without what the window does once per covering
-  // between stop and the next GO (status line, announcements, redrawing).
+  // The time from each GO to the end of the slice that stopped its search:
+  // the rate in it is the search's own speed in the window, without what
+  // the window does once a covering between then and the next GO (drawing
+  // the board and the lines that changed, telling readers).
   qint64 searchingNs = 0;
   QElapsedTimer sinceGo;
+  QObject::connect(&window, &MainWindow::sliceFinished, &window, [&] {
+    if (window.isSearching() || !sinceGo.isValid()) return;
+    searchingNs += sinceGo.nsecsElapsed();
+    sinceGo.invalidate();
+  });
   for (auto _ : state) {
     QElapsedTimer tenth;
     tenth.start();
