@@ -3,7 +3,8 @@
 // GO's search at the fast pace: steps a second in the window (drawn, a frame
 // at a time, through the event loop) against the same game headless. The
 // searches run long: every covering of 8 × 8 with up to 8 queens, GO after
-// GO, starting again at the end; 26 × 26 with 11 queens.
+// GO, starting again at the end; 26 × 26 with 11 queens. Drawn, also the
+// rate from GO to stop alone (steps_while_searching).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -56,21 +57,36 @@ void BM_FastPaceDrawn(benchmark::State& state) {
   auto* go = window.findChild<QPushButton*>(QStringLiteral("goButton"));
   reset->click();
   long long steps = 0;
+  // The time from each GO to the end of the slice that stopped its search:
+  // the rate in it is the search's own speed in the window, without what
+  // the window does once a covering between then and the next GO (drawing
+  // the board and the lines that changed, telling readers).
+  qint64 searchingNs = 0;
+  QElapsedTimer sinceGo;
+  QObject::connect(&window, &MainWindow::sliceFinished, &window, [&] {
+    if (window.isSearching() || !sinceGo.isValid()) return;
+    searchingNs += sinceGo.nsecsElapsed();
+    sinceGo.invalidate();
+  });
   for (auto _ : state) {
     QElapsedTimer tenth;
     tenth.start();
     while (tenth.elapsed() < 100) {
       if (!window.isSearching()) {
+        if (sinceGo.isValid()) searchingNs += sinceGo.nsecsElapsed();
         if (window.search().state() == CoverSearch::State::Exhausted) {
           steps += window.search().stepsTaken();
           reset->click();
         }
+        sinceGo.start();
         go->click();
       }
       QApplication::processEvents();
     }
   }
+  if (window.isSearching()) searchingNs += sinceGo.nsecsElapsed();
   steps += window.search().stepsTaken();
+  state.counters["steps_while_searching"] = static_cast<double>(steps) / (static_cast<double>(searchingNs) * 1e-9);
   reset->click();
   window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Normal));
   state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);

@@ -14,6 +14,20 @@
 
 namespace {
 
+// How many queens deep the cut tries out placements before it gives up
+// proving that none covers (two queens left are always tried to the end).
+// Up to 19 × 19, two levels: four queens left are tried to the end, and
+// five are tried one level and then bounded; this ends the many placements
+// that the bounds let through but that no further queens complete (on
+// 17 × 17 and 18 × 18, half of the steps had four or five queens left and
+// none of them led further), at a few milliseconds a step at most. On
+// larger boards such a try can take longer than a frame: one level, with
+// three queens left only.
+int TryLevels(int side, int queensLeft) {
+  if (side <= 19) return 2;
+  return queensLeft <= 3 ? 1 : 0;
+}
+
 // For every square, the squares a queen on it sees: its four lines (which
 // hold the square itself).
 struct Reach {
@@ -137,9 +151,14 @@ bool TwoQueensCover(const SquareBits& uncovered, std::size_t words, const std::v
       found = true;
       return;
     }
+    // The other queen sees every square left, the first and the last among them.
+    std::size_t lastWord = words - 1;
+    while (left[lastWord] == 0) --lastWord;
+    const std::size_t last = lastWord * 64 + 63 - static_cast<std::size_t>(std::countl_zero(left[lastWord]));
     const SquareBits& alsoSee = reach[static_cast<std::size_t>(next)];
+    const SquareBits& seesLast = reach[last];
     SquareBits secondQueens{};
-    for (std::size_t w = 0; w < words; ++w) secondQueens[w] = left[w] & candidates[w] & alsoSee[w];
+    for (std::size_t w = 0; w < words; ++w) secondQueens[w] = left[w] & candidates[w] & alsoSee[w] & seesLast[w];
     ForEachSquare(secondQueens, words, [&](std::size_t other) {
       if (found) return;
       const SquareBits& otherSees = reach[other];
@@ -152,8 +171,9 @@ bool TwoQueensCover(const SquareBits& uncovered, std::size_t words, const std::v
 }
 
 // Whether at most queensLeft queens on candidates (uncovered squares at
-// index from or later) might cover every uncovered square.
-bool MightCover(const SquareBits& uncovered, int side, int from, int queensLeft) {
+// index from or later) might cover every uncovered square; with levels > 0
+// tried out that many queens deep (TryLevels).
+bool MightCover(const SquareBits& uncovered, int side, int from, int queensLeft, int levels) {
   const auto words = static_cast<std::size_t>((side * side + 63) / 64);
   const auto& reach = ReachOf(side);
   const LineMasks& masks = LineMasksFor(side);
@@ -254,10 +274,10 @@ bool MightCover(const SquareBits& uncovered, int side, int from, int queensLeft)
     if (!enough) return false;
   }
 
-  // Three queens left: try them out, which costs less than the steps it
-  // saves. One of them covers the square with the fewest possible queens.
-  // With more, trying out takes longer than a frame on large boards.
-  if (queensLeft > 3) return true;
+  // Try them out, which costs less than the steps it saves: any covering
+  // has a queen that covers the square with the fewest possible queens, and
+  // its other queens, on squares that queen leaves free, cover the rest.
+  if (levels <= 0) return true;
   SquareBits firstQueens{};
   const SquareBits& pivot = reach[order[0]];
   for (std::size_t v = 0; v < words; ++v) firstQueens[v] = candidates[v] & pivot[v];
@@ -266,7 +286,7 @@ bool MightCover(const SquareBits& uncovered, int side, int from, int queensLeft)
     if (found) return;
     SquareBits left{};
     for (std::size_t v = 0; v < words; ++v) left[v] = uncovered[v] & ~reach[queen][v];
-    found = MightCover(left, side, from, queensLeft - 1);
+    found = MightCover(left, side, from, queensLeft - 1, levels - 1);
   });
   return found;
 }
@@ -276,7 +296,7 @@ bool MightCover(const SquareBits& uncovered, int side, int from, int queensLeft)
 bool MightStillCover(const Board& board, int from, int queensLeft) {
   SquareBits uncovered{};
   for (std::size_t w = 0; w < board.wordCount(); ++w) uncovered[w] = board.freeWord(w);
-  return MightCover(uncovered, board.side(), from, queensLeft);
+  return MightCover(uncovered, board.side(), from, queensLeft, TryLevels(board.side(), queensLeft));
 }
 
 bool MightCoverWithQueenOn(const Board& board, int square, int queensLeft) {
@@ -291,5 +311,5 @@ bool MightCoverWithQueenOn(const Board& board, int square, int queensLeft) {
   }
   if (covered) return true;
   if (queensLeft <= 1) return false;
-  return MightCover(left, board.side(), square + 1, queensLeft - 1);
+  return MightCover(left, board.side(), square + 1, queensLeft - 1, TryLevels(board.side(), queensLeft - 1));
 }

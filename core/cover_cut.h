@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The tests by which the cut search skips placements that cannot lead to a
 // covering: lower bounds on the queens still needed, worked out a word of
-// squares at a time, and with three queens or fewer left, a try.
+// squares at a time, and with few queens left, a try.
 #pragma once
 
 #include "core/board.h"
@@ -18,7 +18,8 @@
 //  - the best queen of each of queensLeft rows (or columns) together see
 //    fewer squares than are uncovered, or queensLeft lines of each kind hold
 //    fewer;
-//  - with three queens or fewer left, no choice of them covers the board.
+//  - with three queens or fewer left (four up to 19 × 19), no choice of them
+//    covers the board.
 // False for a `from` is false for every later `from` on the same board,
 // except where the greedy pick happens to differ.
 bool MightStillCover(const Board& board, int from, int queensLeft);

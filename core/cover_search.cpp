@@ -20,6 +20,7 @@ void CoverSearch::restart(int maxQueens) {
   maxQueens_ = std::clamp(maxQueens, 1, board_.maxQueens());
   state_ = State::Fresh;
   resumeAfter_.reset();
+  placementTested_ = false;
   stepsTaken_ = 0;
 }
 
@@ -44,14 +45,24 @@ int CoverSearch::runSteps(int most) {
   for (int step = 1; step <= most; ++step) {
     ++stepsTaken_;
     // A full board of queens: take the last one up to try the squares after it.
-    if (board_.queenCount() == maxQueens_ && at) board_.removeQueen(*at);
+    if (board_.queenCount() == maxQueens_ && at) {
+      board_.removeQueen(*at);
+      placementTested_ = false;
+    }
     auto next = FindFreeSquare(board_, at);
-    // The cut treats a square from which no covering can follow as the end of the row.
+    // The cut treats a square from which no covering can follow as the end of
+    // the row. Right after a placement the cut let through, MightStillCover
+    // would ask again what MightCoverWithQueenOn has just answered (the same
+    // free squares, from the square after that queen).
+    bool tested = false;
     if (next && cut_) {
       const int queensLeft = maxQueens_ - board_.queenCount();
-      if (!MightStillCover(board_, next->index(), queensLeft)) next.reset();
+      const bool justTested = placementTested_ && at && board_.queenCount() > 0 && board_.placedQueens().back() == *at;
+      if (!justTested && !MightStillCover(board_, next->index(), queensLeft)) next.reset();
       while (next && !MightCoverWithQueenOn(board_, next->index(), queensLeft)) next = FindFreeSquare(board_, next);
+      tested = next.has_value();
     }
+    placementTested_ = tested;
     if (next) {
       at = next;
       board_.placeQueen(*at);
@@ -81,5 +92,6 @@ HandMove CoverSearch::playByHand(Square square) {
   else
     board_.placeQueen(square);
   if (state_ == State::Paused || state_ == State::Solved) state_ = State::Fresh;
+  placementTested_ = false;
   return before.hasQueen ? HandMove::Removed : HandMove::Placed;
 }

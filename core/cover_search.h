@@ -80,5 +80,6 @@ class CoverSearch {
   int maxQueens_ = 1;
   std::optional<Square> resumeAfter_;  // where a paused search goes on
   bool cut_ = false;
+  bool placementTested_ = false;  // the queen put down last passed MightCoverWithQueenOn
   long long stepsTaken_ = 0;
 };

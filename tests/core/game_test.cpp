@@ -263,12 +263,12 @@ TEST(Game, ThePaceSetsTheStepsOfASliceAndTheStepKeyRunsOne) {
   } rows[] = {
       // The slices: one step, 99 steps, 256 steps. Away from the normal pace
       // the cut search runs, which proves 8 × 8 short of 4 queens in a step:
-      // 12 × 12 short of 6 takes it 1,933.
-      {"side 12 count 6 solve pace step go slice slice", 2, true, State::Paused, Message::Solving},
+      // 14 × 14 short of 7 takes it 3,067.
+      {"side 14 count 7 solve pace step go slice slice", 2, true, State::Paused, Message::Solving},
       {"count 4 solve go slice slice", 198, true, State::Paused, Message::Solving},
-      {"side 12 count 6 solve pace fast go slice", Game::FastSliceSteps, true, State::Paused, Message::Solving},
+      {"side 14 count 7 solve pace fast go slice", Game::FastSliceSteps, true, State::Paused, Message::Solving},
       // The pace changes during a search from its next slice on.
-      {"side 12 count 6 solve pace step go slice pace normal slice", 100, true, State::Paused, Message::Solving},
+      {"side 14 count 7 solve pace step go slice pace normal slice", 100, true, State::Paused, Message::Solving},
       // The plain search on 8 × 8 at the normal pace: its steps to the end stay.
       {"count 4 solve go run", 57913, false, State::Exhausted, Message::NoSolution},
       // The step key: one step without a running search, which then waits there.
@@ -277,9 +277,9 @@ TEST(Game, ThePaceSetsTheStepsOfASliceAndTheStepKeyRunsOne) {
       {"count 5 solve step step step step step", 5, false, State::Solved, Message::Solved},
       {"count 5 solve step step step step step step", 6, false, State::Paused, Message::Solving},
       // One more step at the step pace; none at the others while a search runs.
-      {"side 12 count 6 solve pace step go slice step", 2, true, State::Paused, Message::Solving},
+      {"side 14 count 7 solve pace step go slice step", 2, true, State::Paused, Message::Solving},
       {"count 4 solve go slice step", 99, true, State::Paused, Message::Solving},
-      {"side 12 count 6 solve pace fast go slice step", Game::FastSliceSteps, true, State::Paused, Message::Solving},
+      {"side 14 count 7 solve pace fast go slice step", Game::FastSliceSteps, true, State::Paused, Message::Solving},
       // Not in try mode; after the search ran out, reset first.
       {"count 4 step", 0, false, State::Fresh, Message::Welcome},
       {"count 1 solve go run step", 65, false, State::Exhausted, Message::ResetFirst},

@@ -17,7 +17,7 @@ TEST(SearchEstimate, IsWithinAFactorOfThreeOfTheStepsLeft) {
     // The cut search proves the fewest queens less one short of covering in
     // a step or two up to 11 × 11: it is measured past the coverings with
     // one queen more there.
-  } rows[] = {{8, 4, false}, {8, 5, true}, {10, 6, true}, {11, 6, true}, {12, 6, true}, {9, 4, false}};
+  } rows[] = {{8, 4, false}, {8, 5, true}, {10, 6, true}, {11, 6, true}, {12, 7, true}, {9, 4, false}};
   for (const Row& row : rows) {
     // The steps of the whole search, run once to its end past every covering.
     Board board(row.side);
