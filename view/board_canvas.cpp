@@ -14,6 +14,7 @@ BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side, qreal zoom)
       side_(side),
       squareSize_(squareSizeFor(side)),
       deviceEdges_(deviceEdgesFor(scale_, boardSizeFor(side))),
+      pixelSpans_(pixelSpansFor(deviceEdges_, side, squareSize_)),
       pixels_(device(boardSizeFor(side))),
       image_(pixels_, pixels_, QImage::Format_RGB32),
       queenSprite_(queenSprite.convertToFormat(QImage::Format_ARGB32)) {
@@ -50,6 +51,19 @@ std::vector<int> BoardCanvas::deviceEdgesFor(qreal scale, int boardSize) {
   std::vector<int> edges(static_cast<std::size_t>(boardSize) + 2);
   for (std::size_t v = 0; v < edges.size(); ++v) edges[v] = static_cast<int>(static_cast<qreal>(v) * scale + 1e-6);
   return edges;
+}
+
+std::vector<BoardCanvas::Span> BoardCanvas::pixelSpansFor(const std::vector<int>& edges, int side, int squareSize) {
+  std::vector<Span> spans(static_cast<std::size_t>(side * squareSize));
+  for (int start = 0; start < side * squareSize; start += squareSize) {
+    const int squareEnd = edges[static_cast<std::size_t>(start + squareSize)];
+    for (int v = start; v < start + squareSize; ++v) {
+      const int first = edges[static_cast<std::size_t>(v)];
+      const int end = std::min(squareEnd, std::max(edges[static_cast<std::size_t>(v) + 1], first + 1));
+      spans[static_cast<std::size_t>(v)] = {first, std::max(first, end)};
+    }
+  }
+  return spans;
 }
 
 int BoardCanvas::boardSize() const { return qRound(boardSizeFor(side_) * zoom_); }
@@ -180,26 +194,20 @@ void BoardCanvas::paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb col
   if (along.coveredAlong(Line::Column)) fill(pixels, x + middle, y, x + middle + 1, y + size, color, clip);
   const bool rising = along.coveredAlong(Line::Rising), falling = along.coveredAlong(Line::Falling);
   if (!rising && !falling) return;
-  // The diagonals, a pixel of the board at zoom 1 at a time, as fill() would
-  // draw it; all that the loops read held in locals, which the pixels'
-  // stores cannot change.
-  const int* const columns = deviceEdges_.data() + x;
-  const int* const rows = deviceEdges_.data() + y;
+  // The diagonals, a pixel of the board at zoom 1 at a time, as fill()
+  // would draw it inside the square (clip is the square's own pixels): the
+  // pixels' spans looked up, and what the loops read held in locals, which
+  // the pixels' stores cannot change.
+  const Span* const columns = pixelSpans_.data() + x;
+  const Span* const rows = pixelSpans_.data() + y;
   const int stride = stride_;
-  const int clipLeft = clip.left(), clipRight = clip.right() + 1;
-  const int clipTop = clip.top(), clipBottom = clip.bottom() + 1;
   const auto block = [&](int i, int j) {
-    const int left = std::max(clipLeft, columns[i]);
-    const int right = std::min(clipRight, std::max(columns[i + 1], columns[i] + 1));
-    const int top = std::max(clipTop, rows[j]);
-    const int bottom = std::min(clipBottom, std::max(rows[j + 1], rows[j] + 1));
-    for (int v = top; v < bottom; ++v) {
-      QRgb* const line = pixels + v * stride;
-      for (int u = left; u < right; ++u) line[u] = color;
-    }
+    const Span across = columns[i], down = rows[j];
+    for (QRgb* line = pixels + down.first * stride; line < pixels + down.end * stride; line += stride)
+      for (int u = across.first; u < across.end; ++u) line[u] = color;
   };
   for (int i = 0; i < size; ++i) {
-    if (rising) block(i, size - i);
+    if (rising && i > 0) block(i, size - i);  // at i = 0 on the square below
     if (falling) block(i, i);
   }
 }

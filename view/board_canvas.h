@@ -66,6 +66,12 @@ class BoardCanvas {
   // device(v) for every v, worked out once: the drawing looks each one up
   // many times a square.
   static std::vector<int> deviceEdgesFor(qreal scale, int boardSize);
+  // The device pixels [first, end) of pixel v of the board at zoom 1, at
+  // least one, cut off at the end of v's square.
+  struct Span {
+    int first, end;
+  };
+  static std::vector<Span> pixelSpansFor(const std::vector<int>& edges, int side, int squareSize);
   // The column (or row) whose device pixels hold device pixel d.
   int lineAt(int d) const;
   // Fills rectangle [x0, x1) x [y0, y1) of the board at zoom 1, clipped to
@@ -86,6 +92,7 @@ class BoardCanvas {
   int side_;        // squares each way
   int squareSize_;  // pixels of a square each way at zoom 1
   std::vector<int> deviceEdges_;
+  std::vector<Span> pixelSpans_;
   int pixels_;      // the buffer's width and height in device pixels
   int stride_;      // pixels from one line of the buffer to the next
   QImage image_;

@@ -164,11 +164,18 @@ void BoardView::followPixelRatio() {
   canvas_ = makeCanvas();
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* event) {
   followPixelRatio();
   pendingSquares_ = 0;
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), canvas_.image());  // clipped to the region that needs it
+  // The squares that changed, a rectangle at a time: the whole buffer drawn
+  // through the region would be copied in one large operation, which the
+  // painter splits among threads at a cost that outweighs the copy.
+  for (const QRect& changed : event->region()) {
+    painter.setClipRect(changed);
+    painter.drawImage(QPoint(0, 0), canvas_.image());
+  }
+  painter.setClipping(false);
   // Over the buffer, never into it: without focus the board is the buffer alone.
   if (hasFocus())
     DrawCursor(painter, canvas_.squareRect(cursor_), palette().color(QPalette::Active, QPalette::Highlight),
