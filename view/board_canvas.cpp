@@ -91,14 +91,33 @@ std::optional<Square> BoardCanvas::squareAt(QPointF point) const {
   return Square::tryAt(lineAt(qFloor(x)), lineAt(qFloor(y)), side_);
 }
 
+// The lines from first up to end, stride pixels apart, width pixels each:
+// most are a line's 1 to 3 device pixels across, where a call of std::fill
+// costs more than the pixels.
+static inline void fillBlock(QRgb* first, QRgb* end, int stride, int width, QRgb color) {
+  if (width <= 0) return;
+  switch (width) {
+    case 1:
+      for (QRgb* line = first; line < end; line += stride) line[0] = color;
+      return;
+    case 2:
+      for (QRgb* line = first; line < end; line += stride) line[0] = line[1] = color;
+      return;
+    case 3:
+      for (QRgb* line = first; line < end; line += stride) line[0] = line[1] = line[2] = color;
+      return;
+    default:
+      for (QRgb* line = first; line < end; line += stride) std::fill(line, line + width, color);
+  }
+}
+
 void BoardCanvas::fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color, const QRect& clip) const {
   const int left = std::max(clip.left(), device(x0));
   const int right = std::min(clip.right() + 1, std::max(device(x1), device(x0) + 1));
   const int top = std::max(clip.top(), device(y0));
   const int bottom = std::min(clip.bottom() + 1, std::max(device(y1), device(y0) + 1));
   const int stride = stride_;  // a local: the pixels' stores cannot change it
-  for (QRgb* line = pixels + top * stride; line < pixels + bottom * stride; line += stride)
-    std::fill(line + left, line + right, color);
+  fillBlock(pixels + top * stride + left, pixels + bottom * stride + left, stride, right - left, color);
 }
 
 void BoardCanvas::paintSquare(const Board& board, Square square) {
@@ -203,8 +222,8 @@ void BoardCanvas::paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb col
   const int stride = stride_;
   const auto block = [&](int i, int j) {
     const Span across = columns[i], down = rows[j];
-    for (QRgb* line = pixels + down.first * stride; line < pixels + down.end * stride; line += stride)
-      for (int u = across.first; u < across.end; ++u) line[u] = color;
+    fillBlock(pixels + down.first * stride + across.first, pixels + down.end * stride + across.first, stride,
+              across.end - across.first, color);
   };
   for (int i = 0; i < size; ++i) {
     if (rising && i > 0) block(i, size - i);  // at i = 0 on the square below
