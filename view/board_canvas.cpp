@@ -29,7 +29,8 @@ BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side, qreal zoom)
       }
       int end = i;
       while (end < queenSprite_.width() && qAlpha(line[end]) != 0) ++end;
-      queenRuns_.push_back({j, i, end - i});
+      queenRuns_.push_back({j, i, end - i, static_cast<int>(queenPixels_.size())});
+      queenPixels_.insert(queenPixels_.end(), line + i, line + end);
       i = end;
     }
   }
@@ -169,7 +170,7 @@ void BoardCanvas::paintQueen(QRgb* pixels, int x, int y, const QRgb* erase) cons
   const int stride = stride_;
   for (const SpriteRun& run : queenRuns_) {
     if (top + run.row >= pixels_) break;
-    const auto* src = reinterpret_cast<const QRgb*>(queenSprite_.constScanLine(run.row)) + run.first;
+    const QRgb* const src = queenPixels_.data() + run.offset;
     const int count = std::min(run.count, pixels_ - (left + run.first));
     if (count <= 0) continue;
     QRgb* const target = pixels + (top + run.row) * stride + left + run.first;

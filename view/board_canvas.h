@@ -99,8 +99,10 @@ class BoardCanvas {
   QImage queenSprite_;
   struct SpriteRun {
     int row, first, count;  // count drawn pixels from (first, row) of the sprite
+    int offset;             // where they start in queenPixels_
   };
   std::vector<SpriteRun> queenRuns_;
+  std::vector<QRgb> queenPixels_;  // the runs' pixels, one after another
   bool queenInside_ = true;  // the sprite fits in every square
   std::array<SquareState, MaxSquareCount> painted_{};  // each square's state as last drawn
   std::bitset<MaxSquareCount> paintedOnce_;           // squares drawn since the buffer was made
