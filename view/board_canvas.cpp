@@ -35,15 +35,16 @@ BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side, qreal zoom)
     }
   }
   stride_ = static_cast<int>(image_.bytesPerLine() / sizeof(QRgb));
-  // Where the sprite reaches the square's top-left pixel, which the square
-  // above's rising line ends on, or onto the squares beside it, which a
-  // queen taken up must not wipe, the board draws its queens' squares whole.
+  // A queen put down or taken up redraws its own pixels only, which is the
+  // same picture because the queen (5/6 of the square) stands clear of the
+  // square's edges and of its top-left pixel, where the square above's
+  // rising line ends.
   for (int column = 0; column < side; ++column) {
     const int start = device(column * squareSize_);
     const int squareWidth = device((column + 1) * squareSize_) - start;
-    const int corner = device(column * squareSize_ + 1) - start;
-    if ((squareWidth - queenSprite_.width()) / 2 < corner || (squareWidth - queenSprite_.height()) / 2 < corner)
-      queenInside_ = false;
+    Q_ASSERT((squareWidth - std::max(queenSprite_.width(), queenSprite_.height())) / 2 >=
+             device(column * squareSize_ + 1) - start);
+    Q_UNUSED(squareWidth);
   }
   image_.fill(BoardColors::squareColors[0]);
 }
@@ -128,7 +129,7 @@ void BoardCanvas::paintSquare(const Board& board, Square square) {
   // queen down or take it up: only the pixels that change are redrawn, to
   // the same picture as a whole square drawn afresh, at a cost that grows
   // with the lines' length and the queen's pixels, not the square's area.
-  if (!paintedOnce_.test(index) || !queenInside_) {
+  if (!paintedOnce_.test(index)) {
     paintSquareFully(board, square);
     return;
   }

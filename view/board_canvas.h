@@ -103,7 +103,6 @@ class BoardCanvas {
   };
   std::vector<SpriteRun> queenRuns_;
   std::vector<QRgb> queenPixels_;  // the runs' pixels, one after another
-  bool queenInside_ = true;  // the sprite fits in every square
   std::array<SquareState, MaxSquareCount> painted_{};  // each square's state as last drawn
   std::bitset<MaxSquareCount> paintedOnce_;           // squares drawn since the buffer was made
 };
