@@ -4,7 +4,6 @@
 
 #include <QtMath>
 #include <algorithm>
-#include <array>
 
 #include "view/board_colors.h"
 
@@ -14,6 +13,8 @@ BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side, qreal zoom)
       scale_(ratio * zoom),
       side_(side),
       squareSize_(squareSizeFor(side)),
+      deviceEdges_(deviceEdgesFor(scale_, boardSizeFor(side))),
+      pixelSpans_(pixelSpansFor(deviceEdges_, side, squareSize_)),
       pixels_(device(boardSizeFor(side))),
       image_(pixels_, pixels_, QImage::Format_RGB32),
       queenSprite_(queenSprite.convertToFormat(QImage::Format_ARGB32)) {
@@ -28,12 +29,43 @@ BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side, qreal zoom)
       }
       int end = i;
       while (end < queenSprite_.width() && qAlpha(line[end]) != 0) ++end;
-      queenRuns_.push_back({j, i, end - i});
+      queenRuns_.push_back({j, i, end - i, static_cast<int>(queenPixels_.size())});
+      queenPixels_.insert(queenPixels_.end(), line + i, line + end);
       i = end;
     }
   }
   stride_ = static_cast<int>(image_.bytesPerLine() / sizeof(QRgb));
+  // A queen put down or taken up redraws its own pixels only, which is the
+  // same picture because the queen (5/6 of the square) stands clear of the
+  // square's edges and of its top-left pixel, where the square above's
+  // rising line ends.
+  for (int column = 0; column < side; ++column) {
+    const int start = device(column * squareSize_);
+    const int squareWidth = device((column + 1) * squareSize_) - start;
+    Q_ASSERT((squareWidth - std::max(queenSprite_.width(), queenSprite_.height())) / 2 >=
+             device(column * squareSize_ + 1) - start);
+    Q_UNUSED(squareWidth);
+  }
   image_.fill(BoardColors::squareColors[0]);
+}
+
+std::vector<int> BoardCanvas::deviceEdgesFor(qreal scale, int boardSize) {
+  std::vector<int> edges(static_cast<std::size_t>(boardSize) + 2);
+  for (std::size_t v = 0; v < edges.size(); ++v) edges[v] = static_cast<int>(static_cast<qreal>(v) * scale + 1e-6);
+  return edges;
+}
+
+std::vector<BoardCanvas::Span> BoardCanvas::pixelSpansFor(const std::vector<int>& edges, int side, int squareSize) {
+  std::vector<Span> spans(static_cast<std::size_t>(side * squareSize));
+  for (int start = 0; start < side * squareSize; start += squareSize) {
+    const int squareEnd = edges[static_cast<std::size_t>(start + squareSize)];
+    for (int v = start; v < start + squareSize; ++v) {
+      const int first = edges[static_cast<std::size_t>(v)];
+      const int end = std::min(squareEnd, std::max(edges[static_cast<std::size_t>(v) + 1], first + 1));
+      spans[static_cast<std::size_t>(v)] = {first, std::max(first, end)};
+    }
+  }
+  return spans;
 }
 
 int BoardCanvas::boardSize() const { return qRound(boardSizeFor(side_) * zoom_); }
@@ -61,21 +93,43 @@ std::optional<Square> BoardCanvas::squareAt(QPointF point) const {
   return Square::tryAt(lineAt(qFloor(x)), lineAt(qFloor(y)), side_);
 }
 
+// The lines from first up to end, stride pixels apart, width pixels each:
+// most are a line's 1 to 3 device pixels across, where a call of std::fill
+// costs more than the pixels.
+static inline void fillBlock(QRgb* first, QRgb* end, int stride, int width, QRgb color) {
+  if (width <= 0) return;
+  switch (width) {
+    case 1:
+      for (QRgb* line = first; line < end; line += stride) line[0] = color;
+      return;
+    case 2:
+      for (QRgb* line = first; line < end; line += stride) line[0] = line[1] = color;
+      return;
+    case 3:
+      for (QRgb* line = first; line < end; line += stride) line[0] = line[1] = line[2] = color;
+      return;
+    default:
+      for (QRgb* line = first; line < end; line += stride) std::fill(line, line + width, color);
+  }
+}
+
 void BoardCanvas::fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color, const QRect& clip) const {
   const int left = std::max(clip.left(), device(x0));
   const int right = std::min(clip.right() + 1, std::max(device(x1), device(x0) + 1));
   const int top = std::max(clip.top(), device(y0));
   const int bottom = std::min(clip.bottom() + 1, std::max(device(y1), device(y0) + 1));
-  for (int y = top; y < bottom; ++y) std::fill(pixels + y * stride_ + left, pixels + y * stride_ + right, color);
+  const int stride = stride_;  // a local: the pixels' stores cannot change it
+  fillBlock(pixels + top * stride + left, pixels + bottom * stride + left, stride, right - left, color);
 }
 
 void BoardCanvas::paintSquare(const Board& board, Square square) {
   const auto index = static_cast<std::size_t>(square.index());
   const SquareState state = board.state(square), before = painted_[index];
-  // A square whose lines alone changed (most of a search's steps) has only
-  // its lines' pixels redrawn: the same pixels as a whole square drawn
-  // afresh, at a cost that grows with the square's side, not its area.
-  if (!paintedOnce_.test(index) || state.hasQueen || before.hasQueen) {
+  // Most of a search's steps change a square's lines alone, or put its
+  // queen down or take it up: only the pixels that change are redrawn, to
+  // the same picture as a whole square drawn afresh, at a cost that grows
+  // with the lines' length and the queen's pixels, not the square's area.
+  if (!paintedOnce_.test(index)) {
     paintSquareFully(board, square);
     return;
   }
@@ -86,18 +140,46 @@ void BoardCanvas::paintSquare(const Board& board, Square square) {
   QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
   const QRect own(QPoint(device(x), device(y)), QPoint(device(x + size) - 1, device(y + size) - 1));
   // The lines no longer there, and the top-left pixel, where the square
-  // above's rising line may end, go back to the square's colour; then the
-  // lines added, the falling line through that pixel, and where a line went,
-  // the lines that cross it; and the rising line's first pixel, on the square
-  // below, as a whole square's drawing puts it there again.
+  // above's rising line may end, go back to the square's colour; a queen
+  // taken up leaves the square's colour where it was. A queen put down, or
+  // one that a removed line crossed, is copied in again. Then the lines
+  // added, the falling line through that pixel, and where a line or the
+  // queen went or came, every line; and the rising line's first pixel, on
+  // the square below, as a whole square's drawing puts it there again.
   const auto removed = static_cast<uint8_t>(before.lines & ~state.lines);
   const auto added = static_cast<uint8_t>(state.lines & ~before.lines);
   paintLines(pixels, x, y, removed, background, own);
   fill(pixels, x, y, x + 1, y + 1, background, own);
+  const bool queenChanged = state.hasQueen != before.hasQueen;
+  if (state.hasQueen && (queenChanged || removed != 0)) paintQueen(pixels, x, y, nullptr);
+  if (queenChanged && !state.hasQueen) paintQueen(pixels, x, y, &background);
   const uint8_t falling = LineBits(Line::Falling);
-  const auto drawn = static_cast<uint8_t>(removed != 0 ? state.lines : (added | (state.lines & falling)));
+  const auto drawn =
+      static_cast<uint8_t>(removed != 0 || queenChanged ? state.lines : (added | (state.lines & falling)));
   paintLines(pixels, x, y, drawn, BoardColors::coverLine, own);
   if (state.coveredAlong(Line::Rising)) paintRisingLineStart(pixels, x, y);
+}
+
+void BoardCanvas::paintQueen(QRgb* pixels, int x, int y, const QRgb* erase) const {
+  // The sprite is at device resolution: copied pixel for pixel, in the
+  // middle of the square's device pixels (5 pixels in on 8 x 8 at 100 %).
+  const int size = squareSize_;
+  const int squareLeft = device(x), squareTop = device(y);
+  const int width = queenSprite_.width(), height = queenSprite_.height();
+  const int left = squareLeft + (device(x + size) - squareLeft - width) / 2;
+  const int top = squareTop + (device(y + size) - squareTop - height) / 2;
+  const int stride = stride_;
+  for (const SpriteRun& run : queenRuns_) {
+    if (top + run.row >= pixels_) break;
+    const QRgb* const src = queenPixels_.data() + run.offset;
+    const int count = std::min(run.count, pixels_ - (left + run.first));
+    if (count <= 0) continue;
+    QRgb* const target = pixels + (top + run.row) * stride + left + run.first;
+    if (erase)
+      std::fill(target, target + count, *erase);
+    else
+      std::copy(src, src + count, target);
+  }
 }
 
 void BoardCanvas::paintRisingLineStart(QRgb* pixels, int x, int y) const {
@@ -116,20 +198,7 @@ void BoardCanvas::paintSquareFully(const Board& board, Square square) {
   const QRect buffer(0, 0, pixels_, pixels_);
   fill(pixels, x, y, x + size, y + size, BoardColors::squareColors[(square.column() ^ square.row()) & 1], buffer);
 
-  if (state.hasQueen) {
-    // The sprite is at device resolution: copied pixel for pixel, in the
-    // middle of the square's device pixels (5 pixels in on 8 x 8 at 100 %).
-    const int squareLeft = device(x), squareTop = device(y);
-    const int width = queenSprite_.width(), height = queenSprite_.height();
-    const int left = squareLeft + (device(x + size) - squareLeft - width) / 2;
-    const int top = squareTop + (device(y + size) - squareTop - height) / 2;
-    for (const SpriteRun& run : queenRuns_) {
-      if (top + run.row >= pixels_) break;
-      const auto* src = reinterpret_cast<const QRgb*>(queenSprite_.constScanLine(run.row)) + run.first;
-      const int count = std::min(run.count, pixels_ - (left + run.first));
-      if (count > 0) std::copy(src, src + count, pixels + (top + run.row) * stride_ + left + run.first);
-    }
-  }
+  if (state.hasQueen) paintQueen(pixels, x, y, nullptr);
   // Inside the square, where pixels thinner than a device pixel are widened
   // to one; all but the rising line's first pixel, which lies on the square below.
   const QRect own(QPoint(device(x), device(y)), QPoint(device(x + size) - 1, device(y + size) - 1));
@@ -146,24 +215,20 @@ void BoardCanvas::paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb col
   if (along.coveredAlong(Line::Column)) fill(pixels, x + middle, y, x + middle + 1, y + size, color, clip);
   const bool rising = along.coveredAlong(Line::Rising), falling = along.coveredAlong(Line::Falling);
   if (!rising && !falling) return;
-  // The diagonals, a pixel of the board at zoom 1 at a time: their device
-  // pixels worked out once for the square, as fill() would.
-  std::array<int, MostPixels + 2> columns{}, rows{};
-  for (int i = 0; i <= size + 1; ++i) {
-    columns[static_cast<std::size_t>(i)] = device(x + i);
-    rows[static_cast<std::size_t>(i)] = device(y + i);
-  }
+  // The diagonals, a pixel of the board at zoom 1 at a time, as fill()
+  // would draw it inside the square (clip is the square's own pixels): the
+  // pixels' spans looked up, and what the loops read held in locals, which
+  // the pixels' stores cannot change.
+  const Span* const columns = pixelSpans_.data() + x;
+  const Span* const rows = pixelSpans_.data() + y;
+  const int stride = stride_;
   const auto block = [&](int i, int j) {
-    const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
-    const int left = std::max(clip.left(), columns[a]);
-    const int right = std::min(clip.right() + 1, std::max(columns[a + 1], columns[a] + 1));
-    const int top = std::max(clip.top(), rows[b]);
-    const int bottom = std::min(clip.bottom() + 1, std::max(rows[b + 1], rows[b] + 1));
-    for (int v = top; v < bottom; ++v)
-      for (int u = left; u < right; ++u) pixels[v * stride_ + u] = color;
+    const Span across = columns[i], down = rows[j];
+    fillBlock(pixels + down.first * stride + across.first, pixels + down.end * stride + across.first, stride,
+              across.end - across.first, color);
   };
   for (int i = 0; i < size; ++i) {
-    if (rising) block(i, size - i);
+    if (rising && i > 0) block(i, size - i);  // at i = 0 on the square below
     if (falling) block(i, i);
   }
 }

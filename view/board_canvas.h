@@ -60,8 +60,18 @@ class BoardCanvas {
   std::optional<Square> squareAt(QPointF point) const;
 
  private:
-  // The first device pixel of coordinate v on the board at zoom 1.
-  int device(int v) const { return static_cast<int>(v * scale_ + 1e-6); }
+  // The first device pixel of coordinate v on the board at zoom 1, from 0 to
+  // the board's side and one pixel beyond, where the rising line ends.
+  int device(int v) const { return deviceEdges_[static_cast<std::size_t>(v)]; }
+  // device(v) for every v, worked out once: the drawing looks each one up
+  // many times a square.
+  static std::vector<int> deviceEdgesFor(qreal scale, int boardSize);
+  // The device pixels [first, end) of pixel v of the board at zoom 1, at
+  // least one, cut off at the end of v's square.
+  struct Span {
+    int first, end;
+  };
+  static std::vector<Span> pixelSpansFor(const std::vector<int>& edges, int side, int squareSize);
   // The column (or row) whose device pixels hold device pixel d.
   int lineAt(int d) const;
   // Fills rectangle [x0, x1) x [y0, y1) of the board at zoom 1, clipped to
@@ -70,6 +80,9 @@ class BoardCanvas {
   void fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color, const QRect& clip) const;
   // The lines (LineBits) of the square at (x, y) on the board at zoom 1 in color, clipped to clip.
   void paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb color, const QRect& clip) const;
+  // The queen's sprite in the middle of the square at (x, y); where erase is
+  // given, its drawn pixels in that colour instead.
+  void paintQueen(QRgb* pixels, int x, int y, const QRgb* erase) const;
   // The rising line's first pixel, the top-left one of the square below the square at (x, y).
   void paintRisingLineStart(QRgb* pixels, int x, int y) const;
 
@@ -78,14 +91,18 @@ class BoardCanvas {
   qreal scale_;     // device pixels per pixel of the board at zoom 1
   int side_;        // squares each way
   int squareSize_;  // pixels of a square each way at zoom 1
+  std::vector<int> deviceEdges_;
+  std::vector<Span> pixelSpans_;
   int pixels_;      // the buffer's width and height in device pixels
   int stride_;      // pixels from one line of the buffer to the next
   QImage image_;
   QImage queenSprite_;
   struct SpriteRun {
     int row, first, count;  // count drawn pixels from (first, row) of the sprite
+    int offset;             // where they start in queenPixels_
   };
   std::vector<SpriteRun> queenRuns_;
+  std::vector<QRgb> queenPixels_;  // the runs' pixels, one after another
   std::array<SquareState, MaxSquareCount> painted_{};  // each square's state as last drawn
   std::bitset<MaxSquareCount> paintedOnce_;           // squares drawn since the buffer was made
 };

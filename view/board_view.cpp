@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <utility>
 
 #include "view/board_accessible.h"
@@ -164,11 +165,25 @@ void BoardView::followPixelRatio() {
   canvas_ = makeCanvas();
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* event) {
   followPixelRatio();
   pendingSquares_ = 0;
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), canvas_.image());  // clipped to the region that needs it
+  // The squares that changed, a rectangle at a time: the whole buffer drawn
+  // through the region would be copied in one large operation, which the
+  // painter splits among threads at a cost that outweighs the copy. At a
+  // fractional pixel ratio a rectangle's edges fall inside device pixels,
+  // which a clip would round otherwise than the region is: there the buffer
+  // is drawn through the region whole.
+  if (canvas_.ratio() == std::floor(canvas_.ratio())) {
+    for (const QRect& changed : event->region()) {
+      painter.setClipRect(changed);
+      painter.drawImage(QPoint(0, 0), canvas_.image());
+    }
+    painter.setClipping(false);
+  } else {
+    painter.drawImage(QPoint(0, 0), canvas_.image());  // clipped to the region that needs it
+  }
   // Over the buffer, never into it: without focus the board is the buffer alone.
   if (hasFocus())
     DrawCursor(painter, canvas_.squareRect(cursor_), palette().color(QPalette::Active, QPalette::Highlight),

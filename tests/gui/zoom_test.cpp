@@ -311,12 +311,15 @@ TEST(BoardCanvas, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingSquaresWhole
     }
   };
   const QImage picture(QStringLiteral(":/pictures/queen.png")), large(QStringLiteral(":/pictures/queen@2x.png"));
-  for (const int side : {5, 11}) {
+  // 26 x 26 has the plain queen, at 2x and zoom 2 the detailed one again.
+  for (const int side : {5, 8, 11, 26}) {
+    for (const qreal ratio : {1.0, 2.0})
     for (const qreal zoom : {0.75, 0.9, 1.0, 1.5, 2.0}) {
-      SCOPED_TRACE(std::to_string(side) + " at " + std::to_string(zoom));
+      SCOPED_TRACE(std::to_string(side) + " at " + std::to_string(zoom) + " and " + std::to_string(ratio));
       Board board(side);
-      const QImage sprite = QueenSprite(picture, large, zoom, BoardCanvas::queenSizeFor(BoardCanvas::squareSizeFor(side)));
-      BoardCanvas changed(sprite, 1.0, side, zoom), whole(sprite, 1.0, side, zoom);
+      const QImage sprite =
+          QueenSprite(picture, large, ratio * zoom, BoardCanvas::queenSizeFor(BoardCanvas::squareSizeFor(side)));
+      BoardCanvas changed(sprite, ratio, side, zoom), whole(sprite, ratio, side, zoom);
       changed.paintBoard(board);
       whole.paintBoard(board);
       BothCanvases both;
