@@ -81,7 +81,9 @@ QRect BoardCanvas::squareRect(Square square) const {
 }
 
 int BoardCanvas::lineAt(int d) const {
-  int line = static_cast<int>(d / (squareSize_ * scale_));
+  // Beyond the board's last device pixel there is no line to look up.
+  if (d >= device(side_ * squareSize_)) return side_;
+  int line = std::min(static_cast<int>(d / (squareSize_ * scale_)), side_ - 1);
   while (line > 0 && device(line * squareSize_) > d) --line;
   while (device((line + 1) * squareSize_) <= d) ++line;
   return line;

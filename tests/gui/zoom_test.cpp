@@ -292,6 +292,13 @@ TEST(BoardCanvas, AtEveryZoomTheBoardIsDrawnOnWholePixels) {
         ASSERT_TRUE(square.has_value()) << i;
         EXPECT_TRUE(canvas.squareRect(*square).contains(i, first.center().y())) << i;
       }
+      // Beyond the board's last pixel, as far as a click on its frame or
+      // past it can land, there is no square.
+      for (const qreal beyond : {0.0, 1.0, 30.0, 500.0}) {
+        const qreal out = image.width() + beyond;
+        EXPECT_FALSE(canvas.squareAt(QPointF(out, 1)).has_value()) << "right of the board by " << beyond;
+        EXPECT_FALSE(canvas.squareAt(QPointF(1, out)).has_value()) << "below the board by " << beyond;
+      }
     }
   }
 }
