@@ -27,6 +27,8 @@ fail() {
   # The last of what was heard, to see what went wrong.
   [ -s "${transcript:-}" ] && LC_ALL=C sort -n -s -k1,1 "$transcript" | tail -n 12 | sed 's/^[0-9]*\.[0-9]*/  heard:/' >&2
   kill "${program_pid:-}" "${orca_pid:-}" "${watch_pid:-}" 2>/dev/null
+  sleep 0.5
+  kill -KILL "${orca_pid:-}" 2>/dev/null
   [ -n "${QUEENS_ORCA_KEEP:-}" ] && [ -n "${scratch:-}" ] && cp -r "$scratch" "$QUEENS_ORCA_KEEP"
   exit 1
 }
@@ -68,7 +70,14 @@ for _ in $(seq 50); do [ -S "$scratch/speechd.sock" ] && break; sleep 0.1; done
 [ -S "$scratch/speechd.sock" ] || fail "speech-dispatcher did not start: $(tail -n 3 "$scratch/speechd.out")"
 speechd_alive() { [ -s "$scratch/speechd.pid" ] && kill -0 "$(cat "$scratch/speechd.pid")" 2>/dev/null; }
 
-orca --replace >"$scratch/orca.out" 2>&1 &
+# Orca runs once per user: "--replace" would kill any other one, a session's
+# of someone else's. Sessions of this harness wait for each other instead.
+exec 9>"${TMPDIR:-/tmp}/queens-orca-$(id -u).lock"
+flock -w 900 9 || fail "another Orca session of this harness held the lock for 15 minutes"
+# The last session's Orca may still be ending.
+for _ in $(seq 100); do pgrep -u "$(id -u)" -x orca >/dev/null || break; sleep 0.1; done
+pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca runs for this user (pgrep -x orca); it is left alone"
+orca 9>&- >"$scratch/orca.out" 2>&1 &
 orca_pid=$!
 # Orca greets once it is ready, in the language of the session: any utterance will do.
 for _ in $(seq 300); do [ -s "$transcript" ] && break; kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
@@ -76,7 +85,7 @@ kill -0 "$orca_pid" 2>/dev/null || fail "Orca died at its start: $(tail -n 3 "$s
 [ -s "$transcript" ] || fail "Orca said nothing in 30 s (speech-dispatcher: $(tail -n 2 "$scratch/speechd.out"))"
 
 # The status bar's messages, to time what Orca says against them.
-/usr/bin/python3 "$here/status_watch.py" "$transcript" "$scratch/focus" >"$scratch/watch.out" 2>&1 &
+/usr/bin/python3 "$here/status_watch.py" "$transcript" "$scratch/focus" 9>&- >"$scratch/watch.out" 2>&1 &
 watch_pid=$!
 for _ in $(seq 50); do grep -q listening "$scratch/watch.out" && break; sleep 0.1; done
 
@@ -90,7 +99,7 @@ chmod +x "$scratch/bin/xdg-open"
 
 start=$(date +%s.%N)
 # shellcheck disable=SC2086 # QUEENS_ARGS is a list of arguments
-PATH=$scratch/bin:$PATH TZ=UTC QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}" "$program" ${QUEENS_ARGS:-} >"$scratch/program.out" 2>&1 &
+PATH=$scratch/bin:$PATH TZ=UTC QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}" "$program" ${QUEENS_ARGS:-} 9>&- >"$scratch/program.out" 2>&1 &
 program_pid=$!
 for _ in $(seq 100); do
   window=$(xdotool search --sync --limit 1 --pid "$program_pid" --onlyvisible 2>/dev/null | head -n1)
@@ -175,6 +184,9 @@ done
 
 kill "$program_pid" "$orca_pid" "$watch_pid" 2>/dev/null
 wait "$program_pid" 2>/dev/null
+# Orca, busy without its program, may not heed TERM; the next session waits for it to end.
+for _ in $(seq 30); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+kill -KILL "$orca_pid" 2>/dev/null
 # Logs of the run, for when nothing is heard.
 [ -n "${QUEENS_ORCA_KEEP:-}" ] && cp -r "$scratch" "$QUEENS_ORCA_KEEP"
 # In the order things happened; the program's complaints to the reader's bus too.
