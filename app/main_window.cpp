@@ -183,8 +183,15 @@ void MainWindow::createControls() {
   paceBox_->setObjectName(QStringLiteral("paceBox"));
   paceBox_->setAccessibleName(tr("Pace"));
   const QKeySequence stepKey(Qt::CTRL | Qt::Key_Period);
-  paceBox_->setAccessibleDescription(tr("%1 runs one step").arg(stepKey.toString(QKeySequence::NativeText)));
-  paceBox_->setToolTip(paceBox_->accessibleDescription());
+  const QString stepKeyHint = tr("%1 runs one step").arg(stepKey.toString(QKeySequence::NativeText));
+  paceBox_->setToolTip(stepKeyHint);
+  // A screen reader names a closed list by its label and does not read the
+  // choice shown: the description carries it, kept up to date.
+  const auto describePace = [this, stepKeyHint] {
+    paceBox_->setAccessibleDescription(paceBox_->currentText() + QStringLiteral(". ") + stepKeyHint);
+  };
+  describePace();
+  connect(paceBox_, &QComboBox::currentIndexChanged, this, describePace);
   paceBox_->setFocusPolicy(Qt::StrongFocus);
   paceLabel_->setBuddy(paceBox_);
   connect(paceBox_, &PaceBox::paceChosen, this, &MainWindow::choosePace);

@@ -4,6 +4,7 @@
 // as a table of named squares, and news of every change.
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QComboBox>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -88,6 +89,30 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
     ASSERT_NE(iface, nullptr) << row.control;
     EXPECT_EQ(iface->text(QAccessible::Name), row.name) << row.control;
     EXPECT_TRUE(names.contains(row.name)) << row.control << " is not reachable from the window";
+  }
+}
+
+// A reader names the closed pace list by its label; the pace shown is in its
+// description, whichever way it changes.
+TEST_F(WindowTest, ThePaceListsDescriptionSaysThePaceShown) {
+  auto* pace = Control<QComboBox>("paceBox");
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(pace);
+  ASSERT_NE(iface, nullptr);
+  const struct {
+    const char* how;
+    std::function<void()> act;
+    const char* pace;
+  } rows[] = {
+      {"at the start", [] {}, "normal"},
+      {"Down", [&] { QTest::keyClick(pace, Qt::Key_Down); }, "fast"},
+      {"chosen by the program", [&] { pace->setCurrentIndex(0); }, "step"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.how);
+    row.act();
+    const QString description = iface->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith(QLatin1String(row.pace) + QLatin1String(". "))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QLatin1String("runs one step"))) << description.toStdString();
   }
 }
 
