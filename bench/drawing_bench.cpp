@@ -16,12 +16,13 @@ namespace {
 QImage Picture() { return QImage(QStringLiteral(":/pictures/queen.png")); }
 QImage LargePicture() { return QImage(QStringLiteral(":/pictures/queen@2x.png")); }
 
-// One slice of the 4-queen search and its drawing; with repaint, also the
-// event processing that brings it to the screen.
-void SliceBench(benchmark::State& state, bool repaint) {
+// One slice of the 4-queen search on 8 x 8 at a zoom and its drawing; with
+// repaint, also the event processing that brings it to the screen.
+void SliceBench(benchmark::State& state, bool repaint, qreal zoom) {
   Board board;
   CoverSearch search(board);
   BoardView view(board, Picture(), LargePicture());
+  if (zoom != 1) view.setZoom(zoom);
   board.setPainter(&view);
   view.show();
   search.restart(4);
@@ -40,8 +41,8 @@ void SliceBench(benchmark::State& state, bool repaint) {
   }
   state.SetItemsProcessed(slices);
 }
-void BM_SliceDrawn(benchmark::State& state) { SliceBench(state, false); }
-void BM_SliceDrawnAndRepainted(benchmark::State& state) { SliceBench(state, true); }
+void BM_SliceDrawn(benchmark::State& state) { SliceBench(state, false, 1); }
+void BM_SliceDrawnAndRepainted(benchmark::State& state) { SliceBench(state, true, 1); }
 BENCHMARK(BM_SliceDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SliceDrawnAndRepainted)->Unit(benchmark::kMillisecond);
 
@@ -120,33 +121,9 @@ BENCHMARK(BM_SliceDrawnAndRepaintedAtSide)->Arg(8)->Arg(11)->Arg(16)->Arg(26)->U
 // The zoom in hundredths (75, 100, 150, 200), from a benchmark's argument.
 qreal ZoomOf(const benchmark::State& state, int index) { return static_cast<qreal>(state.range(index)) / 100; }
 
-// One slice of the 4-queen search on 8 x 8 at a zoom, drawn, and with
-// repaint brought to the screen: what a running search costs at each zoom.
-void SliceAtZoomBench(benchmark::State& state, bool repaint) {
-  Board board;
-  CoverSearch search(board);
-  BoardView view(board, Picture(), LargePicture());
-  view.setZoom(ZoomOf(state, 0));
-  board.setPainter(&view);
-  view.show();
-  search.restart(4);
-  view.repaintBoard();
-  QApplication::processEvents();
-  long slices = 0;
-  for (auto _ : state) {
-    search.runSlice();
-    if (repaint) QApplication::processEvents();
-    ++slices;
-    if (search.state() == CoverSearch::State::Exhausted) {
-      state.PauseTiming();
-      search.restart(4);
-      state.ResumeTiming();
-    }
-  }
-  state.SetItemsProcessed(slices);
-}
-void BM_SliceDrawnAtZoom(benchmark::State& state) { SliceAtZoomBench(state, false); }
-void BM_SliceDrawnAndRepaintedAtZoom(benchmark::State& state) { SliceAtZoomBench(state, true); }
+// What a running search costs at each zoom.
+void BM_SliceDrawnAtZoom(benchmark::State& state) { SliceBench(state, false, ZoomOf(state, 0)); }
+void BM_SliceDrawnAndRepaintedAtZoom(benchmark::State& state) { SliceBench(state, true, ZoomOf(state, 0)); }
 BENCHMARK(BM_SliceDrawnAtZoom)->Arg(75)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SliceDrawnAndRepaintedAtZoom)->Arg(75)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
 

@@ -452,12 +452,7 @@ class Player : public WindowTest {
       }
       case Kind::StepKey: {
         // To the focus, as a user's key goes; a popup still open would take it instead.
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        if (!window->isActiveWindow()) {
-          window->activateWindow();
-          [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get(), 1000);
-        }
-        if (!window->isActiveWindow()) break;  // a key reaches only the active window
+        if (!ReadyForAKey()) break;
         QWidget* focus = QApplication::focusWidget();
         mirror_->runOneStep();
         pausedByStepKey_ = true;
@@ -506,12 +501,7 @@ class Player : public WindowTest {
         }
         const QKeySequence keys[] = {Qt::CTRL | Qt::Key_Plus,  Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal,
                                      Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_0};
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        if (!window->isActiveWindow()) {
-          window->activateWindow();
-          [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get(), 1000);
-        }
-        if (!window->isActiveWindow()) break;  // a key reaches only the active window
+        if (!ReadyForAKey()) break;
         QWidget* focus = QApplication::focusWidget();
         const qreal before = window->zoom();
         QTest::keySequence(focus != nullptr ? focus : window.get(), keys[a.choice]);
@@ -531,6 +521,17 @@ class Player : public WindowTest {
       }
     }
     mirror_->setQueenCount(Spinner()->value());  // the spinner is the window's: its value, whichever way it came
+  }
+
+  // Closes a popup that would take the key, and makes the window active, as
+  // a key reaches only the active window; false where it would not become so.
+  bool ReadyForAKey() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (!window->isActiveWindow()) {
+      window->activateWindow();
+      [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get(), 1000);
+    }
+    return window->isActiveWindow();
   }
 
   // Home first ends any digit still waiting for a second; then the number's
