@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 // first_covering_table [SECONDS] [FROM] [TO] [cut|plain]: for each side, GO's first
 // covering with the fewest queens (where known; past 18 × 18 about half the
-// side plus one), headless: the cut search's
-// steps and time, and the plain search's steps where it finishes within
-// SECONDS (default 60) too; or only one of them. A search cut off is shown as
+// side plus one), headless: the cut search's steps, time and longest single
+// step, and the plain search's steps where it finishes within SECONDS
+// (default 60) too; or only one of them. A search cut off is shown as
 // "> steps", with the window's estimate of the whole search's steps (to its
 // end, not to its first covering).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ struct Outcome {
   bool solved = false;
   long long steps = 0;
   double seconds = 0;
+  double worstStep = 0;  // seconds, of the cut search, timed one step at a time
   double stepsLeft = 0;  // of a search cut off: the window's estimate of the whole search's rest
 };
 
@@ -34,7 +36,17 @@ Outcome RunToFirstCovering(int side, int queens, bool cut, double limitSeconds) 
   const auto start = std::chrono::steady_clock::now();
   Outcome outcome;
   while (true) {
-    search.runSteps(1 << 14);
+    if (cut) {
+      // One step at a time, to find the longest one (the window runs slices between frames).
+      for (int i = 0; i < 1 << 10 && (i == 0 || search.state() == CoverSearch::State::Paused); ++i) {
+        const auto before = std::chrono::steady_clock::now();
+        search.runSteps(1);
+        outcome.worstStep = std::max(outcome.worstStep,
+                                     std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+      }
+    } else {
+      search.runSteps(1 << 14);
+    }
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (search.state() != CoverSearch::State::Paused) {
       outcome.finished = true;
@@ -69,7 +81,8 @@ int main(int argc, char* argv[]) {
   const int from = argc > 2 ? std::atoi(argv[2]) : 1;
   const int to = argc > 3 ? std::atoi(argv[3]) : MaxSide;
   const std::string only = argc > 4 ? argv[4] : "";
-  std::printf("| N | K | cut search: steps | time | plain search: steps | time |\n|---|---|---|---|---|---|\n");
+  std::printf("| N | K | cut search: steps | time | longest step | plain search: steps | time |\n"
+              "|---|---|---|---|---|---|---|\n");
   for (int side = from; side <= to; ++side) {
     // Past the table the fewest is not known here: take about half the side
     // plus one, which the known sizes from 15 × 15 on never exceed.
@@ -77,8 +90,9 @@ int main(int argc, char* argv[]) {
     if (queens == 0) queens = (side + 3) / 2;
     const Outcome cut = only == "plain" ? Outcome{} : RunToFirstCovering(side, queens, true, limit);
     const Outcome plain = only == "cut" ? Outcome{} : RunToFirstCovering(side, queens, false, limit);
-    std::printf("| %d | %d | %s%s | %.2f s | %s | %.2f s |\n", side, queens, Steps(cut).c_str(),
-                cut.finished && !cut.solved ? " (none)" : "", cut.seconds, Steps(plain).c_str(), plain.seconds);
+    std::printf("| %d | %d | %s%s | %.2f s | %.1f ms | %s | %.2f s |\n", side, queens, Steps(cut).c_str(),
+                cut.finished && !cut.solved ? " (none)" : "", cut.seconds, cut.worstStep * 1000, Steps(plain).c_str(),
+                plain.seconds);
     std::fflush(stdout);
   }
   return 0;
