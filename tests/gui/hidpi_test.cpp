@@ -2,17 +2,11 @@
 // SPDX-License-Identifier: MIT
 // On a screen with two device pixels per logical pixel: the same board, drawn
 // at the screen's own resolution, with nothing blurred.
+#include "tests/gui/board_pixels.h"
 #include "tests/gui/window_fixture.h"
 #include "view/queen_picture.h"
 
 namespace {
-
-const QRgb kLight = qRgb(255, 192, 128);
-const QRgb kDark = qRgb(255, 128, 128);
-const QRgb kGrey = qRgb(96, 96, 96);
-const QRgb kBlack = qRgb(0, 0, 0);
-
-QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xff000000u; }
 
 TEST_F(WindowTest, TheBackBufferHoldsEveryDevicePixel) {
   ASSERT_EQ(window->devicePixelRatioF(), 2.0);

@@ -4,24 +4,18 @@
 // and from a grab of the window.
 #include <QPainter>
 
+#include "tests/gui/board_pixels.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_canvas.h"
 #include "view/queen_picture.h"
 
 namespace {
 
-const QRgb kLight = qRgb(255, 192, 128);
-const QRgb kDark = qRgb(255, 128, 128);
-const QRgb kGrey = qRgb(96, 96, 96);
-const QRgb kBlack = qRgb(0, 0, 0);
-
 QImage PreparedQueen() {
   QImage picture(QStringLiteral(":/pictures/queen.png"));
   PrepareQueenPicture(picture);
   return picture;
 }
-
-QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xff000000u; }
 
 int CountIn(const QImage& image, QRect area, QRgb color) {
   int n = 0;

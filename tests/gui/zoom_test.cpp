@@ -9,6 +9,7 @@
 #include "app/window_zoom.h"
 #include "app/zoom_setting.h"
 #include "core/cover_search.h"
+#include "tests/gui/board_pixels.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_canvas.h"
 #include "view/queen_picture.h"
@@ -16,13 +17,6 @@
 namespace {
 
 namespace Z = WindowZoom;
-
-const QRgb kLight = qRgb(255, 192, 128);
-const QRgb kDark = qRgb(255, 128, 128);
-const QRgb kGrey = qRgb(96, 96, 96);
-const QRgb kBlack = qRgb(0, 0, 0);
-
-QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xff000000u; }
 
 TEST(WindowZoom, KeysStepThroughTheStepsAndStopAtTheEnds) {
   struct Row {
