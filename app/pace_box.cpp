@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/pace_box.h"
 
-#include <QSettings>
+#include "app/user_settings.h"
 
 namespace {
 
 const QString kKey = QStringLiteral("search/pace");
-QSettings Settings() { return QSettings(QStringLiteral("queens"), QStringLiteral("queens")); }
 
 // Stored by name, so that a setting stays readable whatever the list's order.
 QString PaceName(Game::Pace pace) {
@@ -25,14 +24,14 @@ PaceBox::PaceBox(QWidget* parent) : QComboBox(parent) {
   addItem(tr("step"), QVariant::fromValue(static_cast<int>(Game::Pace::Step)));
   addItem(tr("normal"), QVariant::fromValue(static_cast<int>(Game::Pace::Normal)));
   addItem(tr("fast"), QVariant::fromValue(static_cast<int>(Game::Pace::Fast)));
-  const QString stored = Settings().value(kKey).toString();
+  const QString stored = UserSettings().value(kKey).toString();
   Game::Pace pace = Game::Pace::Normal;
   for (Game::Pace each : {Game::Pace::Step, Game::Pace::Normal, Game::Pace::Fast})
     if (stored == PaceName(each)) pace = each;
   setCurrentIndex(findData(static_cast<int>(pace)));
   // Whatever changes it: the list, the arrow keys, the wheel, a screen reader.
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
-    Settings().setValue(kKey, PaceName(this->pace()));
+    UserSettings().setValue(kKey, PaceName(this->pace()));
     emit paceChosen(this->pace());
   });
   connect(this, &QComboBox::activated, this, [this] { emit readerNotice(currentText()); });

@@ -2,19 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/zoom_setting.h"
 
-#include <QSettings>
-
+#include "app/user_settings.h"
 #include "app/window_zoom.h"
 
 namespace {
 const QString kKey = QStringLiteral("window/zoom");
-QSettings Settings() { return QSettings(QStringLiteral("queens"), QStringLiteral("queens")); }
 }  // namespace
 
 qreal StoredZoom() {
   bool ok = false;
-  const qreal zoom = Settings().value(kKey).toDouble(&ok);
+  const qreal zoom = UserSettings().value(kKey).toDouble(&ok);
   return ok && zoom >= WindowZoom::Least && zoom <= WindowZoom::Most ? zoom : 1.0;
 }
 
-void StoreZoom(qreal zoom) { Settings().setValue(kKey, zoom); }
+void StoreZoom(qreal zoom) { UserSettings().setValue(kKey, zoom); }

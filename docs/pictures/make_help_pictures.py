@@ -93,15 +93,27 @@ def totals_by_side(solve, results):
     return totals
 
 
+def chart_start(width, height, text_style):
+    """A chart's SVG opening: its white ground and a group for its marks."""
+    return [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
+            f'<rect width="{width}" height="{height}" fill="#ffffff"/>',
+            f'<g {FONT} {text_style} fill="#1a1a1a">']
+
+
+def chart_end(parts, x1, x2, base):
+    """The chart's base line, then its closing, as one SVG text."""
+    parts.append(f'<line x1="{x1}" y1="{base}" x2="{x2}" y2="{base}" stroke="#1a1a1a" stroke-width="1.5"/>')
+    parts += ["</g>", "</svg>", ""]
+    return "\n".join(parts)
+
+
 def bar_chart(counts):
     """Bars of the coverings by number of queens, each with its count above
     and its number of queens below; the page's caption says which is which."""
     width, height, left, bottom, top = 480, 260, 20, 30, 30
     slot = (width - 2 * left) / len(counts)
     most = max(counts.values())
-    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
-             f'<rect width="{width}" height="{height}" fill="#ffffff"/>',
-             f'<g {FONT} font-size="16" text-anchor="middle" fill="#1a1a1a">']
+    parts = chart_start(width, height, 'font-size="16" text-anchor="middle"')
     base = height - bottom
     for i, (queens, count) in enumerate(sorted(counts.items())):
         x = left + i * slot
@@ -111,9 +123,7 @@ def bar_chart(counts):
             parts.append(f'<rect x="{x + 6:.1f}" y="{base - bar:.1f}" width="{slot - 12:.1f}" height="{bar:.1f}" fill="#e8516a"/>')
         parts.append(f'<text x="{middle:.1f}" y="{base - bar - 6:.1f}">{grouped(count)}</text>')
         parts.append(f'<text x="{middle:.1f}" y="{base + 21}" font-weight="bold">{queens}</text>')
-    parts.append(f'<line x1="{left}" y1="{base}" x2="{width - left}" y2="{base}" stroke="#1a1a1a" stroke-width="1.5"/>')
-    parts += ["</g>", "</svg>", ""]
-    return "\n".join(parts)
+    return chart_end(parts, left, width - left, base)
 
 
 def growth_chart(totals):
@@ -124,9 +134,7 @@ def growth_chart(totals):
     base = height - bottom
     scale = (base - top) / highest
     slot = (width - left - right) / len(totals)
-    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
-             f'<rect width="{width}" height="{height}" fill="#ffffff"/>',
-             f'<g {FONT} font-size="15" fill="#1a1a1a">']
+    parts = chart_start(width, height, 'font-size="15"')
     for power in range(0, highest + 1, 2):
         y = base - power * scale
         parts.append(f'<line x1="{left}" y1="{y:.1f}" x2="{width - right}" y2="{y:.1f}" stroke="#c8c8c8"/>')
@@ -137,9 +145,7 @@ def growth_chart(totals):
         bar = math.log10(total) * scale
         parts.append(f'<rect x="{x + 3:.1f}" y="{base - bar:.1f}" width="{slot - 6:.1f}" height="{max(bar, 1):.1f}" fill="#e8516a"/>')
         parts.append(f'<text x="{x + slot / 2:.1f}" y="{base + 19}" text-anchor="middle" font-weight="bold">{side}</text>')
-    parts.append(f'<line x1="{left}" y1="{base}" x2="{width - right}" y2="{base}" stroke="#1a1a1a" stroke-width="1.5"/>')
-    parts += ["</g>", "</svg>", ""]
-    return "\n".join(parts)
+    return chart_end(parts, left, width - right, base)
 
 
 def cmake_string(text):
