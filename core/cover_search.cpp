@@ -90,10 +90,11 @@ void CoverSearch::setHelpers(int helpers) {
 }
 
 std::optional<Square> CoverSearch::firstPromisingSquare(Square from, int queensLeft) {
-  // Each test tries out placements several queens deep only on large boards
-  // with four queens or more left: there it takes long enough for helpers
-  // to pay, and nearly every square of a scan fails it.
-  if (helpers_ == 0 || board_.side() < 15 || queensLeft < 4) {
+  // With four queens or more left each test tries out placements several
+  // queens deep: from 10 × 10 on it takes long enough for helpers to pay
+  // (a step on 14 × 14 takes up to 10 ms alone, 2 ms with seven helpers),
+  // and nearly every square of a scan fails it.
+  if (helpers_ == 0 || board_.side() < 10 || queensLeft < 4) {
     std::optional<Square> next = from;
     while (next && !MightCoverWithQueenOn(board_, next->index(), queensLeft)) next = FindFreeSquare(board_, next);
     return next;
