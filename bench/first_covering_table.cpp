@@ -6,7 +6,9 @@
 // step, and the plain search's steps where it finishes within SECONDS
 // (default 60) too; or only one of them. A search cut off is shown as
 // "> steps", with the window's estimate of the whole search's steps (to its
-// end, not to its first covering).
+// end, not to its first covering). HELPERS: the threads beside the
+// search's that test its next squares (default: one fewer than the cores,
+// at most seven; 0 for one thread alone).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
