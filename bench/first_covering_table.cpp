@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// first_covering_table [SECONDS] [FROM] [TO] [cut|plain]: for each side, GO's first
+// first_covering_table [SECONDS] [FROM] [TO] [cut|plain] [HELPERS]: for each side, GO's first
 // covering with the fewest queens (where known; past 18 × 18 about half the
 // side plus one), headless: the cut search's steps, time and longest single
 // step, and the plain search's steps where it finishes within SECONDS
 // (default 60) too; or only one of them. A search cut off is shown as
 // "> steps", with the window's estimate of the whole search's steps (to its
-// end, not to its first covering).
+// end, not to its first covering). HELPERS: the threads beside the
+// search's that test its next squares (default: one fewer than the cores,
+// at most seven; 0 for one thread alone).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,11 +30,12 @@ struct Outcome {
   double stepsLeft = 0;  // of a search cut off: the window's estimate of the whole search's rest
 };
 
-Outcome RunToFirstCovering(int side, int queens, bool cut, double limitSeconds) {
+Outcome RunToFirstCovering(int side, int queens, bool cut, double limitSeconds, int helpers) {
   Board board(side);
   CoverSearch search(board);
   search.restart(queens);
   search.setCut(cut);
+  if (helpers >= 0) search.setHelpers(helpers);
   const auto start = std::chrono::steady_clock::now();
   Outcome outcome;
   while (true) {
@@ -81,6 +84,7 @@ int main(int argc, char* argv[]) {
   const int from = argc > 2 ? std::atoi(argv[2]) : 1;
   const int to = argc > 3 ? std::atoi(argv[3]) : MaxSide;
   const std::string only = argc > 4 ? argv[4] : "";
+  const int helpers = argc > 5 ? std::atoi(argv[5]) : -1;
   std::printf("| N | K | cut search: steps | time | longest step | plain search: steps | time |\n"
               "|---|---|---|---|---|---|---|\n");
   for (int side = from; side <= to; ++side) {
@@ -88,8 +92,8 @@ int main(int argc, char* argv[]) {
     // plus one, which the known sizes from 15 × 15 on never exceed.
     int queens = FewestCoveringQueens(side);
     if (queens == 0) queens = (side + 3) / 2;
-    const Outcome cut = only == "plain" ? Outcome{} : RunToFirstCovering(side, queens, true, limit);
-    const Outcome plain = only == "cut" ? Outcome{} : RunToFirstCovering(side, queens, false, limit);
+    const Outcome cut = only == "plain" ? Outcome{} : RunToFirstCovering(side, queens, true, limit, helpers);
+    const Outcome plain = only == "cut" ? Outcome{} : RunToFirstCovering(side, queens, false, limit, helpers);
     std::printf("| %d | %d | %s%s | %.2f s | %.1f ms | %s | %.2f s |\n", side, queens, Steps(cut).c_str(),
                 cut.finished && !cut.solved ? " (none)" : "", cut.seconds, cut.worstStep * 1000, Steps(plain).c_str(),
                 plain.seconds);

@@ -16,17 +16,14 @@ namespace {
 
 // How many queens deep the cut tries out placements before it gives up
 // proving that none covers (two queens left are always tried to the end).
-// Up to 19 × 19, two levels: four queens left are tried to the end, and
-// five are tried one level and then bounded; this ends the many placements
-// that the bounds let through but that no further queens complete (on
-// 17 × 17 and 18 × 18, half of the steps had four or five queens left and
-// none of them led further), at a few milliseconds a step at most. On
-// larger boards such a try can take longer than a frame: one level, with
-// three queens left only.
-int TryLevels(int side, int queensLeft) {
-  if (side <= 19) return 2;
-  return queensLeft <= 3 ? 1 : 0;
-}
+// Five queens left or fewer are tried to the end, more one level deep and
+// then bounded. Nearly every placement the bounds let through with five or
+// fewer left leads nowhere, and the steps spent finding that out, square by
+// square, cost more than one try of them all: on 18 × 18 with ten queens the
+// first covering takes 114,140 steps instead of 1,161,534. Such a try can
+// take tens of milliseconds on large boards; the search spreads the tries of
+// its next squares over helper threads (CoverSearch::setHelpers).
+int TryLevels(int queensLeft) { return queensLeft <= 5 ? 3 : 2; }
 
 // For every square, the squares a queen on it sees: its four lines (which
 // hold the square itself).
@@ -119,11 +116,11 @@ bool FitsOneQueenEach(std::array<SquareBits, MaxSide>& own, std::size_t picked, 
   return true;
 }
 
-// Whether at most two queens on candidates (uncovered squares at index from
-// or later, no two on one line) cover every uncovered square, tried out: the
-// first uncovered square needs one of them, and what that one leaves needs
-// the other.
-bool TwoQueensCover(const SquareBits& uncovered, std::size_t words, const std::vector<SquareBits>& reach, int from) {
+// Whether at most two queens on candidates (uncovered squares, no two on one
+// line) cover every uncovered square, tried out: the first uncovered square
+// needs one of them, and what that one leaves needs the other.
+bool TwoQueensCover(const SquareBits& uncovered, const SquareBits& candidates, std::size_t words,
+                    const std::vector<SquareBits>& reach) {
   const auto firstOf = [words](const SquareBits& bits) {
     std::size_t w = 0;
     while (w < words && bits[w] == 0) ++w;
@@ -132,12 +129,6 @@ bool TwoQueensCover(const SquareBits& uncovered, std::size_t words, const std::v
   const int first = firstOf(uncovered);
   if (first < 0) return true;
   const SquareBits& mustSee = reach[static_cast<std::size_t>(first)];
-  SquareBits candidates{};
-  for (std::size_t w = 0; w < words; ++w) {
-    const int start = from - static_cast<int>(w * 64);
-    const uint64_t fromHere = start <= 0 ? ~uint64_t{0} : start >= 64 ? 0 : ~uint64_t{0} << start;
-    candidates[w] = uncovered[w] & fromHere;
-  }
   bool found = false;
   SquareBits firstQueens{};
   for (std::size_t w = 0; w < words; ++w) firstQueens[w] = candidates[w] & mustSee[w];
@@ -170,24 +161,29 @@ bool TwoQueensCover(const SquareBits& uncovered, std::size_t words, const std::v
   return found;
 }
 
-// Whether at most queensLeft queens on candidates (uncovered squares at
-// index from or later) might cover every uncovered square; with levels > 0
+// The squares of a set at index from or later.
+SquareBits FromOn(const SquareBits& squares, std::size_t words, int from) {
+  SquareBits kept{};
+  for (std::size_t w = 0; w < words; ++w) {
+    const int first = from - static_cast<int>(w * 64);
+    const uint64_t fromHere = first <= 0 ? ~uint64_t{0} : first >= 64 ? 0 : ~uint64_t{0} << first;
+    kept[w] = squares[w] & fromHere;
+  }
+  return kept;
+}
+
+// Whether at most queensLeft queens on candidates (uncovered squares where a
+// queen may still go) might cover every uncovered square; with levels > 0
 // tried out that many queens deep (TryLevels).
-bool MightCover(const SquareBits& uncovered, int side, int from, int queensLeft, int levels) {
+bool MightCover(const SquareBits& uncovered, const SquareBits& candidates, int side, int queensLeft, int levels) {
   const auto words = static_cast<std::size_t>((side * side + 63) / 64);
   const auto& reach = ReachOf(side);
   const LineMasks& masks = LineMasksFor(side);
-  SquareBits candidates{};
   int uncoveredCount = 0;
-  for (std::size_t w = 0; w < words; ++w) {
-    uncoveredCount += std::popcount(uncovered[w]);
-    const int first = from - static_cast<int>(w * 64);
-    const uint64_t fromHere = first <= 0 ? ~uint64_t{0} : first >= 64 ? 0 : ~uint64_t{0} << first;
-    candidates[w] = uncovered[w] & fromHere;
-  }
+  for (std::size_t w = 0; w < words; ++w) uncoveredCount += std::popcount(uncovered[w]);
   if (uncoveredCount == 0) return true;
   if (queensLeft <= 0) return false;
-  if (queensLeft == 2) return TwoQueensCover(uncovered, words, reach, from);
+  if (queensLeft == 2) return TwoQueensCover(uncovered, candidates, words, reach);
 
   // How many candidates each line holds.
   LineCounts candidatesOn{};
@@ -277,16 +273,23 @@ bool MightCover(const SquareBits& uncovered, int side, int from, int queensLeft,
   // Try them out, which costs less than the steps it saves: any covering
   // has a queen that covers the square with the fewest possible queens, and
   // its other queens, on squares that queen leaves free, cover the rest.
+  // Those queens are tried in turn, and each one tried is left out of the
+  // later tries: a covering with it would have been found with it.
   if (levels <= 0) return true;
   SquareBits firstQueens{};
   const SquareBits& pivot = reach[order[0]];
   for (std::size_t v = 0; v < words; ++v) firstQueens[v] = candidates[v] & pivot[v];
+  SquareBits stillPossible = candidates;
   bool found = false;
   ForEachSquare(firstQueens, words, [&](std::size_t queen) {
     if (found) return;
-    SquareBits left{};
-    for (std::size_t v = 0; v < words; ++v) left[v] = uncovered[v] & ~reach[queen][v];
-    found = MightCover(left, side, from, queensLeft - 1, levels - 1);
+    SquareBits left{}, leftCandidates{};
+    for (std::size_t v = 0; v < words; ++v) {
+      left[v] = uncovered[v] & ~reach[queen][v];
+      leftCandidates[v] = stillPossible[v] & ~reach[queen][v];
+    }
+    found = MightCover(left, leftCandidates, side, queensLeft - 1, levels - 1);
+    stillPossible[queen / 64] &= ~(uint64_t{1} << (queen % 64));
   });
   return found;
 }
@@ -296,7 +299,8 @@ bool MightCover(const SquareBits& uncovered, int side, int from, int queensLeft,
 bool MightStillCover(const Board& board, int from, int queensLeft) {
   SquareBits uncovered{};
   for (std::size_t w = 0; w < board.wordCount(); ++w) uncovered[w] = board.freeWord(w);
-  return MightCover(uncovered, board.side(), from, queensLeft, TryLevels(board.side(), queensLeft));
+  return MightCover(uncovered, FromOn(uncovered, board.wordCount(), from), board.side(), queensLeft,
+                    TryLevels(queensLeft));
 }
 
 bool MightCoverWithQueenOn(const Board& board, int square, int queensLeft) {
@@ -311,5 +315,6 @@ bool MightCoverWithQueenOn(const Board& board, int square, int queensLeft) {
   }
   if (covered) return true;
   if (queensLeft <= 1) return false;
-  return MightCover(left, board.side(), square + 1, queensLeft - 1, TryLevels(board.side(), queensLeft - 1));
+  return MightCover(left, FromOn(left, words, square + 1), board.side(), queensLeft - 1,
+                    TryLevels(queensLeft - 1));
 }

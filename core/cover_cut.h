@@ -18,8 +18,9 @@
 //  - the best queen of each of queensLeft rows (or columns) together see
 //    fewer squares than are uncovered, or queensLeft lines of each kind hold
 //    fewer;
-//  - with three queens or fewer left (four up to 19 × 19), no choice of them
-//    covers the board.
+//  - with five queens or fewer left, no choice of them covers the board
+//    (tried out; with more left, the tries go two queens deep and then
+//    bound).
 // False for a `from` is false for every later `from` on the same board,
 // except where the greedy pick happens to differ.
 bool MightStillCover(const Board& board, int from, int queensLeft);

@@ -5,9 +5,12 @@
 // continued after each covering to the next.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/board.h"
+#include "core/first_match.h"
 
 // The first free square after `after` in reading order, or from the top-left
 // square when there is no `after`; none when no free square follows.
@@ -54,6 +57,11 @@ class CoverSearch {
   // from the next step; the order of the coverings does not change with it.
   void setCut(bool cut) { cut_ = cut; }
   bool usesCut() const { return cut_; }
+  // Threads beside the caller's that test the cut's next squares at the same
+  // time on large boards (the default: FirstMatchFinder::DefaultHelpers());
+  // the steps are the same with any number, 0 included.
+  void setHelpers(int helpers);
+  int helpers() const { return helpers_; }
   // Where the next step goes on from: the next queen goes after this square
   // (none: from the first square).
   std::optional<Square> resumePoint() const {
@@ -82,4 +90,10 @@ class CoverSearch {
   bool cut_ = false;
   bool placementTested_ = false;  // the queen put down last passed MightCoverWithQueenOn
   long long stepsTaken_ = 0;
+  int helpers_ = FirstMatchFinder::DefaultHelpers();
+  std::unique_ptr<FirstMatchFinder> finder_;  // made on first need
+  std::vector<int> ahead_;                    // the free squares a scan tests, reused
+
+  // The first free square from `from` on where the cut lets a queen go down.
+  std::optional<Square> firstPromisingSquare(Square from, int queensLeft);
 };

@@ -72,6 +72,34 @@ TEST(CutSearch, TakesFewerStepsWhereItCuts) {
   }
 }
 
+// On large boards helper threads test the cut's next squares at once; the
+// search must still go down on the first square that passes, step by step
+// as without them, through the first coverings and between them.
+TEST(CutSearch, HelperThreadsChangeNoStep) {
+  struct Row {
+    int side, queens, coverings;
+  } rows[] = {{15, 9, 3}, {16, 9, 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.side) + " × " + std::to_string(row.side) + ", " + std::to_string(row.queens));
+    Board aloneBoard(row.side), helpedBoard(row.side);
+    CoverSearch alone(aloneBoard), helped(helpedBoard);
+    alone.setHelpers(0);
+    helped.setHelpers(3);
+    for (CoverSearch* search : {&alone, &helped}) {
+      search->restart(row.queens);
+      search->setCut(true);
+    }
+    for (int found = 0; found < row.coverings;) {
+      alone.runSteps(1);
+      helped.runSteps(1);
+      ASSERT_EQ(helped.state(), alone.state()) << "step " << alone.stepsTaken();
+      ASSERT_EQ(ToString(Placed(helpedBoard)), ToString(Placed(aloneBoard))) << "step " << alone.stepsTaken();
+      if (alone.state() == CoverSearch::State::Solved) ++found;
+      ASSERT_NE(alone.state(), CoverSearch::State::Exhausted);
+    }
+  }
+}
+
 // A board from a picture: 'Q' a queen (put down top to bottom, left to right).
 Board FromPicture(const std::vector<std::string>& rows) {
   Board board(static_cast<int>(rows.size()));
