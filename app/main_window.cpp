@@ -517,7 +517,9 @@ void MainWindow::showModeCaptions() {
 
 void MainWindow::runNextSlice() {
   if (game_.pace() != Game::Pace::Fast) {
-    game_.runSlice();
+    // Half a frame at most, as at the fast pace, for a normal slice of the
+    // cut search on a large board.
+    game_.runSlice(std::chrono::milliseconds(8));
     emit sliceFinished();
     return;
   }

@@ -115,11 +115,31 @@ void Game::runOneStep() {
   playSteps(1);
 }
 
+void Game::runSlice(std::chrono::nanoseconds within) {
+  if (!searching_) return;
+  if (pace_ != Pace::Normal || !usesCut()) {
+    playSteps(stepsPerSlice());
+    return;
+  }
+  if (message_ != Message::Solving) say(Message::Solving);
+  search_.setCut(true);
+  const auto start = std::chrono::steady_clock::now();
+  int steps = 0;
+  do search_.runSteps(1);
+  while (search_.state() == CoverSearch::State::Paused && ++steps < CoverSearch::StepsPerSlice &&
+         std::chrono::steady_clock::now() - start < within);
+  sayWhereTheSearchStands();
+}
+
 void Game::playSteps(int steps) {
   // Back after a mode's message; said once, not once a slice.
   if (message_ != Message::Solving) say(Message::Solving);
   search_.setCut(usesCut());
   search_.runSteps(steps);
+  sayWhereTheSearchStands();
+}
+
+void Game::sayWhereTheSearchStands() {
   switch (search_.state()) {
     case CoverSearch::State::Solved:
       stopSearch();

@@ -6,6 +6,7 @@
 // and shows what the game says; tests and the fuzzer play it headless.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -72,6 +73,11 @@ class Game {
   // Plays one slice of the running search and says how it ended, if it did;
   // nothing when no search runs.
   void runSlice();
+  // The same, except that a slice of the cut search at the normal pace ends
+  // early, after the step during which `within` has passed: on large boards
+  // a step of the cut can take milliseconds, and StepsPerSlice of them
+  // longer than a frame. The plain search's slices (8 × 8) stay whole.
+  void runSlice(std::chrono::nanoseconds within);
   // Ends a running search where it stands, saying nothing (the window closes).
   void stopSearch();
   // Sets the pace; a running search goes on at it from its next slice.
@@ -114,6 +120,8 @@ class Game {
   void clearBoard();
   // The search's next slice of `steps`, and what its end says.
   void playSteps(int steps);
+  // Says how the search ended, if it did, after its steps of a slice.
+  void sayWhereTheSearchStands();
 
   Board board_;
   CoverSearch search_{board_};

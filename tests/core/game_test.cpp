@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/core/board_picture.h"
 
@@ -292,6 +295,36 @@ TEST(Game, ThePaceSetsTheStepsOfASliceAndTheStepKeyRunsOne) {
     EXPECT_EQ(game.isSearching(), row.searching);
     EXPECT_EQ(game.search().state(), row.state);
     EXPECT_STREQ(Name(game.message()), Name(row.message));
+  }
+}
+
+// A slice given a time: at the normal pace the cut's slice ends after the
+// step during which the time ran out (its steps can be slow on large boards);
+// the plain search's slice on 8 × 8 and the other paces' slices stay whole.
+TEST(Game, ATimedSliceEndsEarlyOnlyForTheCutAtTheNormalPace) {
+  using std::chrono::hours;
+  using std::chrono::nanoseconds;
+  struct TimedRow {
+    const char* script;
+    std::vector<nanoseconds> slices;
+    long long steps;
+  } rows[] = {
+      {"side 14 count 7 solve go", {nanoseconds(0)}, 1},
+      {"side 14 count 7 solve go", {nanoseconds(0), nanoseconds(0), nanoseconds(0)}, 3},
+      {"side 14 count 7 solve go", {nanoseconds(0), hours(1)}, 1 + CoverSearch::StepsPerSlice},
+      {"count 4 solve go", {nanoseconds(0)}, CoverSearch::StepsPerSlice},
+      {"side 14 count 7 solve pace step go", {nanoseconds(0)}, 1},
+      {"side 14 count 7 solve pace fast go", {nanoseconds(0)}, Game::FastSliceSteps},
+      // After a covering, GO goes on from it: 5 steps to the first, then on.
+      {"side 11 count 5 solve go", {hours(1)}, 5},
+      {"side 11 count 5 solve go run go", {nanoseconds(0)}, 6},
+  };
+  for (const TimedRow& row : rows) {
+    SCOPED_TRACE(std::string(row.script) + ", " + std::to_string(row.slices.size()) + " timed slices");
+    Game game;
+    Play(game, row.script);
+    for (const nanoseconds within : row.slices) game.runSlice(within);
+    EXPECT_EQ(game.search().stepsTaken(), row.steps);
   }
 }
 
