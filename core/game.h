@@ -78,6 +78,11 @@ class Game {
   // a step of the cut can take milliseconds, and StepsPerSlice of them
   // longer than a frame. The plain search's slices (8 × 8) stay whole.
   void runSlice(std::chrono::nanoseconds within);
+  // Plays exactly `steps` steps of the running search as one slice (a timed
+  // slice played again elsewhere, with the steps it took).
+  void runSteps(int steps) {
+    if (searching_) playSteps(steps);
+  }
   // Ends a running search where it stands, saying nothing (the window closes).
   void stopSearch();
   // Sets the pace; a running search goes on at it from its next slice.

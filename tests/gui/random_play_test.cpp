@@ -239,8 +239,12 @@ class Player : public WindowTest {
       ++sidesChosen;
       largestSide = std::max(largestSide, side);
     });
-    // The headless game runs a slice whenever the window does, at once.
-    QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [this] { mirror_->runSlice(); });
+    // The headless game runs a slice whenever the window does, at once, with
+    // as many steps (a normal slice of the cut ends when its time is up).
+    QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [this] {
+      const long long behind = window->search().stepsTaken() - mirror_->search().stepsTaken();
+      if (behind > 0) mirror_->runSteps(static_cast<int>(behind));
+    });
     // A running search plays one action after each of its slices.
     QObject::connect(window.get(), &MainWindow::sliceFinished, window.get(), [this] { BetweenSlices(); },
                      Qt::QueuedConnection);
