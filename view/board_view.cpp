@@ -101,6 +101,13 @@ void BoardView::announceCursor() {
   }
 }
 
+void BoardView::paintChangedSquares() {
+  for (int i = 0; i < board_.squareCount(); ++i) {
+    const Square square = board_.square(i);
+    if (!canvas_.shows(square, board_.state(square))) paintSquare(square);
+  }
+}
+
 void BoardView::repaintBoard() {
   canvas_.paintBoard(board_);
   pendingSquares_.set();
