@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -412,8 +413,9 @@ void MainWindow::announceMessage(Message message) {
 
 void MainWindow::requestFrame() {
   if (frameTimer_.isActive()) return;
-  const qint64 since = sinceFrame_.isValid() ? sinceFrame_.elapsed() : FrameMs;
-  frameTimer_.start(static_cast<int>(std::max<qint64>(0, FrameMs - since)));
+  // In whole milliseconds, rounded down: a frame a little early, never late.
+  const qint64 untilNs = sinceFrame_.isValid() ? FrameNs - sinceFrame_.nsecsElapsed() : 0;
+  frameTimer_.start(static_cast<int>(std::max<qint64>(0, untilNs / 1'000'000)));
 }
 
 void MainWindow::showFrame() {
@@ -424,9 +426,14 @@ void MainWindow::showFrame() {
     SetCaption(statusLabel_, text(*message));
     if (std::exchange(messageUnheard_, false)) announceMessage(*message);
   }
+  // Drawn now, on the frame's time, not after the next slices; the progress
+  // line after, since its estimate may take a few milliseconds.
+  const bool drawNow = showsInFrames();
+  if (drawNow) QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
   if (std::exchange(progressDue_, false)) {
     progress_.refresh(game_);
     update(progressRect());
+    if (drawNow) QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
   }
 }
 
@@ -574,21 +581,36 @@ void MainWindow::runNextSlice() {
     return;
   }
   // At the fast pace, slices until half a frame is used, leaving the rest
-  // for drawing and input. The board is drawn at the next frame, only the
-  // squares that changed since the last one, not at every step.
+  // for drawing and input, or until the next frame is due; no slice is
+  // begun that would end after either, by the longest slice of the turn
+  // (the steps of a large board differ a lot), the last turn's for the
+  // first. The board is drawn at the frame, only the squares that changed
+  // since the last one, not at every step.
+  qint64 untilFrame = sinceFrame_.isValid() ? FrameNs - sinceFrame_.nsecsElapsed() : 0;
+  if (untilFrame < longestSliceNs_) {
+    showFrame();  // a little early, rather than a slice late
+    untilFrame = FrameNs;
+  }
+  const qint64 budget = std::min(FrameNs / 2, untilFrame);
   game_.setPainter(nullptr);
   QElapsedTimer turn;
   turn.start();
+  qint64 used = 0, slice = 0;
   do {
     game_.runSlice();
     emit sliceFinished();
-  } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && turn.nsecsElapsed() < FrameMs * 500'000);
+    const qint64 now = turn.nsecsElapsed();
+    slice = std::max(slice, now - used);
+    used = now;
+  } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && used + std::max(slice, longestSliceNs_) < budget);
+  longestSliceNs_ = slice;
   game_.setPainter(boardView_);
   boardDue_ = true;
-  if (showsInFrames())
-    requestFrame();
+  // The pace may have changed in a slice: then nothing waits for frames any more.
+  if (!showsInFrames() || used + slice >= untilFrame)
+    showFrame();
   else
-    showFrame();  // the pace changed in a slice: nothing waits for frames any more
+    requestFrame();
 }
 
 void MainWindow::choosePace(Game::Pace pace) {

@@ -71,6 +71,7 @@ class MainWindow : public QWidget, private Game::Listener {
   void showFrame();
   // How often a frame is shown: the screen is redrawn about 60 times a second.
   static constexpr int FrameMs = 16;
+  static constexpr qint64 FrameNs = FrameMs * qint64{1'000'000};
 
  signals:
   // A slice of the running search has been played on the board.
@@ -145,6 +146,7 @@ class MainWindow : public QWidget, private Game::Listener {
   bool messageUnheard_ = false;        // readers are told of it then too
   bool progressDue_ = false;           // the progress line worked out again then
   bool boardDue_ = false;              // the squares that changed drawn then
+  qint64 longestSliceNs_ = 0;          // of the last turn of the fast pace's slices
   QTimer resizeSettles_;  // once the player stops resizing, the window takes its zoom's size
 
   QLabel* questionLabel_ = nullptr;
