@@ -6,9 +6,11 @@
 // search runs, all of them and the board's (a frame with nothing new on the
 // board paints none of it), how old the board's back buffer, which each
 // paint puts on the screen, is at the turns of the event loop at which it
-// lags behind the board (since it last showed the board as it stood),
-// the longest the event loop did not come round (a timer due every
-// millisecond), and how long a key posted to the board every 50 ms, from a
+// lags behind the board (since it last showed the board as it stood), how
+// long the handling of one event that the event loop delivered took (a
+// slice's timer, a frame, a key), how long a timer due every millisecond
+// waited (it comes round after the search's timer, at times after two of
+// its turns), and how long a key posted to the board every 50 ms, from a
 // thread of its own as the window system would, waits until it is handled
 // and until the next paint shows it.
 #include <QApplication>
@@ -100,6 +102,27 @@ class Watch : public QObject {
   bool keyRight_ = true;
 };
 
+// Times the handling of each event the event loop delivers (events sent
+// while one is handled belong to it): the longest is the longest the loop
+// was kept from anything else, a key or a paint.
+class TimedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (depth_++ == 0) clock_.start();
+    const bool handled = QApplication::notify(receiver, event);
+    if (--depth_ == 0) handlings.push_back(static_cast<double>(clock_.nsecsElapsed()) / 1e6);
+    return handled;
+  }
+
+  std::vector<double> handlings;
+
+ private:
+  int depth_ = 0;
+  QElapsedTimer clock_;
+};
+
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -119,6 +142,8 @@ void Measure(int side, int queens, double seconds) {
   Watch watch(board);
   qApp->installEventFilter(&watch);
   go->click();
+  auto* app = static_cast<TimedApplication*>(qApp);
+  app->handlings.clear();
   QEventLoop loop;
   QTimer tick;
   tick.setTimerType(Qt::PreciseTimer);
@@ -158,11 +183,12 @@ void Measure(int side, int queens, double seconds) {
   for (std::size_t i = 1; i < watch.boardPaints.size(); ++i)
     boardGaps.push_back(watch.boardPaints[i] - watch.boardPaints[i - 1]);
   std::printf(
-      "| %d × %d, %d queens | %.0f | %zu | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %zu | %.1f | %.1f "
-      "| %.1f |\n",
+      "| %d × %d, %d queens | %.0f | %zu | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %zu "
+      "| %.1f | %.1f | %.1f |\n",
       side, side, queens, static_cast<double>(steps) / seconds, watch.paints.size(), Percentile(gaps, 0.5),
       Percentile(gaps, 0.99), Percentile(gaps, 1.0), Percentile(boardGaps, 0.99), Percentile(boardGaps, 1.0),
-      Percentile(watch.behind, 0.99), Percentile(watch.behind, 1.0), Percentile(turns, 0.99), Percentile(turns, 1.0),
+      Percentile(watch.behind, 0.99), Percentile(watch.behind, 1.0), Percentile(app->handlings, 0.99),
+      Percentile(app->handlings, 1.0), Percentile(turns, 0.99), Percentile(turns, 1.0),
       watch.keyToHandled.size(),
               Percentile(watch.keyToHandled, 0.5), Percentile(watch.keyToHandled, 1.0),
               Percentile(watch.keyToPaint, 1.0));
@@ -175,13 +201,13 @@ void Measure(int side, int queens, double seconds) {
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);  // the pace chosen here stays out of the user's settings
-  QApplication app(argc, argv);
+  TimedApplication app(argc, argv);
   const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
   std::printf(
       "| board | steps a second | frames | between frames: median ms | 99 %% | most | between the board's paints: 99 %% ms "
-      "| most | back buffer's age, behind the board: 99 %% ms | most | turns of the event loop: 99 %% ms | most | keys "
-      "| key handled after: median ms | most | key painted after: most ms "
-      "|\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+      "| most | back buffer's age, behind the board: 99 %% ms | most | an event's handling: 99 %% ms | most "
+      "| a 1 ms timer's wait: 99 %% ms | most | keys | key handled after: median ms | most | key painted after: most ms "
+      "|\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   // Searches that run long: every covering of 8 × 8 with up to 8 queens,
   // one GO after another; 16 × 16 up to its first with 9; 26 × 26 with 11.
   Measure(8, 8, seconds);
