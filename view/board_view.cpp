@@ -69,7 +69,7 @@ void BoardView::paintSquare(Square square) {
 void BoardView::announceChanges() {
   announcementsHeld_ = false;
   const std::bitset<MaxSquareCount> left = std::exchange(unannouncedSquares_, {});
-  if (left.none()) return;  // as at every stop of a search no reader listens to
+  if (left.none()) return;  // the stop of every search that no reader listens to
   for (int i = 0; i < board_.squareCount(); ++i)
     if (left.test(static_cast<std::size_t>(i))) announceSquare(board_.square(i));
 }
