@@ -5,8 +5,10 @@
 // window answers throughout.
 #include "app/main_window.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -17,8 +19,9 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <utility>
 
 #include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
@@ -101,6 +104,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   createControls();
   layOut();
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
+  frameTimer_.setSingleShot(true);
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::showFrame);
   choosePace(paceBox_->pace());
   progressTimer_.setInterval(250);
   connect(&progressTimer_, &QTimer::timeout, this, &MainWindow::showProgress);
@@ -217,10 +223,17 @@ void MainWindow::createControls() {
   auto* quit = new QShortcut(quitKeys, this);
   connect(quit, &QShortcut::activated, this, &MainWindow::close);
   // Keys for screen reader users: what a sighted player sees at a glance.
+  // They tell what is shown: the frame that waits first.
   auto* queens = new QShortcut(QKeySequence(Qt::Key_Q), this);
-  connect(queens, &QShortcut::activated, this, [this] { statusLabel_->announce(queensForReaders()); });
+  connect(queens, &QShortcut::activated, this, [this] {
+    showFrame();
+    statusLabel_->announce(queensForReaders());
+  });
   auto* progress = new QShortcut(QKeySequence(Qt::Key_P), this);
-  connect(progress, &QShortcut::activated, this, [this] { statusLabel_->announce(progressForReaders()); });
+  connect(progress, &QShortcut::activated, this, [this] {
+    showFrame();
+    statusLabel_->announce(progressForReaders());
+  });
 }
 
 void MainWindow::createButtons() {
@@ -372,12 +385,56 @@ void MainWindow::fitScreen() {
 }
 
 void MainWindow::messageSaid(Message message) {
+  if (!showsInFrames()) {
+    showMessage(message);
+    return;
+  }
+  // The line shows the frame's last message; a listening reader hears each
+  // one at once, as at the other paces. With none listening, the last one
+  // is noted at the frame, for a reader that comes later.
+  messageDue_ = message;
+  messageUnheard_ = !QAccessible::isActive();
+  if (!messageUnheard_) announceMessage(message);
+  requestFrame();
+}
+
+void MainWindow::showMessage(Message message) {
   SetCaption(statusLabel_, text(message));
+  announceMessage(message);
+}
+
+void MainWindow::announceMessage(Message message) {
   // A reader hears where the covering's queens stand, which the line leaves to the eye.
   if (message == Message::Solved)
     statusLabel_->announce(tr("puzzle solved: queens on %1. Press GO for more solutions.").arg(queenSquareNames()));
   else
-    statusLabel_->announce();
+    statusLabel_->announceLine(text(message));
+}
+
+void MainWindow::requestFrame() {
+  if (frameTimer_.isActive()) return;
+  // In whole milliseconds, rounded down: a frame a little early, never late.
+  const qint64 untilNs = sinceFrame_.isValid() ? FrameNs - sinceFrame_.nsecsElapsed() : 0;
+  frameTimer_.start(static_cast<int>(std::max<qint64>(0, untilNs / 1'000'000)));
+}
+
+void MainWindow::showFrame() {
+  frameTimer_.stop();
+  sinceFrame_.start();
+  if (std::exchange(boardDue_, false)) boardView_->paintChangedSquares();
+  if (const std::optional<Message> message = std::exchange(messageDue_, std::nullopt)) {
+    SetCaption(statusLabel_, text(*message));
+    if (std::exchange(messageUnheard_, false)) announceMessage(*message);
+  }
+  // Drawn now, on the frame's time, not after the next slices; the progress
+  // line after, since its estimate may take a few milliseconds.
+  const bool drawNow = showsInFrames();
+  if (drawNow) QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+  if (std::exchange(progressDue_, false)) {
+    progress_.refresh(game_);
+    update(progressRect());
+    if (drawNow) QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+  }
 }
 
 QString MainWindow::queenSquareNames() const {
@@ -411,7 +468,9 @@ QString MainWindow::progressForReaders() const {
 
 void MainWindow::boardCleared() {
   boardView_->repaintBoard();
+  boardDue_ = false;
   progress_.clear();
+  progressDue_ = false;
   update(progressRect());
 }
 
@@ -523,28 +582,42 @@ void MainWindow::runNextSlice() {
     emit sliceFinished();
     return;
   }
-  // At the fast pace, slices until half a frame (60 a second) is used,
-  // leaving the rest for drawing and input. The board is drawn once a frame,
-  // only the squares that changed, not at every step.
-  const Board& board = game_.board();
-  std::vector<SquareState> before(static_cast<std::size_t>(board.squareCount()));
-  for (int i = 0; i < board.squareCount(); ++i) before[static_cast<std::size_t>(i)] = board.state(board.square(i));
+  // At the fast pace, slices until half a frame is used, leaving the rest
+  // for drawing and input, or until the next frame is due; no slice is
+  // begun that would end after either, by the longest slice of the turn
+  // (the steps of a large board differ a lot), the last turn's for the
+  // first. The board is drawn at the frame, only the squares that changed
+  // since the last one, not at every step.
+  qint64 untilFrame = sinceFrame_.isValid() ? FrameNs - sinceFrame_.nsecsElapsed() : 0;
+  if (untilFrame < longestSliceNs_) {
+    showFrame();  // a little early, rather than a slice late
+    untilFrame = FrameNs;
+  }
+  const qint64 budget = std::min(FrameNs / 2, untilFrame);
   game_.setPainter(nullptr);
-  QElapsedTimer frame;
-  frame.start();
+  QElapsedTimer turn;
+  turn.start();
+  qint64 used = 0, slice = 0;
   do {
     game_.runSlice();
     emit sliceFinished();
-  } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && frame.nsecsElapsed() < 8'000'000);
+    const qint64 now = turn.nsecsElapsed();
+    slice = std::max(slice, now - used);
+    used = now;
+  } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && used + std::max(slice, longestSliceNs_) < budget);
+  longestSliceNs_ = slice;
   game_.setPainter(boardView_);
-  // A slice that changed the side or cleared the board has drawn it all already.
-  if (board.squareCount() != static_cast<int>(before.size())) return;
-  for (int i = 0; i < board.squareCount(); ++i)
-    if (board.state(board.square(i)) != before[static_cast<std::size_t>(i)]) boardView_->paintSquare(board.square(i));
+  boardDue_ = true;
+  // The pace may have changed in a slice: then nothing waits for frames any more.
+  if (!showsInFrames() || used + slice >= untilFrame)
+    showFrame();
+  else
+    requestFrame();
 }
 
 void MainWindow::choosePace(Game::Pace pace) {
   game_.setPace(pace);
+  if (!showsInFrames()) showFrame();
   searchTimer_.setInterval(pace == Game::Pace::Step ? 250 : 0);  // a few steps a second, or every turn
 }
 
@@ -556,8 +629,11 @@ void MainWindow::playOneStep() {
 }
 
 void MainWindow::showProgress() {
-  progress_.refresh(game_);
-  update(progressRect());
+  progressDue_ = true;
+  if (showsInFrames())
+    requestFrame();
+  else
+    showFrame();
 }
 
 void MainWindow::openHelp() { openPage(HelpPageUrl(), tr("help page opened")); }
@@ -569,7 +645,9 @@ void MainWindow::openPage(const QUrl& url, const QString& opened) {
     statusLabel_->announce(opened);
     return;
   }
-  // Nothing could show it: where it is, to be opened by hand.
+  // Nothing could show it: where it is, to be opened by hand, on the line
+  // after any message that waits for a frame.
+  showFrame();
   const QString where = url.isLocalFile() ? url.toLocalFile() : url.toString();
   SetCaption(statusLabel_, tr("cannot open %1").arg(where));
   statusLabel_->announce();

@@ -5,8 +5,10 @@
 // shows what the game says.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "app/search_progress.h"
 #include "core/game.h"
@@ -63,6 +65,14 @@ class MainWindow : public QWidget, private Game::Listener {
   // What the reader hears of the search's progress (the progress key).
   QString progressForReaders() const;
 
+  // At the fast pace the window gathers what its slices and GOs change, and
+  // shows it once a frame: the squares that changed, the status line's last
+  // message and the progress line. Shows it now (at the other paces nothing waits).
+  void showFrame();
+  // How often a frame is shown: the screen is redrawn about 60 times a second.
+  static constexpr int FrameMs = 16;
+  static constexpr qint64 FrameNs = FrameMs * qint64{1'000'000};
+
  signals:
   // A slice of the running search has been played on the board.
   void sliceFinished();
@@ -86,6 +96,13 @@ class MainWindow : public QWidget, private Game::Listener {
   void keepOnScreen();
   // Where the progress line is drawn: under the status line, to the window's edge.
   QRect progressRect() const;
+  // What the game says is shown once a frame (the fast pace), not at once.
+  bool showsInFrames() const { return game_.pace() == Game::Pace::Fast; }
+  // A frame when the last one is FrameMs old.
+  void requestFrame();
+  // message on the status line, and to readers.
+  void showMessage(Message message);
+  void announceMessage(Message message);
 
   // What the game says, shown.
   void modeChanged() override;
@@ -123,6 +140,13 @@ class MainWindow : public QWidget, private Game::Listener {
   SearchProgress progress_;
   QTimer progressTimer_;  // the progress line, a few times a second while the search runs
   qreal zoom_ = 1.0;
+  QTimer frameTimer_;         // the next frame, while changes wait for it
+  QElapsedTimer sinceFrame_;  // since the last frame was shown
+  std::optional<Message> messageDue_;  // the status line's, at the next frame
+  bool messageUnheard_ = false;        // readers are told of it then too
+  bool progressDue_ = false;           // the progress line worked out again then
+  bool boardDue_ = false;              // the squares that changed drawn then
+  qint64 longestSliceNs_ = 0;          // of the last turn of the fast pace's slices
   QTimer resizeSettles_;  // once the player stops resizing, the window takes its zoom's size
 
   QLabel* questionLabel_ = nullptr;

@@ -86,9 +86,11 @@ QString StatusLabel::forReaders(const QString& shown) {
   return spoken.remove(QStringLiteral("...")).remove(QChar(0x2026)).trimmed();
 }
 
-void StatusLabel::announce() {
-  if (!text().isEmpty()) {
-    announce(forReaders(text()));
+void StatusLabel::announce() { announceLine(text()); }
+
+void StatusLabel::announceLine(const QString& line) {
+  if (!line.isEmpty()) {
+    announce(forReaders(line));
     return;
   }
   // A blank line leaves no old message for a reader to find.

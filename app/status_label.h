@@ -16,6 +16,8 @@ class StatusLabel : public QLabel {
   // same as before (a second refused square is news too). A blank line is
   // not announced; it empties what readers find as the last announcement.
   void announce();
+  // The same for line, a text the line shows or is about to show.
+  void announceLine(const QString& line);
   // Has spoken something that the line does not show: what a move did,
   // where the line stays blank; as forReaders() has it.
   void announce(const QString& spoken);

@@ -20,10 +20,11 @@ class Game {
   // How fast GO's search runs: one step a slice, for following each queen;
   // StepsPerSlice steps a slice (the first pace); or FastSliceSteps steps a
   // slice, slices played as long as a frame allows. A step of the cut search
-  // on a large board can take a few milliseconds: a fast slice is a few
-  // steps, so that the last slice of a frame ends soon after the frame's time.
+  // on a large board can take a few milliseconds: a fast slice is two steps,
+  // so that the last slice of a frame ends soon after the frame's time (with
+  // eight, a slice on 16 x 16 took up to 8 ms and frames came 6 ms late).
   enum class Pace : uint8_t { Step, Normal, Fast };
-  static constexpr int FastSliceSteps = 8;
+  static constexpr int FastSliceSteps = 2;
 
   // What a window follows. Each call comes at the moment the game changes.
   class Listener {

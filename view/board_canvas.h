@@ -43,6 +43,11 @@ class BoardCanvas {
   void paintSquareFully(const Board& board, Square square);
   // Every square, row by row, fully.
   void paintBoard(const Board& board);
+  // Whether square is drawn as it stands in state.
+  bool shows(Square square, SquareState state) const {
+    const auto index = static_cast<std::size_t>(square.index());
+    return paintedOnce_.test(index) && painted_[index] == state;
+  }
 
   // Device pixels, with the device pixel ratio set.
   const QImage& image() const { return image_; }

@@ -69,6 +69,7 @@ void BoardView::paintSquare(Square square) {
 void BoardView::announceChanges() {
   announcementsHeld_ = false;
   const std::bitset<MaxSquareCount> left = std::exchange(unannouncedSquares_, {});
+  if (left.none()) return;  // the stop of every search that no reader listens to
   for (int i = 0; i < board_.squareCount(); ++i)
     if (left.test(static_cast<std::size_t>(i))) announceSquare(board_.square(i));
 }
@@ -98,6 +99,13 @@ void BoardView::announceCursor() {
   if (QAccessibleInterface* squareInterface = boardInterface ? boardInterface->child(cursor_.index()) : nullptr) {
     QAccessibleEvent focus(squareInterface, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+  }
+}
+
+void BoardView::paintChangedSquares() {
+  for (int i = 0; i < board_.squareCount(); ++i) {
+    const Square square = board_.square(i);
+    if (!canvas_.shows(square, board_.state(square))) paintSquare(square);
   }
 }
 

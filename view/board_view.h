@@ -27,6 +27,9 @@ class BoardView : public QWidget, public SquarePainter {
   void paintSquare(Square square) override;
   // Draws every square again (after the board was emptied).
   void repaintBoard();
+  // Draws the squares that changed while no one drew them (the board's
+  // painter was away), as paintSquare() does.
+  void paintChangedSquares();
   // Takes the board's side: the widget becomes side squares of
   // ⌊480 / side⌋ pixels each way (at zoom 1), the cursor stays on the board.
   void followBoardSide();

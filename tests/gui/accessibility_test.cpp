@@ -582,6 +582,46 @@ TEST_F(ReaderNewsTest, ASearchThatStopsOnACoveringNamesItsSquares) {
       << "Q reads it again";
 }
 
+// The fast pace shows the line once a frame; a reader hears each message as
+// it comes, and the squares once the frame has drawn them.
+TEST_F(ReaderNewsTest, AtTheFastPaceAReaderHearsEachMessageAtOnce) {
+  Control<QComboBox>("paceBox")->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
+  Click("solveModeButton");
+  QTest::keyClick(Control("queenCountSpinBox"), Qt::Key_5);
+  // From an empty board, and on from the first covering to the next.
+  const struct {
+    QString queens;
+    std::vector<QString> newQueens;
+  } rows[] = {
+      {QStringLiteral("a8, c7, e6, b5, d4"), {"a8", "c7", "e6", "b5", "d4"}},
+      {QStringLiteral("a8, c7, g6, b3, f2"), {"g6", "b3", "f2"}},
+  };
+  QAccessibleInterface* board = Interface("boardView");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.queens.toStdString());
+    const QString covering = QStringLiteral("puzzle solved: queens on %1. Press GO for more solutions.").arg(row.queens);
+    g_heard.clear();
+    Click("goButton");
+    WaitForSearch();
+    // Both messages, "solving" first, whatever the frame showed of them.
+    std::vector<QString> said;
+    for (const Heard& h : g_heard)
+      if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) said.push_back(h.name);
+    EXPECT_EQ(said, (std::vector<QString>{QStringLiteral("solving puzzle"), covering}));
+    // The line and the squares by the next frame.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == "puzzle solved. Press GO for more solutions."; }, 1000));
+    for (const QString& queen : row.newQueens) {
+      const QString name = queen + QStringLiteral(" queen");
+      EXPECT_TRUE(std::any_of(g_heard.begin(), g_heard.end(), [&](const Heard& h) {
+        return h.type == QAccessible::NameChanged && h.source->parent() == board && h.name == name;
+      })) << name.toStdString();
+    }
+  }
+  g_heard.clear();
+  QTest::keyClick(Control("resetButton"), Qt::Key_Q);
+  EXPECT_EQ(LastAnnounced(), "puzzle solved: queens on a8, c7, g6, b3, f2. Press GO for more solutions.");
+}
+
 TEST_F(ReaderNewsTest, QInTryModeReadsTheQueensAndTheSquaresLeft) {
   // Q from whichever control has the focus, the number boxes too.
   const struct {

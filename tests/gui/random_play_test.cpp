@@ -282,6 +282,8 @@ class Player : public WindowTest {
     Perform((*actions_)[index]);
     performing_ = false;
     if (failure_) return;
+    // At the fast pace the window shows its changes once a frame: compared once shown.
+    window->showFrame();
     std::string broken = CheckGame(window->game());
     if (broken.empty()) broken = CheckGame(*mirror_);
     if (broken.empty()) broken = CompareWithMirror();

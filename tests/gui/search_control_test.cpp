@@ -3,6 +3,10 @@
 // GO: the search on the window's board, its messages, reset during a search,
 // hand edits between slices, and closing the window while it runs.
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLocale>
+
 #include "tests/gui/window_fixture.h"
 
 namespace {
@@ -172,6 +176,61 @@ TEST_F(SearchTest, AHandEditDuringASearchEndsIt) {
     ExpectConsistent();
     Click("solveModeButton");
   }
+}
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~PaintCount() override { widget_->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+  int paints = 0;
+
+ private:
+  QWidget* widget_;
+};
+
+// At the fast pace the window shows what its GOs and slices change once a
+// frame: many GOs between two frames draw the board once, and the frame
+// after the last shows all of it, the line, the progress line and every
+// square that changed.
+TEST_F(SearchTest, AtTheFastPaceAFrameShowsTheLastOfTheGosBeforeIt) {
+  Control<QComboBox>("paceBox")->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
+  Solve(6);
+  auto* view = Control<BoardView>("boardView");
+  int gos = 0, paints = 0;
+  QElapsedTimer clock;
+  {
+    const PaintCount boardPaints(view);
+    clock.start();
+    // GO again as soon as each covering is found: 8 x 8 has thousands with six queens.
+    while (clock.elapsed() < 200) {
+      Click("goButton");
+      ++gos;
+      while (window->isSearching()) QCoreApplication::processEvents();
+      ASSERT_EQ(SearchState(), State::Solved) << gos << " GOs";
+    }
+    paints = boardPaints.paints;
+  }
+  // A frame early by a millisecond at most, and one more at each end.
+  const auto mostFrames = static_cast<int>(clock.elapsed() / (MainWindow::FrameMs - 1)) + 2;
+  ASSERT_GT(gos, 3 * mostFrames) << "too few GOs to tell frames from GOs";
+  EXPECT_LE(paints, mostFrames) << gos << " GOs";
+  EXPECT_GE(paints, 1);
+
+  QTest::qWait(3 * MainWindow::FrameMs);
+  EXPECT_EQ(Status(), "puzzle solved. Press GO for more solutions.");
+  EXPECT_TRUE(window->progressText().startsWith(QLocale().toString(window->search().stepsTaken()) + " steps in "))
+      << window->progressText().toStdString();
+  // Every square as it stands, the covering's queens among them.
+  for (int i = 0; i < ClassicSquareCount; ++i)
+    EXPECT_TRUE(view->canvas().shows(Square::fromIndex(i), board().state(Square::fromIndex(i)))) << "square " << i;
+  const Square first = board().placedQueens().front();
+  EXPECT_EQ(view->backBuffer().pixel(first.column() * 60 + 30, first.row() * 60 + 25) | 0xff000000u, qRgb(0, 0, 0));
+  ExpectConsistent();
 }
 
 TEST_F(SearchTest, ClosingTheWindowDuringASearchEndsTheProgram) {
