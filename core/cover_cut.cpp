@@ -16,14 +16,21 @@ namespace {
 
 // How many queens deep the cut tries out placements before it gives up
 // proving that none covers (two queens left are always tried to the end).
-// Five queens left or fewer are tried to the end, more one level deep and
-// then bounded. Nearly every placement the bounds let through with five or
-// fewer left leads nowhere, and the steps spent finding that out, square by
-// square, cost more than one try of them all: on 18 × 18 with ten queens the
-// first covering takes 114,140 steps instead of 1,161,534. Such a try can
-// take tens of milliseconds on large boards; the search spreads the tries of
-// its next squares over helper threads (CoverSearch::setHelpers).
-int TryLevels(int queensLeft) { return queensLeft <= 5 ? 3 : 2; }
+// Up to 21 × 21, five queens left or fewer are tried to the end, more one
+// level deep and then bounded. Nearly every placement the bounds let
+// through with five or fewer left leads nowhere, and the steps spent finding
+// that out, square by square, cost more than one try of them all: on
+// 18 × 18 with ten queens the first covering takes 114,140 steps instead of
+// 1,161,534. Such a try can take tens of milliseconds; the search spreads
+// the tries of its next squares over helper threads (CoverSearch::setHelpers),
+// which keeps a step within a few milliseconds. From 22 × 22 on, with fewer
+// queens than a covering needs, a step still took up to 25 ms on eight
+// threads, and no first covering comes within reach either way: one level,
+// with three queens left only.
+int TryLevels(int side, int queensLeft) {
+  if (side >= 22) return queensLeft <= 3 ? 1 : 0;
+  return queensLeft <= 5 ? 3 : 2;
+}
 
 // For every square, the squares a queen on it sees: its four lines (which
 // hold the square itself).
@@ -300,7 +307,7 @@ bool MightStillCover(const Board& board, int from, int queensLeft) {
   SquareBits uncovered{};
   for (std::size_t w = 0; w < board.wordCount(); ++w) uncovered[w] = board.freeWord(w);
   return MightCover(uncovered, FromOn(uncovered, board.wordCount(), from), board.side(), queensLeft,
-                    TryLevels(queensLeft));
+                    TryLevels(board.side(), queensLeft));
 }
 
 bool MightCoverWithQueenOn(const Board& board, int square, int queensLeft) {
@@ -316,5 +323,5 @@ bool MightCoverWithQueenOn(const Board& board, int square, int queensLeft) {
   if (covered) return true;
   if (queensLeft <= 1) return false;
   return MightCover(left, FromOn(left, words, square + 1), board.side(), queensLeft - 1,
-                    TryLevels(queensLeft - 1));
+                    TryLevels(board.side(), queensLeft - 1));
 }

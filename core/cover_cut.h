@@ -20,7 +20,7 @@
 //    fewer;
 //  - with five queens or fewer left, no choice of them covers the board
 //    (tried out; with more left, the tries go two queens deep and then
-//    bound).
+//    bound; from 22 × 22 on, only three queens left are tried, one deep).
 // False for a `from` is false for every later `from` on the same board,
 // except where the greedy pick happens to differ.
 bool MightStillCover(const Board& board, int from, int queensLeft);
