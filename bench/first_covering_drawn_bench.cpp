@@ -6,27 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QToolButton>
 
-#include "app/main_window.h"
+#include "bench/fast_pace_window.h"
 #include "core/fewest_queens.h"
 
 namespace {
 
 void BM_FirstCoveringDrawn(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
-  MainWindow window;
-  window.startWithBoardSide(side);
-  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
-  window.findChild<QSpinBox*>(QStringLiteral("queenCountSpinBox"))->setValue(FewestCoveringQueens(side));
-  window.findChild<QToolButton*>(QStringLiteral("solveModeButton"))->click();
-  window.show();
-  auto* reset = window.findChild<QPushButton*>(QStringLiteral("resetButton"));
-  auto* go = window.findChild<QPushButton*>(QStringLiteral("goButton"));
+  FastPaceWindow shown(side, FewestCoveringQueens(side));
+  MainWindow& window = shown.window;
+  auto* reset = shown.reset();
+  auto* go = shown.go();
   double seconds = 0;
   for (auto _ : state) {
     reset->click();
@@ -40,7 +32,6 @@ void BM_FirstCoveringDrawn(benchmark::State& state) {
   state.counters["seconds"] = seconds;
   state.counters["steps"] = static_cast<double>(window.search().stepsTaken());
   reset->click();
-  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Normal));
 }
 BENCHMARK(BM_FirstCoveringDrawn)->DenseRange(1, 18)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -14,15 +14,11 @@
 // thread of its own as the window system would, waits until it is handled
 // and until the next paint shows it.
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QToolButton>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -31,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/main_window.h"
+#include "bench/fast_pace_window.h"
 #include "view/board_view.h"
 
 namespace {
@@ -130,14 +126,10 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 void Measure(int side, int queens, double seconds) {
-  MainWindow window;
-  window.startWithBoardSide(side);
-  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
-  window.findChild<QToolButton*>(QStringLiteral("solveModeButton"))->click();
-  window.findChild<QSpinBox*>(QStringLiteral("queenCountSpinBox"))->setValue(queens);
-  window.show();
+  FastPaceWindow shown(side, queens);
+  MainWindow& window = shown.window;
   auto* board = window.findChild<BoardView*>(QStringLiteral("boardView"));
-  auto* go = window.findChild<QPushButton*>(QStringLiteral("goButton"));
+  auto* go = shown.go();
   board->setFocus();
   Watch watch(board);
   qApp->installEventFilter(&watch);
@@ -193,7 +185,6 @@ void Measure(int side, int queens, double seconds) {
               Percentile(watch.keyToHandled, 0.5), Percentile(watch.keyToHandled, 1.0),
               Percentile(watch.keyToPaint, 1.0));
   std::fflush(stdout);
-  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Normal));
 }
 
 }  // namespace

@@ -8,13 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QToolButton>
 
-#include "app/main_window.h"
+#include "bench/fast_pace_window.h"
 #include "core/game.h"
 
 namespace {
@@ -47,14 +43,10 @@ BENCHMARK(BM_FastPaceHeadless)->Arg(8)->Arg(26)->Unit(benchmark::kMicrosecond);
 // Each iteration: a tenth of a second of the window's event loop.
 void BM_FastPaceDrawn(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
-  MainWindow window;
-  window.startWithBoardSide(side);
-  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
-  window.findChild<QSpinBox*>(QStringLiteral("queenCountSpinBox"))->setValue(QueensFor(side));
-  window.findChild<QToolButton*>(QStringLiteral("solveModeButton"))->click();
-  window.show();
-  auto* reset = window.findChild<QPushButton*>(QStringLiteral("resetButton"));
-  auto* go = window.findChild<QPushButton*>(QStringLiteral("goButton"));
+  FastPaceWindow shown(side, QueensFor(side));
+  MainWindow& window = shown.window;
+  auto* reset = shown.reset();
+  auto* go = shown.go();
   reset->click();
   long long steps = 0;
   // The time from each GO to the end of the slice that stopped its search:
@@ -88,7 +80,6 @@ void BM_FastPaceDrawn(benchmark::State& state) {
   steps += window.search().stepsTaken();
   state.counters["steps_while_searching"] = static_cast<double>(steps) / (static_cast<double>(searchingNs) * 1e-9);
   reset->click();
-  window.findChild<QComboBox*>(QStringLiteral("paceBox"))->setCurrentIndex(static_cast<int>(Game::Pace::Normal));
   state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FastPaceDrawn)->Arg(8)->Arg(26)->Unit(benchmark::kMillisecond)->MinTime(2.0);
