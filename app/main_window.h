@@ -69,8 +69,10 @@ class MainWindow : public QWidget, private Game::Listener {
   // shows it once a frame: the squares that changed, the status line's last
   // message and the progress line. Shows it now (at the other paces nothing waits).
   void showFrame();
-  // How often a frame is shown: the screen is redrawn about 60 times a second.
-  static constexpr int FrameMs = 16;
+  // How often a frame is shown: the screen is redrawn about 60 times a
+  // second. A millisecond short of 16, since a timer comes up to a
+  // millisecond late, and a frame should come within 16 ms of the last.
+  static constexpr int FrameMs = 15;
   static constexpr qint64 FrameNs = FrameMs * qint64{1'000'000};
 
  signals:
