@@ -18,6 +18,9 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err,
   Board board(o.side);
   const int queens = o.queens == 0 ? board.maxQueens() : o.queens;
   CoverSearch search(board);
+  // A listing runs on one thread, as --help says (--threads is the
+  // engine's): the cut's tests stay on this one too. The steps are the same.
+  search.setHelpers(0);
   search.setCut(o.search == SearchKind::Cut);
   search.restart(queens);
   std::array<long, MaxSide + 1> bySize{};

@@ -121,14 +121,10 @@ void Game::runSlice(std::chrono::nanoseconds within) {
     playSteps(stepsPerSlice());
     return;
   }
-  if (message_ != Message::Solving) say(Message::Solving);
-  search_.setCut(true);
   const auto start = std::chrono::steady_clock::now();
   int steps = 0;
-  do search_.runSteps(1);
-  while (search_.state() == CoverSearch::State::Paused && ++steps < CoverSearch::StepsPerSlice &&
-         std::chrono::steady_clock::now() - start < within);
-  sayWhereTheSearchStands();
+  do playSteps(1);
+  while (searching_ && ++steps < CoverSearch::StepsPerSlice && std::chrono::steady_clock::now() - start < within);
 }
 
 void Game::playSteps(int steps) {
@@ -136,10 +132,6 @@ void Game::playSteps(int steps) {
   if (message_ != Message::Solving) say(Message::Solving);
   search_.setCut(usesCut());
   search_.runSteps(steps);
-  sayWhereTheSearchStands();
-}
-
-void Game::sayWhereTheSearchStands() {
   switch (search_.state()) {
     case CoverSearch::State::Solved:
       stopSearch();

@@ -126,8 +126,6 @@ class Game {
   void clearBoard();
   // The search's next slice of `steps`, and what its end says.
   void playSteps(int steps);
-  // Says how the search ended, if it did, after its steps of a slice.
-  void sayWhereTheSearchStands();
 
   Board board_;
   CoverSearch search_{board_};
