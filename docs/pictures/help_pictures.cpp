@@ -31,6 +31,7 @@
 #include "app/pace_box.h"
 #include "app/translations.h"
 #include "notation/board_notation.h"
+#include "view/board_view.h"
 #include "view/covering_svg.h"
 
 namespace {
@@ -94,6 +95,10 @@ int DrawWindow(const QString& path) {
   while (window.isSearching() && waited.elapsed() < 20000) QApplication::processEvents();
   if (window.isSearching()) return Fail(QStringLiteral("the search did not stop"));
   pace->choose(Game::Pace::Normal);  // shown as a new user finds it
+  // The board drawn whole, row by row: the fast pace draws the squares that
+  // changed once a frame, and where its frames fell would otherwise decide a
+  // pixel or two (a rising line's first pixel, on the square below).
+  window.findChild<BoardView*>(QStringLiteral("boardView"))->repaintBoard();
   QApplication::processEvents();
 
   const QPixmap shot = window.grab();
