@@ -32,6 +32,7 @@
 #include "app/site_picture.h"
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
+#include "app/reader_words.h"
 #include "app/status_label.h"
 #include "app/window_layout.h"
 #include "app/window_placement.h"
@@ -40,6 +41,7 @@
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
+#include "view/cover_words.h"
 #include "view/reader_questions.h"
 
 namespace L = WindowLayout;
@@ -104,6 +106,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   createControls();
   layOut();
   connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
+  connect(this, &MainWindow::sliceFinished, this, [this] {
+    if (game_.pace() == Game::Pace::Step) tellStep();  // before the next step is played
+  });
   frameTimer_.setSingleShot(true);
   frameTimer_.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::showFrame);
@@ -115,6 +120,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause, &ReaderQueryPause::expectQuestions);
   connect(&ReaderQuestions::instance(), &ReaderQuestions::asked, readerPause, &ReaderQueryPause::readerAsked);
   SetCaption(questionLabel_, text(Message::Question));
+  // Read when the window opens, as the eye takes them in first.
+  setAccessibleDescription(ReaderWords::sentences({StatusLabel::forReaders(text(Message::Question)),
+                                                   StatusLabel::forReaders(text(game_.message()))}));
   messageSaid(game_.message());
   game_.setPainter(boardView_);
   game_.setListener(this);
@@ -191,13 +199,7 @@ void MainWindow::createControls() {
   const QKeySequence stepKey(Qt::CTRL | Qt::Key_Period);
   const QString stepKeyHint = tr("%1 runs one step").arg(stepKey.toString(QKeySequence::NativeText));
   paceBox_->setToolTip(stepKeyHint);
-  // A screen reader names a closed list by its label and does not read the
-  // choice shown: the description carries it, kept up to date.
-  const auto describePace = [this, stepKeyHint] {
-    paceBox_->setAccessibleDescription(paceBox_->currentText() + QStringLiteral(". ") + stepKeyHint);
-  };
-  describePace();
-  connect(paceBox_, &QComboBox::currentIndexChanged, this, describePace);
+  paceBox_->setReaderHint(stepKeyHint);
   paceBox_->setFocusPolicy(Qt::StrongFocus);
   paceLabel_->setBuddy(paceBox_);
   connect(paceBox_, &PaceBox::paceChosen, this, &MainWindow::choosePace);
@@ -229,6 +231,8 @@ void MainWindow::createControls() {
     showFrame();
     statusLabel_->announce(queensForReaders());
   });
+  auto* nextOpen = new QShortcut(QKeySequence(Qt::Key_N), this);
+  connect(nextOpen, &QShortcut::activated, this, &MainWindow::goToNextOpenSquare);
   auto* progress = new QShortcut(QKeySequence(Qt::Key_P), this);
   connect(progress, &QShortcut::activated, this, [this] {
     showFrame();
@@ -283,7 +287,10 @@ void MainWindow::createZoomKeys() {
   };
   for (const auto& key : keys) {
     auto* shortcut = new QShortcut(key.keys, this);
-    connect(shortcut, &QShortcut::activated, this, [this, zoom = key.zoom] { setZoom(zoom(zoom_), true); });
+    connect(shortcut, &QShortcut::activated, this, [this, zoom = key.zoom] {
+      setZoom(zoom(zoom_), true);
+      statusLabel_->announce(ReaderWords::zoom(zoom_));  // seen as the window's size
+    });
   }
   resizeSettles_.setSingleShot(true);
   resizeSettles_.setInterval(300);
@@ -385,6 +392,8 @@ void MainWindow::fitScreen() {
 }
 
 void MainWindow::messageSaid(Message message) {
+  // The welcome is read with the window's opening only.
+  if (message != Message::Welcome) setAccessibleDescription(StatusLabel::forReaders(text(Message::Question)));
   if (!showsInFrames()) {
     showMessage(message);
     return;
@@ -404,11 +413,25 @@ void MainWindow::showMessage(Message message) {
 }
 
 void MainWindow::announceMessage(Message message) {
-  // A reader hears where the covering's queens stand, which the line leaves to the eye.
-  if (message == Message::Solved)
-    statusLabel_->announce(tr("puzzle solved: queens on %1. Press GO for more solutions.").arg(queenSquareNames()));
-  else
-    statusLabel_->announceLine(text(message));
+  // A reader hears what the eye sees beside the line: where the covering's
+  // queens stand, why a search will find nothing, and where steps are
+  // followed one by one, the step that ended the search.
+  const QString line = StatusLabel::forReaders(text(message));
+  switch (message) {
+    case Message::Solved:
+      statusLabel_->announce(ReaderWords::sentences({std::exchange(stepOpening_, {}), stepNews(), ReaderWords::covering(board())}));
+      break;
+    case Message::NoSolution:
+      statusLabel_->announce(ReaderWords::sentences({std::exchange(stepOpening_, {}), stepNews(), ReaderWords::noSolution(game_, line)}));
+      break;
+    case Message::Solving:
+      if (playingOneStep_)
+        stepOpening_ = ReaderWords::solving(game_, line);  // said with the step
+      else
+        statusLabel_->announce(ReaderWords::solving(game_, line));
+      break;
+    default: statusLabel_->announceLine(text(message));
+  }
 }
 
 void MainWindow::requestFrame() {
@@ -437,25 +460,7 @@ void MainWindow::showFrame() {
   }
 }
 
-QString MainWindow::queenSquareNames() const {
-  QStringList names;
-  for (Square queen : board().placedQueens()) names << SquareName(queen);
-  return names.join(QStringLiteral(", "));
-}
-
-QString MainWindow::queensForReaders() const {
-  if (game_.message() == Message::Solved) return statusLabel_->announced();
-  QString words = board().queenCount() == 0 ? tr("no queens on the board") : tr("queens on %1").arg(queenSquareNames());
-  if (isTryMode()) {
-    int open = 0;
-    for (int i = 0; i < board().squareCount(); ++i) {
-      const SquareState state = board().state(board().square(i));
-      if (!state.hasQueen && state.lines == 0) ++open;
-    }
-    words += QStringLiteral(". ") + tr("squares not covered: %1").arg(open);
-  }
-  return words;
-}
+QString MainWindow::queensForReaders() const { return ReaderWords::queens(game_); }
 
 // The progress line as it stands (steps, time, share done, time left), or
 // the status line before any search.
@@ -467,6 +472,7 @@ QString MainWindow::progressForReaders() const {
 }
 
 void MainWindow::boardCleared() {
+  stepTeller_.hearFrom(board());  // a reader hears the board emptied, not each queen taken up
   boardView_->repaintBoard();
   boardDue_ = false;
   progress_.clear();
@@ -493,6 +499,7 @@ void MainWindow::chooseBoardSide(int side, bool remember) {
 
 void MainWindow::searchStarted() {
   boardView_->holdAnnouncements();  // a reader hears the search by its status, the board when it stops
+  stepTeller_.hearFrom(board());
   searchTimer_.start();
   progress_.searchStarted();
   progressTimer_.start();
@@ -534,7 +541,7 @@ void MainWindow::playSquare(Square square) {
   // reader speaks no change of the square it is on, but does speak a square
   // its focus moved to.
   if (*move != HandMove::Refused && !board().isCovered() && !boardView_->pressMovedReaderFocus())
-    statusLabel_->announce(SquareName(square) + u' ' + SquareDescription(board().state(square)));
+    statusLabel_->announce(SquareName(square) + u' ' + CoverWords::brief(board(), square));
 }
 
 void MainWindow::go() {
@@ -542,7 +549,7 @@ void MainWindow::go() {
   // square, and the board once the search stops.
   const bool wasSearching = game_.isSearching();
   if (wasSearching) {  // ignored by the game, but not unheard
-    statusLabel_->announce(tr("the search is running"));
+    statusLabel_->announce(ReaderWords::searchRunning());
     return;
   }
   boardView_->holdAnnouncements();
@@ -616,6 +623,7 @@ void MainWindow::runNextSlice() {
 }
 
 void MainWindow::choosePace(Game::Pace pace) {
+  if (pace == Game::Pace::Step) stepTeller_.hearFrom(board());  // the steps from now on
   game_.setPace(pace);
   if (!showsInFrames()) showFrame();
   searchTimer_.setInterval(pace == Game::Pace::Step ? 250 : 0);  // a few steps a second, or every turn
@@ -623,9 +631,44 @@ void MainWindow::choosePace(Game::Pace pace) {
 
 void MainWindow::playOneStep() {
   const bool wasSearching = game_.isSearching();
+  if (const QString refused = ReaderWords::stepRefused(game_); !refused.isEmpty()) {
+    statusLabel_->announce(refused);  // the game ignores the key: not unheard
+    return;
+  }
+  if (!wasSearching) stepTeller_.hearFrom(board());
+  playingOneStep_ = true;
   game_.runOneStep();
+  playingOneStep_ = false;
+  tellStep();
   emit stepPlayed();
   if (!wasSearching) showProgress();
+}
+
+QString MainWindow::stepNews() {
+  const bool stepsTold = game_.pace() == Game::Pace::Step || playingOneStep_;
+  return stepsTold ? stepTeller_.news(board()) : QString();
+}
+
+void MainWindow::tellStep() {
+  statusLabel_->announce(ReaderWords::sentences({std::exchange(stepOpening_, {}), stepNews()}));
+}
+
+void MainWindow::goToNextOpenSquare() {
+  const QList<Square> open = CoverWords::openSquares(board());
+  if (open.isEmpty()) {
+    statusLabel_->announce(tr("every square is covered"));
+    return;
+  }
+  // The next after the cursor in reading order, from the top again after the last.
+  const Square cursor = boardView_->cursorSquare();
+  const auto after = std::find_if(open.begin(), open.end(), [cursor](Square s) { return s.index() > cursor.index(); });
+  const Square next = after != open.end() ? *after : open.front();
+  if (next == cursor && boardView_->hasFocus()) {
+    statusLabel_->announce(tr("%1, the only square not covered").arg(SquareName(next)));
+    return;
+  }
+  boardView_->setCursorSquare(next);
+  boardView_->setFocus(Qt::ShortcutFocusReason);  // a reader hears the square with the focus
 }
 
 void MainWindow::showProgress() {

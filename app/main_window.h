@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/search_progress.h"
+#include "app/step_teller.h"
 #include "core/game.h"
 
 class BoardSideSpinBox;
@@ -116,8 +117,6 @@ class MainWindow : public QWidget, private Game::Listener {
   // The board size control: the game's board becomes side × side, remembered when remember.
   void chooseBoardSide(int side, bool remember);
 
-  // The covering's squares, in the order the queens went down: "a8, c7, e6".
-  QString queenSquareNames() const;
   void playSquare(Square square);
   // GO and reset, with what a screen reader hears besides the status line.
   void go();
@@ -131,6 +130,14 @@ class MainWindow : public QWidget, private Game::Listener {
   // The pace chosen in the window, for the game and the search's turns.
   void choosePace(Game::Pace pace);
   void playOneStep();
+  // Where steps are followed one by one (the step pace, the step key): the
+  // queens the last step moved, for a reader; empty elsewhere.
+  QString stepNews();
+  // Tells a reader of the step just played, where steps are followed.
+  void tellStep();
+  // The next-open-square key: the board's cursor on the next square in
+  // reading order that no queen covers, and the focus on the board.
+  void goToNextOpenSquare();
   void showProgress();
   void openHelp();
   void openSite();
@@ -149,6 +156,9 @@ class MainWindow : public QWidget, private Game::Listener {
   bool progressDue_ = false;           // the progress line worked out again then
   bool boardDue_ = false;              // the squares that changed drawn then
   qint64 longestSliceNs_ = 0;          // of the last turn of the fast pace's slices
+  StepTeller stepTeller_;  // the queens a reader heard of, where steps are told
+  bool playingOneStep_ = false;  // the step key's step is being played
+  QString stepOpening_;          // what its start said, told with the step
   QTimer resizeSettles_;  // once the player stops resizing, the window takes its zoom's size
 
   QLabel* questionLabel_ = nullptr;

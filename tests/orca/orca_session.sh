@@ -11,6 +11,8 @@
 #                         name ("e4") or "board" for any square; names in
 #                         several languages separated by "|"
 #   type TEXT -> FOCUS    the same for typed text
+#   zoom KEYSYM -> FOCUS  the same for a zoom key, which "key" refuses: a
+#                         scenario that zooms sets the usual size again
 #   hear TEXT             Orca said TEXT (part of an utterance) since the
 #                         last key, within 3 s; "|" separates languages
 #   never TEXT            Orca says TEXT at no time of the run (checked at its end)
@@ -153,16 +155,16 @@ while IFS= read -r line || [ -n "$line" ]; do
   line=${line%%#*}
   read -r verb rest <<<"$line"
   case $verb in
-    key | type)
+    key | type | zoom)
       check_focus
       step=$((step + 1))
       [[ $rest == *" -> "* ]] || fail "step $step ($verb $rest): no '-> FOCUS' after the key"
       what=${rest%% -> *} pending=${rest#* -> } pending_what="step $step ($verb $what)"
       [ "$verb" = key ] && zoom_key "$what" && fail "$pending_what: a zoom key; the scenarios leave the zoom as it is"
       alive "$pending_what"
-      note "$verb $what"
+      note "${verb/zoom/key} $what"
       key_line=$(wc -l <"$transcript")
-      if [ "$verb" = key ]; then xdotool key $what; else xdotool type --delay 50 "$what"; fi ;;
+      if [ "$verb" = type ]; then xdotool type --delay 50 "$what"; else xdotool key $what; fi ;;
     hear)
       for _ in $(seq 30); do said_contains "$rest" "$key_line" && break; sleep 0.1; done
       said_contains "$rest" "$key_line" ||
