@@ -12,7 +12,7 @@ ROOT=$PWD
 # D-Bus session, and the Slurm job array's, on a one-node cluster of its own.
 queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-liberation
   desktop-file-utils appstream help2man man-db groff-base reuse dpkg-dev file lintian
-  xvfb dbus-x11 at-spi2-core python3-pyatspi
+  xvfb dbus-x11 at-spi2-core python3-pyatspi xdotool
   slurm-wlm munge libcli11-dev nettle-dev
   # The translations: lupdate and lrelease, Qt's own texts, the Japanese and Chinese glyphs.
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk

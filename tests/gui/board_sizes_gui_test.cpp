@@ -173,7 +173,7 @@ TEST_F(BoardSizesTest, TheReadersTableIs11By11WithChessNames) {
   const struct Row {
     int row, column;
     const char* name;
-  } rows[] = {{0, 0, "a11 queen"}, {0, 1, "b11 covered"}, {10, 10, "k1 covered"}, {10, 1, "b1 not covered"},
+  } rows[] = {{0, 0, "a11 queen"}, {0, 1, "b11 covered by a11"}, {10, 10, "k1 covered by a11"}, {10, 1, "b1 not covered"},
               {1, 2, "c10 not covered"}, {5, 10, "k6 not covered"}};
   for (const Row& row : rows) {
     QAccessibleInterface* cell = table->cellAt(row.row, row.column);
