@@ -201,17 +201,19 @@ TEST_F(SearchTest, AtTheFastPaceAFrameShowsTheLastOfTheGosBeforeIt) {
   Control<QComboBox>("paceBox")->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
   Solve(6);
   auto* view = Control<BoardView>("boardView");
-  int gos = 0, paints = 0;
+  // A count of GOs, not a time: 8 x 8 has 7,640 coverings with six queens,
+  // and however fast the machine, the search must not run out of them here.
+  constexpr int gos = 2000;
+  int paints = 0;
   QElapsedTimer clock;
   {
     const PaintCount boardPaints(view);
     clock.start();
-    // GO again as soon as each covering is found: 8 x 8 has thousands with six queens.
-    while (clock.elapsed() < 200) {
+    // GO again as soon as each covering is found.
+    for (int go = 1; go <= gos; ++go) {
       Click("goButton");
-      ++gos;
       while (window->isSearching()) QCoreApplication::processEvents();
-      ASSERT_EQ(SearchState(), State::Solved) << gos << " GOs";
+      ASSERT_EQ(SearchState(), State::Solved) << go << " GOs";
     }
     paints = boardPaints.paints;
   }
