@@ -14,6 +14,8 @@ class StepTeller {
  public:
   // The queens on board are what the reader knows from now on, unsaid.
   void hearFrom(const Board& board);
+  // The reader knows of no queen (the board was emptied).
+  void forget() { heard_.clear(); }
   // The queens taken up and put down since (ReaderWords::queenChanges),
   // which the reader then knows; empty when none.
   QString news(const Board& board);
