@@ -412,9 +412,9 @@ class Player : public WindowTest {
         Click("resetButton");
         break;
       case Kind::Idle: break;
-      case Kind::ReaderKey:  // the queens' or the status's words for readers: the game unchanged
+      case Kind::ReaderKey:  // the queens', the status's words for readers, or the next open square: the game unchanged
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
-                        a.choice % 2 == 0 ? Qt::Key_Q : Qt::Key_P);
+                        a.choice % 3 == 0 ? Qt::Key_Q : a.choice % 3 == 1 ? Qt::Key_P : Qt::Key_N);
         break;
       case Kind::BoardKey: {
         const Qt::Key key = kBoardKeys[a.choice];
