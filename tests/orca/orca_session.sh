@@ -16,6 +16,7 @@
 #   hear TEXT             Orca said TEXT (part of an utterance) since the
 #                         last key, within 3 s; "|" separates languages
 #   never TEXT            Orca says TEXT at no time of the run (checked at its end)
+#   not TEXT              Orca did not say TEXT since the last key, 1.5 s after it
 #   wait SECONDS, note TEXT, shot FILE
 # ("#" starts a comment); prints the transcript: seconds since the start,
 # then what Orca said, or "--" and a note. Fails, naming the scenario and
@@ -170,6 +171,10 @@ while IFS= read -r line || [ -n "$line" ]; do
       said_contains "$rest" "$key_line" ||
         fail "$pending_what: Orca did not say '$rest'; it said: $(said_since "$key_line" | paste -sd'/' -)" ;;
     never) never+=("$rest") ;;
+    not)
+      sleep 1.5
+      said_contains "$rest" "$key_line" &&
+        fail "$pending_what: Orca said '$matched': $(said_since "$key_line" | paste -sd'/' -)" ;;
     "") ;;
     wait) sleep "$rest" ;;
     note) note "$rest" ;;
