@@ -56,7 +56,7 @@ const std::vector<SquareBits>& ReachOf(int side) {
   return all.bySide[static_cast<std::size_t>(side)];
 }
 
-constexpr std::size_t MaxLines = 2 * MaxSide - 1;
+constexpr auto MaxLines = static_cast<std::size_t>(MostLines);
 using LineCounts = std::array<std::array<int, MaxLines>, 4>;
 
 // Calls visit(square) for every square of bits, in reading order.
@@ -183,7 +183,7 @@ SquareBits FromOn(const SquareBits& squares, std::size_t words, int from) {
 // queen may still go) might cover every uncovered square; with levels > 0
 // tried out that many queens deep (TryLevels).
 bool MightCover(const SquareBits& uncovered, const SquareBits& candidates, int side, int queensLeft, int levels) {
-  const auto words = static_cast<std::size_t>((side * side + 63) / 64);
+  const auto words = static_cast<std::size_t>(SquareWordsFor(side));
   const auto& reach = ReachOf(side);
   const LineMasks& masks = LineMasksFor(side);
   int uncoveredCount = 0;
