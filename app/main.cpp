@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
   MainWindow window;
   // --size for this run; else the size last chosen in the window.
   window.startWithBoardSide(options.boardSide.value_or(StoredBoardSide()));
-  window.move(914, 120);  // the designed place, not centred
+  window.move(914, 120);  // where the window was designed to open, not centred
   window.fitScreen();     // the frame a window manager usually draws
   window.show();
   // Once the window manager has framed it, its own frame: on a small screen

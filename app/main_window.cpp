@@ -122,6 +122,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 QString MainWindow::text(Message message) {
+  // The texts are the puzzle's own, odd wording and all ("welcome at"): kept as designed.
   switch (message) {
     case Message::Blank: return {};
     case Message::Question: return tr("how many queens are needed to cover a chessboard?");
@@ -258,9 +259,10 @@ void MainWindow::createButtons() {
 void MainWindow::createLinks() {
   siteLink_ = new PictureLink(SitePictureWith(QImage(QStringLiteral(":/pictures/site.png")), SitePictureWords()),
                               SitePictureWith(QImage(QStringLiteral(":/pictures/site@2x.png")), SitePictureWords()),
-                              tr("visit wbsite"), this);
+                              tr("visit wbsite"), this);  // the picture's caption, misspelt as designed
   siteLink_->setObjectName(QStringLiteral("siteLink"));
   connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
+  // "on line help" as the design spells it.
   helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
   helpLink_->setObjectName(QStringLiteral("helpLink"));
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
