@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/app_style.h"
-#include "app/board_side_setting.h"
+#include "app/player_settings.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
 
   MainWindow window;
   // --size for this run; else the size last chosen in the window.
-  window.startWithBoardSide(options.boardSide.value_or(StoredBoardSide()));
+  window.startWithBoardSide(options.boardSide.value_or(PlayerSettings::boardSide()));
   window.move(914, 120);  // where the window was designed to open, not centred
   window.fitScreen();     // the frame a window manager usually draws
   window.show();

@@ -22,12 +22,12 @@
 #include <cmath>
 #include <utility>
 
-#include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
 #include "app/help_page.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
 #include "app/picture_link.h"
+#include "app/player_settings.h"
 #include "app/site_picture.h"
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
@@ -35,7 +35,6 @@
 #include "app/window_layout.h"
 #include "app/window_placement.h"
 #include "app/window_zoom.h"
-#include "app/zoom_setting.h"
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
@@ -335,7 +334,7 @@ void MainWindow::layOut() {
 
 void MainWindow::setZoom(qreal zoom, bool remember) {
   zoom = WindowZoom::Clamped(zoom);
-  if (remember) StoreZoom(zoom);
+  if (remember) PlayerSettings::storeZoom(zoom);
   resizeSettles_.stop();
   if (zoom != zoom_) {
     zoom_ = zoom;
@@ -370,7 +369,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   if (std::abs(zoom - zoom_) > 1e-6) {
     zoom_ = zoom;
     layOut();
-    if (isVisible()) StoreZoom(zoom);
+    if (isVisible()) PlayerSettings::storeZoom(zoom);
   }
   resizeSettles_.start();
 }
@@ -382,7 +381,7 @@ void MainWindow::fitScreen() {
   QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                  outer.bottom() - inner.bottom());
   if (frame.isNull()) frame = UsualFrame;
-  setZoom(WindowZoom::FittingZoom(screen->availableGeometry().size(), frame, StoredZoom()));
+  setZoom(WindowZoom::FittingZoom(screen->availableGeometry().size(), frame, PlayerSettings::zoom()));
   keepOnScreen();
 }
 
@@ -510,7 +509,7 @@ void MainWindow::startWithBoardSide(int side) {
 void MainWindow::chooseBoardSide(int side, bool remember) {
   game_.setBoardSide(side);
   applyNews();
-  if (remember) StoreBoardSide(game_.board().side());
+  if (remember) PlayerSettings::storeBoardSide(game_.board().side());
 }
 
 void MainWindow::searchStarted() {
