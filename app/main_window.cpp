@@ -39,6 +39,7 @@
 #include "view/board_frame.h"
 #include "view/board_view.h"
 #include "view/reader_questions.h"
+#include "view/accessible_factory.h"
 
 namespace L = WindowLayout;
 
@@ -88,17 +89,15 @@ constexpr QMargins UsualFrame(4, 32, 4, 4);
 
 // The window is a window to screen readers too (a frame, with its title),
 // not the plain panel that a QWidget is taken for.
-QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  return nullptr;
-}
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(WindowAccessibleFactory), true);
-  Q_UNUSED(factoryInstalled);
+  InstallAccessibleFactory<WindowAccessible, MainWindow>();
   createControls();
   layOut();
   connect(&pacer_, &SearchPacer::sliceFinished, this, [this] {
