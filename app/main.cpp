@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/app_style.h"
-#include "app/board_side_setting.h"
+#include "app/player_settings.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
   guard.reset();
   InstallTranslations(app);
   QApplication::setApplicationName(TaskBarName(argv[0]));
-  QGuiApplication::setDesktopFileName(QStringLiteral("com.example.queens"));  // the window icon on Wayland
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUEENS_APP_ID));  // the window icon on Wayland
   QApplication::setStyle(new AppStyle);
   QIcon icon(QStringLiteral(":/pictures/icon32.png"));
   icon.addFile(QStringLiteral(":/pictures/icon48.png"));
@@ -47,8 +47,8 @@ int main(int argc, char* argv[]) {
 
   MainWindow window;
   // --size for this run; else the size last chosen in the window.
-  window.startWithBoardSide(options.boardSide.value_or(StoredBoardSide()));
-  window.move(914, 120);  // the designed place, not centred
+  window.startWithBoardSide(options.boardSide.value_or(PlayerSettings::boardSide()));
+  window.move(914, 120);  // where the window was designed to open, not centred
   window.fitScreen();     // the frame a window manager usually draws
   window.show();
   // Once the window manager has framed it, its own frame: on a small screen
