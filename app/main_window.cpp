@@ -26,6 +26,7 @@
 #include "app/help_page.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
+#include "app/next_open_square.h"
 #include "app/picture_link.h"
 #include "app/player_settings.h"
 #include "app/site_picture.h"
@@ -229,7 +230,7 @@ void MainWindow::createControls() {
     statusLabel_->announce(queensForReaders());
   });
   auto* nextOpen = new QShortcut(QKeySequence(Qt::Key_N), this);
-  connect(nextOpen, &QShortcut::activated, this, &MainWindow::goToNextOpenSquare);
+  connect(nextOpen, &QShortcut::activated, this, [this] { GoToNextOpenSquare(*boardView_, *statusLabel_); });
   auto* progress = new QShortcut(QKeySequence(Qt::Key_P), this);
   connect(progress, &QShortcut::activated, this, [this] {
     showFrame();
@@ -637,24 +638,6 @@ QString MainWindow::stepNews() {
 
 void MainWindow::tellStep() {
   statusLabel_->announce(ReaderWords::sentences({std::exchange(stepOpening_, {}), stepTeller_.news(board())}));
-}
-
-void MainWindow::goToNextOpenSquare() {
-  const QList<Square> open = CoverWords::openSquares(board());
-  if (open.isEmpty()) {
-    statusLabel_->announce(tr("every square is covered"));
-    return;
-  }
-  // The next after the cursor in reading order, from the top again after the last.
-  const Square cursor = boardView_->cursorSquare();
-  const auto after = std::find_if(open.begin(), open.end(), [cursor](Square s) { return s.index() > cursor.index(); });
-  const Square next = after != open.end() ? *after : open.front();
-  if (next == cursor && boardView_->hasFocus()) {
-    statusLabel_->announce(tr("%1, the only square not covered").arg(SquareName(next)));
-    return;
-  }
-  boardView_->setCursorSquare(next);
-  boardView_->setFocus(Qt::ShortcutFocusReason);  // a reader hears the square with the focus
 }
 
 void MainWindow::showProgress() {

@@ -132,9 +132,6 @@ class MainWindow : public QWidget {
   QString stepNews();
   // Tells a reader of the step just played, where steps are followed.
   void tellStep();
-  // The next-open-square key: the board's cursor on the next square in
-  // reading order that no queen covers, and the focus on the board.
-  void goToNextOpenSquare();
   void showProgress();
   void openHelp();
   void openSite();

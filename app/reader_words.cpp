@@ -40,6 +40,8 @@ QString ReaderWords::squaresLeft(const Board& board) {
   return sentences({count, named});
 }
 
+QString ReaderWords::onlySquareLeft(Square square) { return tr("%1, the only square not covered").arg(SquareName(square)); }
+
 QString ReaderWords::queenChanges(const QList<Square>& takenUp, const QList<Square>& placed) {
   QStringList changes;
   for (Square square : takenUp) changes << tr("%1 taken up").arg(SquareName(square));

@@ -26,6 +26,9 @@ class ReaderWords {
   // the first MostSquaresNamed of them in reading order.
   static QString squaresLeft(const Board& board);
   static constexpr int MostSquaresNamed = 10;
+  // The next-open-square key where there is none, or the one is the cursor's.
+  static QString noSquareLeft() { return tr("every square is covered"); }
+  static QString onlySquareLeft(Square square);
   // What a move of the search or of the player did to the board, the
   // queens taken up first: "c3 taken up, queen on c4"; empty for none.
   static QString queenChanges(const QList<Square>& takenUp, const QList<Square>& placed);

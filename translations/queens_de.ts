@@ -208,14 +208,6 @@
         <source>cannot open %1</source>
         <translation>kann %1 nicht öffnen</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>alle Felder sind bedroht</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1, das einzige nicht bedrohte Feld</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -314,6 +306,14 @@
     <message>
         <source>the search is running</source>
         <translation>die Suche läuft</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, das einzige nicht bedrohte Feld</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>alle Felder sind bedroht</translation>
     </message>
 </context>
 <context>

@@ -208,14 +208,6 @@
         <source>cannot open %1</source>
         <translation>no se puede abrir %1</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>todas las casillas están cubiertas</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1, la única casilla sin cubrir</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -314,6 +306,14 @@
     <message>
         <source>the search is running</source>
         <translation>la búsqueda está en curso</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, la única casilla sin cubrir</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>todas las casillas están cubiertas</translation>
     </message>
 </context>
 <context>

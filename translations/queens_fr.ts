@@ -208,14 +208,6 @@
         <source>cannot open %1</source>
         <translation>impossible d’ouvrir %1</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>toutes les cases sont couvertes</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1, la seule case non couverte</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -314,6 +306,14 @@
     <message>
         <source>the search is running</source>
         <translation>la recherche est en cours</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, la seule case non couverte</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>toutes les cases sont couvertes</translation>
     </message>
 </context>
 <context>

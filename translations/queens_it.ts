@@ -208,14 +208,6 @@
         <source>cannot open %1</source>
         <translation>impossibile aprire %1</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>tutte le caselle sono coperte</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1, l’unica casella non coperta</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -314,6 +306,14 @@
     <message>
         <source>the search is running</source>
         <translation>la ricerca è in corso</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, l’unica casella non coperta</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>tutte le caselle sono coperte</translation>
     </message>
 </context>
 <context>

@@ -207,14 +207,6 @@
         <source>cannot open %1</source>
         <translation>%1 を開けません</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>すべてのマスがカバーされています</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1、ただ一つの未カバーのマス</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -311,6 +303,14 @@
     <message>
         <source>the search is running</source>
         <translation>探索中です</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1、ただ一つの未カバーのマス</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>すべてのマスがカバーされています</translation>
     </message>
 </context>
 <context>

@@ -208,14 +208,6 @@
         <source>cannot open %1</source>
         <translation>kan %1 niet openen</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>alle velden zijn bestreken</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1, het enige niet bestreken veld</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -314,6 +306,14 @@
     <message>
         <source>the search is running</source>
         <translation>de zoektocht loopt</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, het enige niet bestreken veld</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>alle velden zijn bestreken</translation>
     </message>
 </context>
 <context>

@@ -209,14 +209,6 @@
         <source>cannot open %1</source>
         <translation>nie można otworzyć %1</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>wszystkie pola są pokryte</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1, jedyne niepokryte pole</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -317,6 +309,14 @@
     <message>
         <source>the search is running</source>
         <translation>wyszukiwanie trwa</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, jedyne niepokryte pole</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>wszystkie pola są pokryte</translation>
     </message>
 </context>
 <context>

@@ -208,14 +208,6 @@
         <source>cannot open %1</source>
         <translation>não é possível abrir %1</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>todas as casas estão cobertas</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1, a única casa não coberta</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -314,6 +306,14 @@
     <message>
         <source>the search is running</source>
         <translation>a busca está em andamento</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, a única casa não coberta</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>todas as casas estão cobertas</translation>
     </message>
 </context>
 <context>

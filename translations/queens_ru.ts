@@ -209,14 +209,6 @@
         <source>cannot open %1</source>
         <translation>не удаётся открыть %1</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>все поля под боем</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1, единственное поле не под боем</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -317,6 +309,14 @@
     <message>
         <source>the search is running</source>
         <translation>поиск идёт</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, единственное поле не под боем</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>все поля под боем</translation>
     </message>
 </context>
 <context>

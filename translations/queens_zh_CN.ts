@@ -207,14 +207,6 @@
         <source>cannot open %1</source>
         <translation>无法打开 %1</translation>
     </message>
-    <message>
-        <source>every square is covered</source>
-        <translation>所有格子都已覆盖</translation>
-    </message>
-    <message>
-        <source>%1, the only square not covered</source>
-        <translation>%1，唯一未覆盖的格子</translation>
-    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -311,6 +303,14 @@
     <message>
         <source>the search is running</source>
         <translation>正在搜索</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1，唯一未覆盖的格子</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>所有格子都已覆盖</translation>
     </message>
 </context>
 <context>
