@@ -105,10 +105,13 @@ start=$(date +%s.%N)
 PATH=$scratch/bin:$PATH TZ=UTC QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}" "$program" ${QUEENS_ARGS:-} 9>&- >"$scratch/program.out" 2>&1 &
 program_pid=$!
 for _ in $(seq 100); do
-  window=$(xdotool search --sync --limit 1 --pid "$program_pid" --onlyvisible 2>/dev/null | head -n1)
+  # Not --sync, which waits for ever for a program that died at its start.
+  window=$(xdotool search --limit 1 --pid "$program_pid" --onlyvisible 2>/dev/null | head -n1)
   [ -n "$window" ] && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended at its start: $(tail -n 3 "$scratch/program.out")"
   sleep 0.1
 done
+[ -n "$window" ] || fail "the program showed no window in 10 s"
 xdotool windowfocus --sync "$window" 2>/dev/null
 sleep 2
 
