@@ -10,6 +10,7 @@
 #include "app/zoom_setting.h"
 #include "core/cover_search.h"
 #include "tests/gui/board_pixels.h"
+#include "tests/gui/queen_edge.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_canvas.h"
 #include "view/queen_picture.h"
@@ -265,7 +266,7 @@ TEST(BoardCanvas, AtEveryZoomTheBoardIsDrawnOnWholePixels) {
       for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
           const QRgb c = Pixel(image, x, y);
-          ASSERT_TRUE(c == kLight || c == kDark || c == kGrey || c == kBlack) << x << "," << y;
+          ASSERT_TRUE(IsBoardColourOrQueenEdge(c)) << x << "," << y;
           black += c == kBlack;
         }
       EXPECT_GT(black, 0) << "the queen";
