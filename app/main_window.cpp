@@ -38,6 +38,7 @@
 #include "app/window_zoom.h"
 #include "app/zoom_setting.h"
 #include "view/board_accessible.h"
+#include "view/board_canvas.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 #include "view/reader_questions.h"
@@ -322,8 +323,8 @@ void MainWindow::layOut() {
   }
   paceBox_->setGeometry(QRect(QPoint(paceLabel_->geometry().right() + 1 + at(L::PaceBoxGap), at(L::BoardSideSpinBox).top()),
                               at(L::PaceBoxSize)));
-  boardView_->move(at(L::BoardAt));
   boardView_->setZoom(zoom);
+  placeBoard();
   siteLink_->move(at(L::SiteLinkAt));
   siteLink_->setZoom(zoom);
   helpLink_->move(at(L::HelpLinkAt));
@@ -474,16 +475,25 @@ void MainWindow::boardCleared() {
   update(progressRect());
 }
 
+void MainWindow::placeBoard() {
+  const int inset = BoardCanvas::leftoverBefore(game_.board().side(), zoom_);
+  boardView_->move(L::Zoomed(L::BoardAt, zoom_) + QPoint(inset, inset));
+}
+
 void MainWindow::boardResized() {
   boardView_->followBoardSide();
+  placeBoard();
   queenCountSpinBox_->setMaximum(game_.board().maxQueens());  // clamps the number shown as the game does
   update();  // the frame follows the board
 }
 
 void MainWindow::startWithBoardSide(int side) {
   const QSignalBlocker quiet(boardSideSpinBox_);
+  const bool welcome = game_.message() == Message::Welcome;
   boardSideSpinBox_->setValue(side);
   chooseBoardSide(boardSideSpinBox_->value(), false);
+  // A start on another size is still a start: the new board's blank line gives way to the welcome.
+  if (welcome && game_.message() == Message::Blank) messageSaid(Message::Welcome);
 }
 
 void MainWindow::chooseBoardSide(int side, bool remember) {

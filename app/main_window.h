@@ -94,6 +94,8 @@ class MainWindow : public QWidget, private Game::Listener {
   void createZoomKeys();
   // Every control placed, sized and lettered by WindowLayout at the zoom.
   void layOut();
+  // The board in the middle of its place, at the zoom and board side.
+  void placeBoard();
   // Moves the window, with its frame, just enough to lie wholly on its screen.
   void keepOnScreen();
   // Where the progress line is drawn: under the status line, to the window's edge.

@@ -24,6 +24,12 @@ class BoardCanvas {
   // The logical pixels of a square, and of the whole board, on a board of side squares.
   static constexpr int squareSizeFor(int side) { return MostPixels / side; }
   static constexpr int boardSizeFor(int side) { return side * squareSizeFor(side); }
+  // How far in from the left and top of its MostPixels square, at zoom,
+  // the board stands: the pixels a side leaves over, split on both sides
+  // (the one odd pixel on the right and bottom).
+  static int leftoverBefore(int side, qreal zoom = 1.0) {
+    return (static_cast<int>(MostPixels * zoom + 0.5) - static_cast<int>(boardSizeFor(side) * zoom + 0.5)) / 2;
+  }
   // The queen picture's side in a square: 50 in a 60-pixel square, where it
   // stands 5 pixels in from each edge.
   static constexpr int queenSizeFor(int squareSize) { return squareSize * 5 / 6; }
