@@ -25,6 +25,7 @@
 
 #include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
+#include "app/busy_mark.h"
 #include "app/help_page.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
@@ -525,7 +526,14 @@ void MainWindow::paintEvent(QPaintEvent*) {
   if (const QString progress = progress_.text(); !progress.isEmpty()) {
     painter.setFont(FontPx(L::ZoomedFont(L::ProgressPixels, zoom_), false));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(progressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress);
+    QRect drawn;
+    painter.drawText(progressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress, &drawn);
+    if (game_.isSearching() && game_.board().side() >= BusyMarkLeastSide) {
+      const int mark = painter.fontMetrics().capHeight() + 2;
+      const int top = drawn.top() + painter.fontMetrics().ascent() - mark + 1;
+      DrawBusyMark(painter, QRectF(drawn.right() + mark, top, mark, mark), progress_.refreshes(),
+                   palette().color(QPalette::WindowText));
+    }
   }
 }
 

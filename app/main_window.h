@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/search_progress.h"
+#include "app/search_progress_line.h"
 #include "core/game.h"
 
 class BoardSideSpinBox;
@@ -141,7 +141,7 @@ class MainWindow : public QWidget, private Game::Listener {
 
   Game game_;
   QTimer searchTimer_;  // one slice a turn of the event loop while it runs
-  SearchProgress progress_;
+  SearchProgressLine progress_;
   QTimer progressTimer_;  // the progress line, a few times a second while the search runs
   qreal zoom_ = 1.0;
   QTimer frameTimer_;         // the next frame, while changes wait for it
