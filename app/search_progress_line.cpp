@@ -23,10 +23,6 @@ QString StepsIn(long long steps, const QString& time) {
 
 }  // namespace
 
-std::chrono::nanoseconds SearchProgressLine::SteadyClock() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
 QString SearchProgressLine::clock(double seconds) {
   const auto whole = static_cast<long long>(seconds);
   const long long h = whole / 3600, m = whole / 60 % 60, s = whole % 60;
@@ -49,17 +45,17 @@ QString SearchProgressLine::percent(double share) {
 }
 
 void SearchProgressLine::searchStarted() {
-  if (startedAt_.count() < 0) startedAt_ = clock_();
+  if (startedAt_.count() < 0) startedAt_ = clock_->now();
 }
 
 void SearchProgressLine::searchStopped() {
   if (startedAt_.count() < 0) return;
-  secondsBefore_ += std::chrono::duration<double>(clock_() - startedAt_).count();
+  secondsBefore_ += std::chrono::duration<double>(clock_->now() - startedAt_).count();
   startedAt_ = std::chrono::nanoseconds(-1);
 }
 
 double SearchProgressLine::secondsSearched() const {
-  return secondsBefore_ + (startedAt_.count() >= 0 ? std::chrono::duration<double>(clock_() - startedAt_).count() : 0.0);
+  return secondsBefore_ + (startedAt_.count() >= 0 ? std::chrono::duration<double>(clock_->now() - startedAt_).count() : 0.0);
 }
 
 void SearchProgressLine::clear() {
@@ -86,10 +82,10 @@ void SearchProgressLine::refresh(const Game& game, int budgetMs) {
     return;
   }
   // Probes from where the search stands, as many as the budget allows.
-  const auto budgetEnd = clock_() + std::chrono::milliseconds(budgetMs);
+  const auto budgetEnd = clock_->now() + std::chrono::milliseconds(budgetMs);
   estimate_.begin(search);
   do estimate_.probe();
-  while (clock_() < budgetEnd && estimate_.probes() < 1000);
+  while (clock_->now() < budgetEnd && estimate_.probes() < 1000);
   forecast_.add(steps, seconds, estimate_.stepsLeft());
   if (seconds < 0.2 || steps == 0) {
     text_ = line + done;

@@ -12,8 +12,8 @@
 #include <QCoreApplication>
 #include <QString>
 #include <chrono>
-#include <functional>
 
+#include "app/monotonic_clock.h"
 #include "core/game.h"
 #include "core/search_estimate.h"
 #include "core/search_forecast.h"
@@ -22,10 +22,9 @@ class SearchProgressLine {
   Q_DECLARE_TR_FUNCTIONS(SearchProgressLine)
 
  public:
-  // The time, as a clock that only goes forward; the steady clock by default.
-  using Clock = std::function<std::chrono::nanoseconds()>;
-  static std::chrono::nanoseconds SteadyClock();
-  explicit SearchProgressLine(Clock clock = SteadyClock) : clock_(std::move(clock)) {}
+  // The clock the search's time and the probes' budget are read on (the
+  // system's unless set); it must outlive the line.
+  void setClock(const MonotonicClock& clock) { clock_ = &clock; }
 
   // The search runs, or stops (its time is counted only while it runs).
   void searchStarted();
@@ -50,7 +49,7 @@ class SearchProgressLine {
  private:
   double secondsSearched() const;
 
-  Clock clock_;
+  const MonotonicClock* clock_ = &MonotonicClock::system();
   SearchEstimate estimate_;
   SearchForecast forecast_;
   std::chrono::nanoseconds startedAt_{-1};  // while the search runs; -1 when stopped

@@ -8,7 +8,6 @@
 
 #include <QRegularExpression>
 #include <chrono>
-#include <memory>
 
 namespace {
 
@@ -29,8 +28,16 @@ class ProgressLineTest : public ::testing::Test {
  protected:
   // Each reading of the clock moves it on a tenth of a millisecond, so that
   // a refresh's probes end within their budget; the test moves it on more.
-  std::shared_ptr<std::chrono::nanoseconds> now = std::make_shared<std::chrono::nanoseconds>(1s);
-  SearchProgressLine line{[now = now] { return *now += 100us; }};
+  struct TickingClock : MonotonicClock {
+    mutable std::chrono::nanoseconds at{1s};
+    std::chrono::nanoseconds now() const override { return at += 100us; }
+  };
+  TickingClock clock;
+  SearchProgressLine line = [this] {
+    SearchProgressLine l;
+    l.setClock(clock);
+    return l;
+  }();
   Game game;
 
   void Start(int side, int queens) {
@@ -43,8 +50,8 @@ class ProgressLineTest : public ::testing::Test {
   }
   // A quarter of a second of search: a slice, then the line's refresh.
   void Quarter() {
-    game.runSlice();
-    *now += 250ms;
+    game.runSteps(CoverSearch::StepsPerSlice);
+    clock.at += 250ms;
     line.refresh(game);
   }
 };
@@ -74,7 +81,7 @@ TEST_F(ProgressLineTest, CountsOnlyTheTimeTheSearchRuns) {
   Start(18, 10);
   Quarter();
   line.searchStopped();
-  *now += 1h;  // a pause
+  clock.at += 1h;  // a pause
   line.searchStarted();
   Quarter();
   EXPECT_TRUE(line.text().contains(QStringLiteral(" steps in 0:00 "))) << line.text().toStdString();
