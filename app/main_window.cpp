@@ -25,6 +25,7 @@
 #include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
 #include "app/busy_mark.h"
+#include "app/dark_desktop.h"
 #include "app/help_page.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
@@ -147,7 +148,7 @@ void MainWindow::createControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   resize(WindowZoom::WindowSizeAt(zoom_));
-  QPalette pal = palette();
+  QPalette pal = WindowPalette(palette(), *style());  // the light ground the captions are designed for
   pal.setColor(QPalette::WindowText, QColor::fromRgb(L::Black));
   setPalette(pal);
 

@@ -105,6 +105,11 @@ int main(int argc, char* argv[]) {
       "|---|---|---|---|---|---|---|---|---|\n");
   for (const Case& c : cases) {
     const Replay r = Run(c.side, c.queens, c.seconds);
+    // ESTIMATE_TRACE=1: every look, on the standard error.
+    if (std::getenv("ESTIMATE_TRACE") != nullptr)
+      for (const Look& a : r.looks)
+        std::fprintf(stderr, "%d/%d %.2f s: %.0f steps, size %.4g, left %.1f s (true %.1f s)\n", c.side, c.queens, a.seconds,
+                     a.steps, a.total, a.left, (r.truth - a.steps) / (a.steps / a.seconds));
     double firstShown = -1, worstChange = 1;
     std::vector<double> sizeRatios, leftRatios;
     for (std::size_t i = 0; i < r.looks.size(); ++i) {
@@ -113,7 +118,7 @@ int main(int argc, char* argv[]) {
       if (a.seconds >= 5) sizeRatios.push_back(a.total / r.truth);
       if (a.left >= 0 && r.exhausted) {
         const double trueLeft = (r.truth - a.steps) / (a.steps / a.seconds);
-        if (trueLeft > 0) leftRatios.push_back(a.left / trueLeft);
+        if (trueLeft > 1) leftRatios.push_back(std::max(a.left, 0.5) / trueLeft);
       }
       if (a.left < 0) continue;
       for (std::size_t j = i + 1; j < r.looks.size() && r.looks[j].seconds <= a.seconds + 10; ++j) {
