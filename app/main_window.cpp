@@ -327,6 +327,9 @@ void MainWindow::layOut() {
                               at(L::PaceBoxSize)));
   boardView_->setZoom(zoom);
   placeBoard();
+  queenCountSpinBox_->setZoom(zoom);
+  boardSideSpinBox_->setZoom(zoom);
+  paceBox_->setZoom(zoom);
   siteLink_->move(at(L::SiteLinkAt));
   siteLink_->setZoom(zoom);
   helpLink_->move(at(L::HelpLinkAt));

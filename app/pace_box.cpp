@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/pace_box.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "app/app_style.h"
 #include "app/user_settings.h"
+#include "app/zoomed_combo_style.h"
 
 namespace {
 
@@ -20,7 +25,10 @@ QString PaceName(Game::Pace pace) {
 
 }  // namespace
 
-PaceBox::PaceBox(QWidget* parent) : QComboBox(parent) {
+PaceBox::PaceBox(QWidget* parent)
+    : QComboBox(parent), style_(new ZoomedComboStyle(new AppStyle)) {
+  style_->setParent(this);
+  setStyle(style_);
   addItem(tr("step"), QVariant::fromValue(static_cast<int>(Game::Pace::Step)));
   addItem(tr("normal"), QVariant::fromValue(static_cast<int>(Game::Pace::Normal)));
   addItem(tr("fast"), QVariant::fromValue(static_cast<int>(Game::Pace::Fast)));
@@ -40,3 +48,10 @@ PaceBox::PaceBox(QWidget* parent) : QComboBox(parent) {
 Game::Pace PaceBox::pace() const { return static_cast<Game::Pace>(currentData().toInt()); }
 
 void PaceBox::choose(Game::Pace pace) { setCurrentIndex(findData(static_cast<int>(pace))); }
+
+void PaceBox::setZoom(qreal zoom) {
+  style_->setZoom(zoom);
+  QEvent change(QEvent::StyleChange);
+  QCoreApplication::sendEvent(this, &change);
+  update();
+}

@@ -4,30 +4,35 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 void SearchForecast::clear() { *this = SearchForecast(); }
+
+double SearchForecast::shareDone() const {
+  if (shown_ && seconds_ > 0) return steps_ / (steps_ + *shown_ * steps_ / seconds_);
+  return total_ > 0 ? steps_ / total_ : 0.0;
+}
 
 void SearchForecast::add(double steps, double seconds, double stepsLeftSample) {
   const double since = seconds - seconds_;
   steps_ = steps;
   seconds_ = seconds;
   // A probe's sample of a tree's size is unbiased but heavy-tailed: most
-  // samples fall short and a rare one is far too large. The median of the
-  // last looks follows the size without jumping with each of them.
+  // samples fall short and a rare one is far too large. The mean of the
+  // last looks' samples keeps the rare large ones, which carry the size,
+  // and spreads each over the looks that follow.
   samples_.push_back(steps + std::max(0.0, stepsLeftSample));
   if (samples_.size() > static_cast<std::size_t>(Looks)) samples_.pop_front();
-  std::vector<double> sorted(samples_.begin(), samples_.end());
-  std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
-  total_ = std::max(steps, sorted[sorted.size() / 2]);
-  medians_.push_back(total_);
-  if (medians_.size() > static_cast<std::size_t>(SteadyLooks)) medians_.pop_front();
+  double sum = 0;
+  for (const double sample : samples_) sum += sample;
+  total_ = std::max(steps, sum / static_cast<double>(samples_.size()));
+  sizes_.push_back(total_);
+  if (sizes_.size() > static_cast<std::size_t>(SteadyLooks)) sizes_.pop_front();
 
   if (steps <= 0 || seconds <= 0) return;
   const double target = (total_ - steps) / (steps / seconds);
   if (!shown_) {
-    const auto [least, most] = std::minmax_element(medians_.begin(), medians_.end());
-    const bool steady = medians_.size() == static_cast<std::size_t>(SteadyLooks) && *most <= SteadyFactor * *least;
+    const auto [least, most] = std::minmax_element(sizes_.begin(), sizes_.end());
+    const bool steady = sizes_.size() == static_cast<std::size_t>(SteadyLooks) && *most <= SteadyFactor * *least;
     if (steady) shown_ = target;
     return;
   }

@@ -12,9 +12,9 @@
 
 class SearchForecast {
  public:
-  // Looks kept to judge the size by: a median over them.
+  // Looks kept to judge the size by: the mean of their samples.
   static constexpr int Looks = 40;
-  // The size holds steady when this many last medians agree within SteadyFactor.
+  // The size holds steady when its last this many values agree within SteadyFactor.
   static constexpr int SteadyLooks = 8;
   static constexpr double SteadyFactor = 2.0;
   // Once shown, the time left moves towards the estimate by at most this
@@ -29,8 +29,10 @@ class SearchForecast {
 
   // The whole search's steps as estimated (0 before any look).
   double totalSteps() const { return total_; }
-  // The share of the whole search done, 0 to 1 (0 before any look).
-  double shareDone() const { return total_ > 0 ? steps_ / total_ : 0.0; }
+  // The share of the whole search done, 0 to 1 (0 before any look); once
+  // the time left is shown, the share that goes with it, which moves as
+  // calmly.
+  double shareDone() const;
   // The seconds to the whole search's end, once the estimate holds steady.
   std::optional<double> secondsLeft() const { return shown_; }
 
@@ -39,6 +41,6 @@ class SearchForecast {
   double seconds_ = 0;
   double total_ = 0;
   std::deque<double> samples_;  // the last Looks looks' whole-search sizes
-  std::deque<double> medians_;  // the last SteadyLooks medians of them
+  std::deque<double> sizes_;    // the last SteadyLooks sizes worked out from them
   std::optional<double> shown_;
 };

@@ -16,12 +16,14 @@ constexpr double kLook = 0.25;  // seconds between looks, as the window refreshe
 
 // Looks at a search of 1,000 steps a second whose samples of the steps left
 // are given, one a look; returns the time left shown after each (-1: none).
-std::vector<double> Shown(SearchForecast& forecast, const std::vector<double>& samples, int firstLook = 1) {
+std::vector<double> Shown(SearchForecast& forecast, const std::vector<double>& samples, int firstLook = 1,
+                          std::vector<double>* shares = nullptr) {
   std::vector<double> shown;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const double seconds = (firstLook + static_cast<int>(i)) * kLook;
     forecast.add(1000 * seconds, seconds, samples[i]);
     shown.push_back(forecast.secondsLeft().value_or(-1));
+    if (shares != nullptr) shares->push_back(forecast.shareDone());
   }
   return shown;
 }
@@ -58,15 +60,18 @@ TEST(SearchForecast, ShowsTheTimeLeftOnlyOnceTheEstimateHoldsSteady) {
   }
 }
 
-TEST(SearchForecast, TheSizeIsTheMedianOfTheLastLooksNotTheirRareGiant) {
+TEST(SearchForecast, TheSizeIsTheMeanOfTheLastLooksSamples) {
   SearchForecast forecast;
+  // A probe that happened down a huge branch counts in the size for as many
+  // looks as are kept, and no longer.
   std::vector<double> samples(30, 1e6);
-  samples[10] = 1e12;  // a probe that happened down a huge branch
+  samples[10] = 1e12;
   Shown(forecast, samples);
-  const double steps = 1000 * 30 * kLook;
-  // The steps taken grow as the looks go: the median is a look's from the window's middle.
+  EXPECT_NEAR(forecast.totalSteps(), 1e12 / 30, 0.01 * 1e12 / 30);
+  Shown(forecast, std::vector<double>(SearchForecast::Looks, 1e6), 31);
+  const double steps = 1000 * (30 + SearchForecast::Looks) * kLook;
+  // The steps taken grow as the looks go: the mean is that of the window's looks.
   EXPECT_NEAR(forecast.totalSteps(), steps + 1e6, 0.01 * 1e6);
-  EXPECT_NEAR(forecast.shareDone(), steps / (steps + 1e6), 1e-4);
 }
 
 TEST(SearchForecast, OnceShownTheTimeLeftChangesAtMostTwofoldInTenSecondsBeyondItsCountdown) {
@@ -75,15 +80,18 @@ TEST(SearchForecast, OnceShownTheTimeLeftChangesAtMostTwofoldInTenSecondsBeyondI
   // hundredfold and stay there.
   std::vector<double> samples(40, 1e6);
   samples.resize(400, 1e8);
-  const std::vector<double> shown = Shown(forecast, samples);
+  std::vector<double> shares;
+  const std::vector<double> shown = Shown(forecast, samples, 1, &shares);
   const int tenSeconds = static_cast<int>(10 / kLook);
-  double worst = 1;
+  double worst = 1, worstShare = 1;
   for (std::size_t i = static_cast<std::size_t>(SearchForecast::SteadyLooks); i + tenSeconds < shown.size(); ++i) {
     ASSERT_GE(shown[i], 0) << "shown from the first steady look on: " << i;
     const double counted = shown[i] - 10;  // what the countdown alone would show ten seconds on
     worst = std::max(worst, std::max(shown[i + tenSeconds] / counted, counted / shown[i + tenSeconds]));
+    worstShare = std::max(worstShare, shares[i] / shares[i + tenSeconds]);
   }
   EXPECT_LE(worst, 2.0);
+  EXPECT_LE(worstShare, 2.0) << "nor does the share done fall by more";
   EXPECT_GT(shown.back(), 10 * shown[SearchForecast::SteadyLooks]) << "yet it follows the estimate";
 }
 

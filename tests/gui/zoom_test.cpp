@@ -247,6 +247,45 @@ TEST_F(ZoomKeysTest, TheKeyboardPlaysAtAZoomAndItsCursorFramesTheSquare) {
   EXPECT_GT(changed, 4 * 60);
 }
 
+// The width of the arrow drawn in area: the columns holding pixels much
+// darker than the area's lightest.
+int ArrowWidthIn(const QImage& shot, const QRect& area) {
+  int lightest = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+  int left = area.right() + 1, right = area.left() - 1;
+  for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
+    for (int x = area.left() + 2; x < area.right() - 1; ++x)
+      if (qGray(shot.pixel(x, y)) < lightest - 120) left = std::min(left, x), right = std::max(right, x);
+  return right - left + 1;
+}
+
+// The spin boxes' and the pace list's arrows, with their buttons, grow with
+// the window's zoom as they would under QT_SCALE_FACTOR.
+TEST_F(WindowTest, TheArrowsGrowWithTheZoom) {
+  const auto arrows = [this] {
+    const QImage shot = window->grab().toImage();
+    QWidget* spin = Control("queenCountSpinBox");
+    const int width = Spinner()->arrowWidth();
+    const QRect up(spin->geometry().right() + 1 - width, spin->geometry().top(), width, spin->height() / 2);
+    QWidget* pace = Control("paceBox");
+    const QRect list(pace->geometry().right() - pace->height() + 1, pace->geometry().top(), pace->height(), pace->height());
+    return std::pair<int, int>(ArrowWidthIn(shot, up), ArrowWidthIn(shot, list));
+  };
+  const auto [spinAt1, listAt1] = arrows();
+  ASSERT_GT(spinAt1, 3);
+  ASSERT_GT(listAt1, 3);
+  window->setZoom(1.5);
+  EXPECT_EQ(Spinner()->arrowWidth(), 24);
+  const auto [spinAt15, listAt15] = arrows();
+  EXPECT_NEAR(spinAt15, 1.5 * spinAt1, 0.2 * spinAt1 + 1) << spinAt1 << " at zoom 1";
+  EXPECT_NEAR(listAt15, 1.5 * listAt1, 0.2 * listAt1 + 1) << listAt1 << " at zoom 1";
+  // Still the spin box's own arrows: a click on the up arrow counts up.
+  const int before = Spinner()->value();
+  ClickSpinnerArrow(Qt::UpArrow);
+  EXPECT_EQ(Spinner()->value(), before + 1);
+}
+
 // Every pixel of a board at a zoom is one of its four colours, squares meet
 // on whole pixels, and a queen's lines run through unbroken.
 TEST(BoardCanvas, AtEveryZoomTheBoardIsDrawnOnWholePixels) {
