@@ -27,6 +27,7 @@
 #include "app/busy_mark.h"
 #include "app/dark_desktop.h"
 #include "app/help_page.h"
+#include "app/link_pictures.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
 #include "app/picture_link.h"
@@ -263,9 +264,11 @@ void MainWindow::createLinks() {
                               SitePictureWith(QImage(QStringLiteral(":/pictures/site@2x.png")), SitePictureWords()),
                               tr("visit wbsite"), this);
   siteLink_->setObjectName(QStringLiteral("siteLink"));
+  siteLink_->setDrawing([words = SitePictureWords()](QSize size) { return DrawnSitePicture(size, words); });
   connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
   helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
   helpLink_->setObjectName(QStringLiteral("helpLink"));
+  helpLink_->setDrawing(DrawnHelpPicture);
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
 }
 
