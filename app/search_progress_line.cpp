@@ -92,9 +92,8 @@ void SearchProgressLine::refresh(const Game& game, int budgetMs) {
     return;
   }
   // Below what two decimals show, no "about": the share is only bounded.
-  const double shareDone = forecast_.shareDone();
-  const QString share = 100 * shareDone < 0.01 ? percent(shareDone) + QStringLiteral(" %")
-                                               : tr("about %1 %").arg(percent(shareDone));
+  const QString shown = percent(forecast_.shareDone());
+  const QString share = shown.startsWith(QLatin1Char('<')) ? shown + QStringLiteral(" %") : tr("about %1 %").arg(shown);
   const std::optional<double> left = forecast_.secondsLeft();
   if (!left)
     text_ = tr("%1 · the whole search: %2 done · estimating").arg(done, share);

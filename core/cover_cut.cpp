@@ -19,14 +19,14 @@ namespace {
 // Up to 21 × 21, five queens left or fewer are tried to the end, more one
 // level deep and then bounded. Nearly every placement the bounds let
 // through with five or fewer left leads nowhere, and the steps spent finding
-// that out, square by square, cost more than one try of them all: on
-// 18 × 18 with ten queens the first covering takes 114,140 steps instead of
-// 1,161,534. Such a try can take tens of milliseconds; the search spreads
-// the tries of its next squares over helper threads (CoverSearch::setHelpers),
-// which keeps a step within a few milliseconds. From 22 × 22 on, with fewer
-// queens than a covering needs, a step still took up to 25 ms on eight
-// threads, and no first covering comes within reach either way: one level,
-// with three queens left only.
+// that out, square by square, cost more than one try of them all (the
+// steps and times are in results/first_covering.md). Such a try can take
+// tens of milliseconds; the search spreads the tries of its next squares
+// over helper threads (CoverSearch::setHelpers), which keeps a step within a
+// few milliseconds. From 22 × 22 on, with fewer queens than a covering
+// needs, a full try makes a step too slow even on eight threads, and no
+// first covering comes within reach either way: one level, with three
+// queens left only.
 int TryLevels(int side, int queensLeft) {
   if (side >= 22) return queensLeft <= 3 ? 1 : 0;
   return queensLeft <= 5 ? 3 : 2;
@@ -56,7 +56,7 @@ const std::vector<SquareBits>& ReachOf(int side) {
   return all.bySide[static_cast<std::size_t>(side)];
 }
 
-constexpr std::size_t MaxLines = 2 * MaxSide - 1;
+constexpr auto MaxLines = static_cast<std::size_t>(MostLines);
 using LineCounts = std::array<std::array<int, MaxLines>, 4>;
 
 // Calls visit(square) for every square of bits, in reading order.
@@ -183,7 +183,7 @@ SquareBits FromOn(const SquareBits& squares, std::size_t words, int from) {
 // queen may still go) might cover every uncovered square; with levels > 0
 // tried out that many queens deep (TryLevels).
 bool MightCover(const SquareBits& uncovered, const SquareBits& candidates, int side, int queensLeft, int levels) {
-  const auto words = static_cast<std::size_t>((side * side + 63) / 64);
+  const auto words = static_cast<std::size_t>(SquareWordsFor(side));
   const auto& reach = ReachOf(side);
   const LineMasks& masks = LineMasksFor(side);
   int uncoveredCount = 0;

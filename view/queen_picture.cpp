@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace {
-// The colour as the 0x00BBGGRR value the preparation rule is stated in.
+// The colour as a 0x00BBGGRR value, blue in the high byte, as the picture's transparent colour is given.
 int32_t BgrValue(QRgb c) { return (qBlue(c) << 16) | (qGreen(c) << 8) | qRed(c); }
 
 // The figure moved by whole pixels so that its drawn pixels' bounds have

@@ -5,7 +5,6 @@
 // and the welcome at every start.
 #include <QSpinBox>
 
-#include "app/board_side_setting.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_colors.h"
 #include "app/window_layout.h"
