@@ -128,7 +128,13 @@ bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, con
   // picture's size is its pixels.
   QString text = QString::fromUtf8(drawn.data());
   static const QRegularExpression sizeInMm(QStringLiteral(R"((<svg[^>]*?)\bwidth="[0-9.]+mm" height="[0-9.]+mm")"));
-  text.replace(sizeInMm, QStringLiteral(R"(\1width="%1px" height="%2px")").arg(picture.width()).arg(picture.height()));
+  // Where the board stands inside the frame, for a reader of the picture: x, y and its side.
+  text.replace(sizeInMm, QStringLiteral(R"(\1width="%1px" height="%2px" data-board="%3 %4 %5")")
+                             .arg(picture.width())
+                             .arg(picture.height())
+                             .arg(space + 2)
+                             .arg(2)
+                             .arg(edge));
   file.write(text.toUtf8());
   if (!file.commit()) {
     error = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString()).toStdString();
