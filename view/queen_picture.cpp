@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,14 @@ QImage Centred(const QImage& sprite) {
   for (int y = figure.top(); y <= figure.bottom(); ++y)
     for (int x = figure.left(); x <= figure.right(); ++x) out.setPixel(x + dx, y + dy, sprite.pixel(x, y));
   return out;
+}
+
+// crown (its parts overlapping) and base as one outline. The union turns
+// curves into straight pieces a fixed length apart: worked out 16 times as
+// large, the balls stay round on the largest squares.
+QPainterPath United(const QPainterPath& crown, const QPainterPath& base) {
+  const QTransform up = QTransform::fromScale(16, 16), down = QTransform::fromScale(1.0 / 16, 1.0 / 16);
+  return down.map(up.map(crown).simplified().united(up.map(base)));
 }
 
 // The queen's shape on the drawing's 50-unit grid (a unit is a pixel of the
@@ -88,7 +97,7 @@ QPainterPath QueenOutline(qreal leastGap) {
   QPainterPath base;
   const qreal round = 2.0;
   base.addRoundedRect(QRectF(QPointF(BaseLeft, BaseTop), QPointF(BaseRight, BaseBottom)), round, round);
-  return crown.simplified().united(base);
+  return United(crown, base);
 }
 
 QPainterPath PlainQueenOutline(int side) {
@@ -99,7 +108,7 @@ QPainterPath PlainQueenOutline(int side) {
   const qreal bandTop = whole(0.48 * s), bandBottom = baseTop - std::max<qreal>(1, whole(0.05 * s));
   const qreal baseInset = whole(0.17 * s), bandTopInset = whole(0.2 * s), bandBottomInset = whole(0.27 * s);
   const bool five = side >= PlainQueenFiveBalls;
-  const qreal radius = std::max(1.0, (five ? 0.065 : 0.08) * s);
+  const qreal radius = std::max(1.0, (five ? 0.07 : 0.11) * s);
   const qreal middleY = 0.06 * s + radius;
   struct PlainBall {
     qreal x, y;
@@ -124,7 +133,7 @@ QPainterPath PlainQueenOutline(int side) {
   }
   QPainterPath base;
   base.addRoundedRect(QRectF(QPointF(baseInset, baseTop), QPointF(s - baseInset, baseBottom)), 0.5, 0.5);
-  return crown.simplified().united(base);
+  return United(crown, base);
 }
 
 QImage DrawnQueen(const QPainterPath& outline, qreal scale, int side) {
