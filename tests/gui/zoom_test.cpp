@@ -286,6 +286,47 @@ TEST_F(WindowTest, TheArrowsGrowWithTheZoom) {
   EXPECT_EQ(Spinner()->value(), before + 1);
 }
 
+// Cover lines grow with the zoom and the pixel ratio alike: a device pixel
+// up to about 1.75 device pixels a board pixel, then as many as the scale
+// rounds to; the same width in every square, the diagonals' too.
+TEST(BoardCanvas, CoverLinesAreOneWidthThatGrowsWithTheScale) {
+  const struct Row {
+    qreal ratio, zoom;
+    int width;
+  } rows[] = {{1, 0.75, 1}, {1, 1, 1}, {1, 1.25, 1}, {1, 1.5, 1}, {1, 1.75, 2}, {2, 1, 2},
+              {1.5, 1.5, 2}, {1, 2, 2}, {2, 1.5, 3}, {2, 2, 4}};
+  for (const Row& row : rows) {
+    for (const int side : {8, 18, 23}) {
+      SCOPED_TRACE(std::to_string(side) + " at ratio " + std::to_string(row.ratio) + ", zoom " + std::to_string(row.zoom));
+      Board board(side);
+      board.placeQueen(board.squareAt(0, 0));
+      BoardCanvas canvas(QImage(), row.ratio, side, row.zoom);
+      canvas.paintBoard(board);
+      const QImage& image = canvas.image();
+      // Down each column of the queen's row, past the queen's square: the grey run's length.
+      std::vector<int> widths;
+      for (int column = 1; column < side; ++column) {
+        const QRect logical = canvas.squareRect(board.squareAt(column, 0));
+        const int x = static_cast<int>((logical.left() + logical.width() / 3) * row.ratio);
+        int grey = 0;
+        for (int y = 0; y < static_cast<int>(logical.bottom() * row.ratio); ++y) grey += Pixel(image, x, y) == kGrey;
+        widths.push_back(grey);
+      }
+      for (std::size_t i = 0; i < widths.size(); ++i) ASSERT_EQ(widths[i], row.width) << "column " << i + 1;
+      // The falling diagonal: the same width across in every device row of the square below right.
+      const QRect diagonal = canvas.squareRect(board.squareAt(1, 1));
+      const int top = static_cast<int>(diagonal.top() * row.ratio) + row.width, bottom = static_cast<int>((diagonal.bottom() + 1) * row.ratio) - row.width;
+      for (int y = top; y < bottom; ++y) {
+        int grey = 0;
+        for (int x = static_cast<int>(diagonal.left() * row.ratio); x < static_cast<int>((diagonal.right() + 1) * row.ratio); ++x)
+          grey += Pixel(image, x, y) == kGrey;
+        ASSERT_GE(grey, row.width) << "row " << y;
+        ASSERT_LE(grey, 2 * row.width) << "row " << y;
+      }
+    }
+  }
+}
+
 // Every pixel of a board at a zoom is one of its four colours, squares meet
 // on whole pixels, and a queen's lines run through unbroken.
 TEST(BoardCanvas, AtEveryZoomTheBoardIsDrawnOnWholePixels) {
