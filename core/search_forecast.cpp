@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void SearchForecast::clear() { *this = SearchForecast(); }
 
@@ -13,7 +14,6 @@ double SearchForecast::shareDone() const {
 }
 
 void SearchForecast::add(double steps, double seconds, double stepsLeftSample) {
-  const double since = seconds - seconds_;
   steps_ = steps;
   seconds_ = seconds;
   // A probe's sample of a tree's size is unbiased but heavy-tailed: most
@@ -33,12 +33,29 @@ void SearchForecast::add(double steps, double seconds, double stepsLeftSample) {
   if (!shown_) {
     const auto [least, most] = std::minmax_element(sizes_.begin(), sizes_.end());
     const bool steady = sizes_.size() == static_cast<std::size_t>(SteadyLooks) && *most <= SteadyFactor * *least;
-    if (steady) shown_ = target;
+    if (steady) {
+      shown_ = target;
+      lastShown_.push_back({seconds, target});
+    }
     return;
   }
-  // Counted down by the time that passed, then moved towards the estimate
-  // by no more than the factor the time allows.
-  const double counted = std::max(0.0, *shown_ - since);
-  const double factor = std::pow(MostChange, std::max(0.0, since) / TenSeconds);
-  shown_ = counted <= 0 ? target : std::clamp(target, counted / factor, counted * factor);
+  // Towards the estimate, but within MostChange of what each time left
+  // shown in the last ten seconds has counted down to since (while that is
+  // more than a second: the end may come sooner than shown).
+  while (!lastShown_.empty() && seconds - lastShown_.front().seconds > TenSeconds) lastShown_.pop_front();
+  double least = 0, most = std::numeric_limits<double>::infinity();
+  for (const Shown& before : lastShown_) {
+    const double counted = before.left - (seconds - before.seconds);
+    if (counted <= 1) continue;
+    least = std::max(least, counted / MostChange);
+    most = std::min(most, counted * MostChange);
+  }
+  // Limits that no longer meet (the estimate moved both ways): the latest look's.
+  if (least > most && !lastShown_.empty()) {
+    const double counted = std::max(0.0, lastShown_.back().left - (seconds - lastShown_.back().seconds));
+    least = counted / MostChange;
+    most = counted * MostChange;
+  }
+  shown_ = std::clamp(target, least, std::max(least, most));
+  lastShown_.push_back({seconds, *shown_});
 }

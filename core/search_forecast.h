@@ -17,8 +17,8 @@ class SearchForecast {
   // The size holds steady when its last this many values agree within SteadyFactor.
   static constexpr int SteadyLooks = 8;
   static constexpr double SteadyFactor = 2.0;
-  // Once shown, the time left moves towards the estimate by at most this
-  // factor in TenSeconds, beyond the clock's own counting down.
+  // Once shown, the time left stays within this factor of what each time
+  // left shown in the last TenSeconds has counted down to since.
   static constexpr double MostChange = 1.8;
   static constexpr double TenSeconds = 10.0;
 
@@ -43,4 +43,8 @@ class SearchForecast {
   std::deque<double> samples_;  // the last Looks looks' whole-search sizes
   std::deque<double> sizes_;    // the last SteadyLooks sizes worked out from them
   std::optional<double> shown_;
+  struct Shown {
+    double seconds, left;
+  };
+  std::deque<Shown> lastShown_;  // the time left shown over the last TenSeconds
 };
