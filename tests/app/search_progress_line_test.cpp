@@ -48,9 +48,9 @@ class ProgressLineTest : public ::testing::Test {
     ASSERT_TRUE(game.isSearching());
     line.searchStarted();
   }
-  // A quarter of a second of search: a slice, then the line's refresh.
+  // A quarter of a second of search: a few steps, then the line's refresh.
   void Quarter() {
-    game.runSteps(CoverSearch::StepsPerSlice);
+    game.runSteps(16);
     clock.at += 250ms;
     line.refresh(game);
   }
