@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
-// estimate_replay [SECONDS [SIDE QUEENS SECONDS]...]: replays GO's searches as the window runs them,
-// looking four times a second of searching with the window's probes (3 ms
-// of them), and reports what the progress line would have shown: when the
-// time left first appears, how much it changes within ten seconds beyond
-// its own counting down (the goal: at most twofold), and how far the
-// whole search's size shown strays from the truth. 18 × 18 with 10 queens
-// and 16 × 16 with 9 run on past their coverings for SECONDS (default 60),
-// far short of their whole searches' ends: their truth is the estimate of
-// 20,000 probes at the end. 11 × 11 with 6 and 12 × 12 with 7 run to the
-// end, where the truth is the steps taken. One thread, no helpers.
+// estimate_replay [SECONDS [SIDE QUEENS SECONDS]...]: replays GO's cut
+// searches as the window runs them, looking four times a second of
+// searching with the window's probes (3 ms of them), and reports what the
+// progress line would have shown: when the time left first appears, how
+// much it changes within ten seconds beyond its own counting down (the
+// goal: at most twofold), and how far the whole search's size and time left
+// shown stray from the truth. Each search runs on past its coverings, as GO
+// pressed again would, to its end or for its SECONDS: 18 × 18 with 10
+// queens and 16 × 16 with 9 for SECONDS (default 60), 13 × 13 with 8 and
+// 14 × 14 with 9 up to ten minutes. A search run to its end is measured
+// against its steps taken; one cut short, against the mean of 20,000 probes
+// at the end. Or the searches given. One thread, no helpers.
+// ESTIMATE_TRACE=1 prints every look on the standard error.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -105,7 +108,6 @@ int main(int argc, char* argv[]) {
       "|---|---|---|---|---|---|---|---|---|\n");
   for (const Case& c : cases) {
     const Replay r = Run(c.side, c.queens, c.seconds);
-    // ESTIMATE_TRACE=1: every look, on the standard error.
     if (std::getenv("ESTIMATE_TRACE") != nullptr)
       for (const Look& a : r.looks)
         std::fprintf(stderr, "%d/%d %.2f s: %.0f steps, size %.4g, left %.1f s (true %.1f s)\n", c.side, c.queens, a.seconds,
