@@ -557,9 +557,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
     QRect drawn;
     painter.drawText(progressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress, &drawn);
     if (game_.isSearching() && game_.board().side() >= BusyMarkLeastSide) {
-      const int mark = painter.fontMetrics().capHeight() + 2;
-      const int top = drawn.top() + painter.fontMetrics().ascent() - mark + 1;
-      DrawBusyMark(painter, QRectF(drawn.right() + mark, top, mark, mark), progress_.refreshes(),
+      // As tall as a capital, standing on the line's baseline, a capital's width after the text.
+      const qreal mark = painter.fontMetrics().capHeight() + 1;
+      const qreal baseline = drawn.top() + painter.fontMetrics().ascent();
+      DrawBusyMark(painter, QRectF(drawn.right() + mark, baseline - mark, mark, mark), progress_.refreshes(),
                    palette().color(QPalette::WindowText));
     }
   }
