@@ -555,12 +555,14 @@ void MainWindow::paintEvent(QPaintEvent*) {
     painter.setFont(FontPx(L::ZoomedFont(L::ProgressPixels, zoom_), false));
     painter.setPen(palette().color(QPalette::WindowText));
     QRect drawn;
-    painter.drawText(progressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress, &drawn);
+    painter.drawText(progressRect().adjusted(L::Zoomed(L::ProgressLabelAt.x(), zoom_), 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress, &drawn);
     if (game_.isSearching() && game_.board().side() >= BusyMarkLeastSide) {
-      // As tall as a capital, standing on the line's baseline, a capital's width after the text.
+      // As tall as a capital, standing on the line's baseline, in the margin
+      // left of the line: the line keeps its whole width for its words.
       const qreal mark = painter.fontMetrics().capHeight() + 1;
       const qreal baseline = drawn.top() + painter.fontMetrics().ascent();
-      DrawBusyMark(painter, QRectF(drawn.right() + mark, baseline - mark, mark, mark), progress_.refreshes(),
+      DrawBusyMark(painter, QRectF(drawn.left() - 1.6 * mark, baseline - mark, mark, mark), progress_.refreshes(),
                    palette().color(QPalette::WindowText));
     }
   }
@@ -568,7 +570,8 @@ void MainWindow::paintEvent(QPaintEvent*) {
 
 QRect MainWindow::progressRect() const {
   const QSize window = WindowZoom::WindowSizeAt(zoom_);
-  return {L::Zoomed(L::ProgressLabelAt, zoom_), QPoint(window.width() - 1, window.height() - 1)};
+  // From the window's left edge, for the busy mark in the margin; the words start at ProgressLabelAt.
+  return {QPoint(0, L::Zoomed(L::ProgressLabelAt.y(), zoom_)), QPoint(window.width() - 1, window.height() - 1)};
 }
 
 void MainWindow::playSquare(Square square) {

@@ -98,7 +98,7 @@ class MainWindow : public QWidget {
   void placeBoard();
   // Moves the window, with its frame, just enough to lie wholly on its screen.
   void keepOnScreen();
-  // Where the progress line is drawn: under the status line, to the window's edge.
+  // Where the progress line and its busy mark are drawn: under the status line, edge to edge.
   QRect progressRect() const;
   // message on the status line, and to readers.
   void showMessage(Message message);

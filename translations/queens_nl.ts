@@ -218,15 +218,15 @@
     </message>
     <message>
         <source>%1 · the whole search: %2 done · estimating</source>
-        <translation>%1 · de hele zoektocht: %2 gedaan · wordt geschat</translation>
+        <translation>%1 · hele zoektocht: %2 gedaan · wordt geschat</translation>
     </message>
     <message>
         <source>%1 · the whole search: %2 done · more than a day left</source>
-        <translation>%1 · de hele zoektocht: %2 gedaan · nog meer dan een dag</translation>
+        <translation>%1 · hele zoektocht: %2 gedaan · nog meer dan een dag</translation>
     </message>
     <message>
         <source>%1 · the whole search: %2 done · about %3 left</source>
-        <translation>%1 · de hele zoektocht: %2 gedaan · nog ongeveer %3</translation>
+        <translation>%1 · hele zoektocht: %2 gedaan · nog ongeveer %3</translation>
     </message>
 </context>
 <context>

@@ -70,4 +70,37 @@ TEST_F(BoardPlaceTest, AChangeOfSizeInTheWindowIsNoLongerAWelcome) {
   EXPECT_NE(Status(), MainWindow::text(Message::Welcome));
 }
 
+// On large boards a turning mark beside the progress line shows that the
+// search runs: in the margin left of the line's words, a new turn with each
+// new line.
+QImage ProgressMargin(const QImage& shot) { return shot.copy(2, 641, 20, 15).convertToFormat(QImage::Format_RGB32); }
+int Dark(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+  return dark;
+}
+
+TEST_F(BoardPlaceTest, ABusyMarkTurnsBesideTheProgressLineWhileTheSearchRuns) {
+  window->startWithBoardSide(18);
+  EXPECT_EQ(Dark(ProgressMargin(window->grab().toImage())), 0) << "no mark before a search";
+  Click("solveModeButton");
+  Spinner()->setValue(10);
+  Click("goButton");
+  ASSERT_TRUE(window->isSearching());
+  const auto nextLine = [this] {
+    const QString before = window->progressText();
+    for (int turn = 0; turn < 100000 && window->progressText() == before; ++turn)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    ASSERT_NE(window->progressText(), before);
+  };
+  nextLine();
+  const QImage first = ProgressMargin(window->grab().toImage());
+  EXPECT_GT(Dark(first), 0) << "the mark while it runs";
+  nextLine();
+  const QImage second = ProgressMargin(window->grab().toImage());
+  EXPECT_GT(Dark(second), 0);
+  EXPECT_NE(first, second) << "turned";
+}
+
 }  // namespace
