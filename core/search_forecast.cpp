@@ -3,7 +3,6 @@
 #include "core/search_forecast.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 void SearchForecast::clear() { *this = SearchForecast(); }

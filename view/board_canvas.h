@@ -59,6 +59,8 @@ class BoardCanvas {
   const QImage& image() const { return image_; }
   qreal ratio() const { return ratio_; }
   qreal zoom() const { return zoom_; }
+  // A cover line's width in device pixels.
+  int lineWidth() const { return lineWidth_; }
   int side() const { return side_; }
   // The board's logical pixels each way.
   int boardSize() const;
@@ -90,11 +92,6 @@ class BoardCanvas {
   void dot(QRgb* pixels, int dx, int dy, QRgb color, const QRect& clip) const;
   // The lines (LineBits) of the square at (x, y) on the board at zoom 1 in color, clipped to clip.
   void paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb color, const QRect& clip) const;
-  // The cover line's width in device pixels.
- public:
-  int lineWidth() const { return lineWidth_; }
-
- private:
   // The queen's sprite in the middle of the square at (x, y); where erase is
   // given, its drawn pixels in that colour instead.
   void paintQueen(QRgb* pixels, int x, int y, const QRgb* erase) const;
