@@ -8,6 +8,8 @@
 
 #include "core/game.h"
 
+class ZoomedComboStyle;
+
 class PaceBox : public QComboBox {
   Q_OBJECT
 
@@ -18,6 +20,8 @@ class PaceBox : public QComboBox {
   Game::Pace pace() const;
   // Shows pace (and stores it, as a choice of the user's).
   void choose(Game::Pace pace);
+  // The window's zoom: the box's frame and arrow grow with it.
+  void setZoom(qreal zoom);
   // A closed list is named by its label, and a reader does not read the
   // choice shown: the description carries it, with hint (the step key) the
   // first time the list is visited, and the choice alone after.
@@ -38,6 +42,7 @@ class PaceBox : public QComboBox {
  private:
   void describe();
 
+  ZoomedComboStyle* style_;
   QString readerHint_;
   bool visited_ = false;  // the focus has left it once
 };
