@@ -79,8 +79,13 @@ QString ReaderWords::zoom(qreal zoom) {
 }
 
 QString ReaderWords::sentences(const QStringList& parts) {
-  QStringList said;
-  for (const QString& part : parts)
-    if (!part.isEmpty()) said << part;
-  return said.join(QStringLiteral(". "));
+  QString said;
+  for (const QString& part : parts) {
+    if (part.isEmpty()) continue;
+    // A part that ends a sentence itself ("…a chessboard?") needs no full stop.
+    const bool ended = !said.isEmpty() && QStringLiteral(".?!\u3002\uff1f\uff01").contains(said.back());
+    if (!said.isEmpty()) said += ended ? QStringLiteral(" ") : QStringLiteral(". ");
+    said += part;
+  }
+  return said;
 }

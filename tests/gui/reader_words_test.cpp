@@ -58,6 +58,14 @@ TEST(ReaderWords, TellTheQueensTakenUpAndPutDown) {
   EXPECT_EQ(ReaderWords::queenChanges({}, {}), "");
 }
 
+TEST(ReaderWords, JoinSentencesWithOneFullStop) {
+  EXPECT_EQ(ReaderWords::sentences({QStringLiteral("solving puzzle"), QString(), QStringLiteral("going on with 5 queens")}),
+            "solving puzzle. going on with 5 queens");
+  EXPECT_EQ(ReaderWords::sentences({QStringLiteral("how many?"), QStringLiteral("welcome")}), "how many? welcome");
+  EXPECT_EQ(ReaderWords::sentences({QStringLiteral("\u305d\u3046\u3002"), QStringLiteral("x")}), "\u305d\u3046\u3002 x");
+  EXPECT_EQ(ReaderWords::sentences({QString(), QString()}), "");
+}
+
 TEST(ReaderWords, NameAtMostTenSquaresLeft) {
   Board board;
   // Ten named, then the count of the rest; six named all; none.
@@ -252,7 +260,7 @@ TEST_F(ReaderWordsTest, NMovesTheCursorToTheNextSquareNotCovered) {
 TEST_F(ReaderWordsTest, TheWindowOpensWithItsQuestionAndWelcome) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window.get());
   EXPECT_EQ(iface->text(QAccessible::Description),
-            "how many queens are needed to cover a chessboard?. welcome at the queens puzzle");
+            "how many queens are needed to cover a chessboard? welcome at the queens puzzle");
   Click("solveModeButton");
   EXPECT_EQ(iface->text(QAccessible::Description), "how many queens are needed to cover a chessboard?");
 }
