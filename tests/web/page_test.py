@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 The Queens developers
+# SPDX-License-Identifier: MIT
+"""The web page played in headless Chromium: by hand, by GO, with too few
+queens, interrupted, on another board, in another language, from the
+keyboard, from a web server, and audited by axe-core. Run one test by its
+name: page_test.py PageTest.test_by_hand_covers."""
+
+import functools
+import http.server
+import os
+import pathlib
+import threading
+import unittest
+import xml.etree.ElementTree as ET
+
+from selenium.webdriver.common.keys import Keys
+
+from page_driver import PAGE, Page
+
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+AXE = os.environ.get("QUEENS_AXE", "")
+
+
+def translation(language, context, source):
+    """The text as translations/queens_LANG.ts gives it."""
+    root = ET.parse(SOURCE / "translations" / f"queens_{language}.ts").getroot()
+    for c in root.iter("context"):
+        if c.findtext("name") == context:
+            for m in c.iter("message"):
+                if m.findtext("source") == source:
+                    return m.findtext("translation")
+    raise AssertionError(f"{language}: no {context} text {source!r}")
+
+
+# The board as the grid names it, one letter a square: Q a queen, + covered, . not covered.
+def picture(page):
+    names = page.cell_names()
+    side = int(len(names) ** 0.5)
+    marks = {"queen": "Q", "covered": "+", "not covered": "."}
+    rows = ["".join(marks[n.split(" ", 1)[1]] for n in names[r * side:(r + 1) * side]) for r in range(side)]
+    return "\n".join(rows)
+
+
+class PageTest(unittest.TestCase):
+    def open(self, **kwargs):
+        page = Page(**kwargs)
+        self.addCleanup(page.close)
+        return page
+
+    def test_by_hand_covers(self):
+        page = self.open()
+        self.assertEqual(page.status(), "welcome at the queens puzzle")
+        page.press("try")
+        page.cell("a8").click()
+        self.assertEqual(page.cell("a8").get_attribute("aria-label"), "a8 queen")
+        self.assertEqual(page.cell("h1").get_attribute("aria-label"), "h1 covered")
+        page.cell("b8").click()  # on a8's row
+        self.assertEqual(page.status(), "field already covered")
+        for square in ("c7", "e6", "b5"):
+            page.cell(square).click()
+            self.assertEqual(page.status(), "")
+        self.assertIn(".", picture(page))
+        page.cell("d4").click()
+        self.assertEqual(page.status(), "all fields covered")
+        self.assertEqual(picture(page).replace("Q", "+"), "\n".join(["+" * 8] * 8))
+        # A queen taken up again uncovers its squares.
+        page.cell("d4").click()
+        self.assertEqual(page.cell("d4").get_attribute("aria-label"), "d4 not covered")
+        self.assertEqual(page.queens(), ["a8", "b5", "c7", "e6"])
+
+    def test_go_finds_the_first_covering_then_the_next(self):
+        page = self.open()
+        page.press("solve")
+        self.assertEqual(page.status(), "click GO to solve")
+        page.set_number("Queens", 5)
+        page.press("GO")
+        page.wait_search_end()
+        self.assertEqual(page.status(), "puzzle solved. Press GO for more solutions.")
+        self.assertEqual(page.notice(), "puzzle solved: queens on a8, c7, e6, b5, d4. Press GO for more solutions.")
+        first = page.queens()
+        self.assertEqual(first, ["a8", "b5", "c7", "d4", "e6"])
+        page.press("GO")
+        page.wait_search_end()
+        self.assertEqual(page.status(), "puzzle solved. Press GO for more solutions.")
+        second = page.queens()
+        self.assertEqual(len(second), 5)
+        self.assertNotEqual(second, first)
+        self.assertNotIn(".", picture(page), "the next covering covers the board")
+        # The search goes on in its order: the next covering's queens, as put down, come later in it.
+        order = lambda names: [(8 - int(n[1:])) * 8 + ord(n[0]) - ord("a") for n in names]
+        said = page.notice().removeprefix("puzzle solved: queens on ").split(". ")[0].split(", ")
+        self.assertEqual(sorted(said), second)
+        self.assertGreater(order(said), order(["a8", "c7", "e6", "b5", "d4"]))
+
+    def test_too_few_queens_find_no_solution(self):
+        page = self.open()
+        page.press("solve")
+        page.choose_pace("fast")
+        for count in (1, 2, 3, 4):
+            with self.subTest(queens=count):
+                page.set_number("Queens", count)
+                page.press("GO")
+                page.wait_search_end()
+                self.assertEqual(page.status(), "no solution")
+                self.assertEqual(page.queens(), [])
+                self.assertIn(f"no covering of 8 × 8 uses fewer than 5 queens · ", page.script(
+                    "return document.getElementById('progress').textContent"))
+                page.press("GO")
+                self.assertEqual(page.status(), "click RESET first")
+                page.press("reset")
+                self.assertEqual(page.status(), "")
+
+    def test_reset_interrupts_a_search(self):
+        page = self.open()
+        page.set_number("Board", 12)
+        page.press("solve")
+        page.set_number("Queens", 7)
+        page.choose_pace("step")  # a few steps a second: the search runs on
+        page.press("GO")
+        self.assertEqual(page.status(), "solving puzzle...")
+        page.wait(lambda: page.queens() != [], "the search never put a queen down")
+        self.assertTrue(page.searching())
+        page.press("reset")
+        self.assertEqual(page.status(), "search interrupted")
+        self.assertFalse(page.searching())
+        self.assertEqual(set(name.split(" ", 1)[1] for name in page.cell_names()), {"not covered"})
+        page.press("GO")  # a fresh search from the start
+        self.assertEqual(page.status(), "solving puzzle...")
+
+    def test_board_size_change(self):
+        page = self.open()
+        page.set_number("Queens", 8)
+        page.set_number("Board", 5)
+        names = page.cell_names()
+        self.assertEqual(len(names), 25)
+        self.assertEqual(names[0], "a5 not covered")
+        self.assertEqual(names[-1], "e1 not covered")
+        self.assertEqual(page.control("Queens").get_attribute("value"), "5", "the number of queens clamped to the side")
+        self.assertEqual(page.script("return document.getElementById('boardSideRest').textContent"), "× 5")
+        page.press("solve")
+        page.press("GO")
+        page.wait_search_end()
+        self.assertEqual(page.status(), "puzzle solved. Press GO for more solutions.")
+        self.assertNotIn(".", picture(page))
+        page.set_number("Board", 30)  # past the largest
+        self.assertEqual(len(page.cell_names()), 26 * 26)
+
+    def test_japanese(self):
+        page = self.open(url=PAGE.as_uri() + "?lang=ja")
+        self.assertEqual(page.script("return document.documentElement.lang"), "ja")
+        self.assertEqual(page.status(), translation("ja", "MainWindow", "welcome at the queens puzzle"))
+        question = page.script("return document.getElementById('question').textContent")
+        self.assertEqual(question, translation("ja", "MainWindow", "how many queens are needed to cover a chessboard?"))
+        for source in ("reset", "GO", "solve", "try", "Queens", "Board", "Pace"):
+            page.control(translation("ja", "MainWindow", source))
+        page.cell("a8").click()
+        self.assertEqual(page.cell("a8").get_attribute("aria-label"), "a8 " + translation("ja", "BoardAccessible", "queen"))
+
+    def test_browser_language_chooses_the_texts(self):
+        page = self.open(language="de")
+        self.assertEqual(page.status(), translation("de", "MainWindow", "welcome at the queens puzzle"))
+        page.press(translation("de", "MainWindow", "solve"))
+        self.assertEqual(page.status(), translation("de", "MainWindow", "click GO to solve"))
+
+    def test_keyboard_play(self):
+        page = self.open()
+        focused = lambda: page.script("const e = document.activeElement; return e.getAttribute('aria-label') || e.id")
+        self.assertEqual(focused(), "resetBox")
+        order = []
+        for _ in range(6):
+            page.driver.switch_to.active_element.send_keys(Keys.TAB)
+            order.append(focused())
+        # GO is disabled in try mode and so left out, as in the window.
+        self.assertEqual(order, ["solveBox", "tryBox", "queenCountBox", "boardSide", "pace", "a8 not covered"])
+        board = lambda: page.driver.switch_to.active_element
+        board().send_keys(Keys.ARROW_LEFT)
+        page.wait(lambda: page.notice() == "edge of the board", "the edge was not told")
+        for key in (Keys.ARROW_RIGHT, Keys.ARROW_DOWN):
+            board().send_keys(key)
+        self.assertEqual(focused(), "b7 not covered")
+        board().send_keys(Keys.SPACE)
+        self.assertEqual(focused(), "b7 queen")
+        board().send_keys(Keys.END)
+        self.assertEqual(focused(), "h7 covered")
+        board().send_keys(Keys.HOME)
+        board().send_keys(Keys.PAGE_DOWN)
+        board().send_keys(Keys.RETURN)
+        self.assertEqual(focused(), "a1 queen")
+        board().send_keys(Keys.CONTROL, Keys.HOME)
+        self.assertEqual(focused(), "a8 covered")
+        board().send_keys(Keys.RETURN)
+        self.assertEqual(page.status(), "field already covered")
+        # Solve mode and GO from the keyboard: Shift+Tab back to the buttons, Return presses them.
+        for _ in range(4):
+            board().send_keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(focused(), "tryBox")
+        board().send_keys(Keys.SHIFT, Keys.TAB)
+        board().send_keys(Keys.RETURN)
+        self.assertEqual(page.status(), "click GO to solve")
+        board().send_keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(focused(), "goBox")
+        board().send_keys(Keys.RETURN)
+        page.wait_search_end()
+        self.assertEqual(page.status(), "no solution")
+        # The one-step key: a fresh search's first queen.
+        page.press("reset")
+        board().send_keys(Keys.CONTROL, ".")
+        self.assertEqual(page.queens(), ["a8"])
+
+    def test_phone_width(self):
+        page = self.open(width=360, height=740)
+        widths = page.script("return [document.documentElement.scrollWidth, document.documentElement.clientWidth,"
+                             " document.getElementById('boardArea').getBoundingClientRect().right]")
+        self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
+        self.assertLessEqual(widths[2], widths[1])
+        page.press("try")
+        page.cell("c3").click()  # a tap is a click
+        self.assertEqual(page.cell("c3").get_attribute("aria-label"), "c3 queen")
+
+    def test_from_a_web_server_fetching_nothing(self):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(PAGE.parent))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        page = self.open(url=f"http://127.0.0.1:{server.server_address[1]}/{PAGE.name}")
+        self.assertEqual(page.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        page.press("try")
+        page.cell("e4").click()
+        self.assertEqual(page.cell("e4").get_attribute("aria-label"), "e4 queen")
+
+    def test_axe_finds_no_violation(self):
+        if not AXE or not pathlib.Path(AXE).is_file():
+            raise unittest.SkipTest("axe-core is not installed (scripts/test installs it)")
+        axe = pathlib.Path(AXE).read_text(encoding="utf-8")
+        for width, setup in ((1200, "start"), (1200, "played"), (360, "played")):
+            with self.subTest(width=width, board=setup):
+                page = self.open(width=width, height=900)
+                if setup == "played":
+                    page.cell("a8").click()
+                    page.press("solve")
+                page.script(axe)
+                result = page.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations.map("
+                    "v => v.id + ': ' + v.help + ' ' + v.nodes.map(n => n.target.join(' ')).join(', '))))")
+                self.assertEqual(result, [])
+
+
+if __name__ == "__main__":
+    program = unittest.main(exit=False)
+    result = program.result
+    # Every test asked for skipped: ctest's "skipped", not "passed".
+    if result.testsRun and len(result.skipped) == result.testsRun:
+        raise SystemExit(77)
+    raise SystemExit(0 if result.wasSuccessful() else 1)

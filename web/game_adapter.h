@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2027 The Queens developers
+// SPDX-License-Identifier: MIT
+// The game as the web page plays it: one Game behind plain C functions of
+// numbers, which the page's script calls into the WebAssembly module. The
+// page keeps the time itself: it asks for steps and reads what changed.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// What a square shows, one byte each in reading order (queens_squares()).
+enum QueensSquareBits : uint8_t {
+  QueensQueenBit = 1,
+  QueensRowBit = 2,      // covered along its row: drawn horizontal
+  QueensColumnBit = 4,   // drawn vertical
+  QueensRisingBit = 8,   // lower left to upper right
+  QueensFallingBit = 16, // upper left to lower right
+};
+
+// The game's input, as the window forwards it.
+void queens_reset();
+void queens_go();
+// 0 try, 1 solve.
+void queens_choose_mode(int mode);
+void queens_set_queen_count(int count);
+void queens_set_board_side(int side);
+// 0 step, 1 normal, 2 fast.
+void queens_set_pace(int pace);
+// A press on the square at index (reading order): -1 nothing (solve mode),
+// 0 refused (covered), 1 a queen put down, 2 one taken up.
+int queens_press(int index);
+// Exactly `steps` steps of the running search, when one runs.
+void queens_run_steps(int steps);
+// The window's one-step key.
+void queens_run_one_step();
+
+// What the game shows.
+int queens_side();
+int queens_queen_count();
+int queens_mode();
+int queens_mode_chosen();
+int queens_pace();
+int queens_is_searching();
+int queens_steps_per_slice();
+// The Message said last, and how many messages were said since the start
+// (a message said again is news to a reader too).
+int queens_message();
+int queens_messages_said();
+double queens_steps_taken();
+int queens_fewest_above_chosen();
+// The squares' bytes (QueensSquareBits), side × side of them, filled anew.
+const uint8_t* queens_squares();
+// The queens in the order they were put down, as square indexes.
+int queens_placed_count();
+int queens_placed(int i);
+// The steps still ahead of a paused search, the mean of `probes` random
+// probes from where it stands (0 when no search is paused).
+double queens_steps_left(int probes);
+
+// For the benchmark: a fresh cut search with `count` queens on side × side,
+// run `steps` steps (from the start again whenever it runs out); the steps taken.
+double queens_bench_steps(int side, int count, double steps);
+}

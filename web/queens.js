@@ -1,0 +1,449 @@
+// SPDX-FileCopyrightText: 2027 The Queens developers
+// SPDX-License-Identifier: MIT
+// The page's front end: the window's controls, board and status line over
+// the game compiled to WebAssembly. The game is deterministic; the page
+// keeps the time, running the search in slices on animation frames so that
+// input is answered within a frame.
+"use strict";
+
+(() => {
+  const look = JSON.parse(document.getElementById("look").textContent);
+  const allTexts = JSON.parse(document.getElementById("texts").textContent);
+
+  // The game's messages, in the order of its Message list.
+  const MessageTexts = [
+    "", "how many queens are needed to cover a chessboard?", "welcome at the queens puzzle",
+    "solve puzzle by yourself", "click GO to solve", "field already covered", "all fields covered",
+    "puzzle solved. Press GO for more solutions.", "solving puzzle...", "click RESET first", "no solution",
+    "search interrupted",
+  ];
+  const Message = { Solved: 7 };
+  const Bits = { Queen: 1, Row: 2, Column: 4, Rising: 8, Falling: 16 };
+  const Pace = { Step: 0, Normal: 1, Fast: 2 };
+  const FrameBudgetMs = 8;  // half a frame for the search, the rest for drawing and input
+  const StepPaceMs = 250;   // a few steps a second at the step pace
+
+  // The language: ?lang=xx, else the browser's first that has a translation.
+  function chooseLanguage() {
+    const asked = new URLSearchParams(location.search).get("lang");
+    const wanted = asked ? [asked] : navigator.languages || [navigator.language];
+    for (const tag of wanted) {
+      if (!tag) continue;
+      if (tag.toLowerCase().startsWith("en")) return "en";
+      const exact = Object.keys(allTexts).find((l) => l.toLowerCase() === tag.toLowerCase());
+      if (exact) return exact;
+      const base = tag.split("-")[0].toLowerCase();
+      const near = Object.keys(allTexts).find((l) => l.split("-")[0].toLowerCase() === base);
+      if (near) return near;
+    }
+    return "en";
+  }
+  const language = chooseLanguage();
+  const texts = allTexts[language] || {};
+  const tr = (context, source) => {
+    const text = texts[`${context}|${source}`];
+    return typeof text === "string" ? text : source;
+  };
+  // Qt's %1, %2 ... filled in.
+  const arg = (text, ...values) => text.replace(/%(\d)/g, (m, n) => (n - 1 < values.length ? String(values[n - 1]) : m));
+  const numberFormat = new Intl.NumberFormat(language);
+  // The form of a plural text for count, in the order Qt lists the language's forms.
+  function plural(context, source, count) {
+    const forms = texts[`${context}|${source}`];
+    if (!Array.isArray(forms)) return source;
+    const category = new Intl.PluralRules(language).select(count);
+    const last = forms.length - 1;
+    const index = { one: 0, two: 1, few: 1, many: 2, other: last }[category] ?? last;
+    return forms[Math.min(index, last)];
+  }
+
+  const $ = (id) => document.getElementById(id);
+  const page = $("window");
+  const resetButton = $("resetBox"), goButton = $("goBox"), solveButton = $("solveBox"), tryButton = $("tryBox");
+  const queenCountBox = $("queenCountBox"), boardSideBox = $("boardSide"), paceBox = $("pace");
+  const canvas = $("canvas"), grid = $("board"), statusLine = $("status"), progressLine = $("progress");
+  const notice = $("notice");
+
+  const stepKeyName = /Mac|iPhone|iPad/.test(navigator.platform) ? "⌘." : "Ctrl+.";
+  function showTexts() {
+    document.documentElement.lang = language;
+    document.title = tr("MainWindow", "queens puzzle");
+    $("question").textContent = tr("MainWindow", MessageTexts[1]);
+    resetButton.textContent = tr("MainWindow", "reset");
+    goButton.textContent = tr("MainWindow", "GO");
+    solveButton.textContent = tr("MainWindow", "solve");
+    tryButton.textContent = tr("MainWindow", "try");
+    $("title").textContent = tr("MainWindow", "Queens");
+    $("boardSideLabel").textContent = tr("MainWindow", "Board");
+    $("paceLabel").textContent = tr("MainWindow", "Pace");
+    const paceNames = ["step", "normal", "fast"];
+    for (const option of paceBox.options) option.textContent = tr("PaceBox", paceNames[Number(option.value)]);
+    paceBox.title = arg(tr("MainWindow", "%1 runs one step"), stepKeyName);
+    grid.setAttribute("aria-label", tr("BoardView", "board"));
+  }
+
+  QueensModule().then((wasm) => {
+    const q = (name, ...args) => wasm[`_queens_${name}`](...args);
+
+    let side = 0;
+    let shown = new Uint8Array(0);  // the squares' bytes as drawn
+    let cells = [];
+    let cursor = 0;                 // the board's square that takes the focus
+    let squarePixels = 0;           // device pixels
+    let saidShown = -1;
+    let searchingShown = false;
+    let frameRequested = false;
+    let lastStepAt = 0;
+    let stepsShown = 0;
+    let searchMs = 0, searchStartedAt = 0, totalSteps = 0, progressTimer = 0;
+    const queenPath = new Path2D(look.queenPath);
+
+    const squareName = (index) => {
+      const column = index % side, row = Math.floor(index / side);
+      return String.fromCharCode(97 + column) + String(side - row);
+    };
+    const squareDescription = (bits) =>
+      tr("BoardAccessible", bits & Bits.Queen ? "queen" : bits ? "covered" : "not covered");
+
+    function say(words) {
+      // Said again, a reader hears it again: the region is emptied first.
+      notice.textContent = "";
+      requestAnimationFrame(() => { notice.textContent = words; });
+    }
+
+    // The board's squares: the canvas draws, the grid's cells are what
+    // readers, keys, taps and clicks meet.
+    function buildBoard() {
+      side = q("side");
+      grid.textContent = "";
+      cells = [];
+      for (let row = 0; row < side; ++row) {
+        const line = document.createElement("div");
+        line.setAttribute("role", "row");
+        for (let column = 0; column < side; ++column) {
+          const cell = document.createElement("div");
+          cell.setAttribute("role", "gridcell");
+          cell.tabIndex = -1;
+          cell.dataset.square = String(row * side + column);
+          line.appendChild(cell);
+          cells.push(cell);
+        }
+        grid.appendChild(line);
+      }
+      cursor = Math.min(cursor, side * side - 1);
+      if (cursor < 0 || cursor >= cells.length) cursor = 0;
+      cells[cursor].tabIndex = 0;
+      shown = new Uint8Array(side * side).fill(255);
+      sizeBoard();
+    }
+
+    function sizeBoard() {
+      const ratio = window.devicePixelRatio || 1;
+      const wide = window.matchMedia("(min-width: 540px)").matches;
+      const room = wide ? 480 : Math.min(480, document.documentElement.clientWidth - 16 - 2 * look.boardFrameWidth);
+      squarePixels = Math.max(1, Math.floor((room * ratio) / side));
+      const boardPixels = squarePixels * side;
+      canvas.width = canvas.height = boardPixels;
+      canvas.style.width = canvas.style.height = `${boardPixels / ratio}px`;
+      grid.style.gridTemplateColumns = `repeat(${side}, ${squarePixels / ratio}px)`;
+      grid.style.gridAutoRows = `${squarePixels / ratio}px`;
+      shown.fill(255);
+      draw();
+    }
+
+    function drawSquare(g, index, bits) {
+      const size = squarePixels;
+      const column = index % side, row = Math.floor(index / side);
+      const x = column * size, y = row * size;
+      g.fillStyle = look.squareColors[(column ^ row) & 1];
+      g.fillRect(x, y, size, size);
+      if (bits & Bits.Queen) {
+        const queen = Math.floor((size * 5) / 6);
+        g.save();
+        g.translate(x + (size - queen) / 2, y + (size - queen) / 2);
+        g.scale(queen / 50, queen / 50);
+        g.fillStyle = "#000000";
+        g.fill(queenPath);
+        g.restore();
+      }
+      const line = Math.max(1, Math.round(window.devicePixelRatio || 1));
+      g.fillStyle = g.strokeStyle = look.coverLine;
+      if (bits & Bits.Row) g.fillRect(x, y + Math.floor(size / 2), size, line);
+      if (bits & Bits.Column) g.fillRect(x + Math.floor(size / 2), y, line, size);
+      if (bits & (Bits.Rising | Bits.Falling)) {
+        g.save();
+        g.beginPath();
+        g.rect(x, y, size, size);
+        g.clip();
+        g.lineWidth = line;
+        g.beginPath();
+        if (bits & Bits.Rising) { g.moveTo(x, y + size); g.lineTo(x + size, y); }
+        if (bits & Bits.Falling) { g.moveTo(x, y); g.lineTo(x + size, y + size); }
+        g.stroke();
+        g.restore();
+      }
+    }
+
+    // Draws the squares that changed since the last drawing, and names them anew.
+    function draw() {
+      const now = wasm.HEAPU8.subarray(q("squares"), q("squares") + side * side);
+      const g = canvas.getContext("2d");
+      for (let i = 0; i < now.length; ++i) {
+        if (now[i] === shown[i]) continue;
+        drawSquare(g, i, now[i]);
+        cells[i].setAttribute("aria-label", `${squareName(i)} ${squareDescription(now[i])}`);
+        shown[i] = now[i];
+      }
+    }
+
+    function showControls() {
+      const solve = q("mode") === 1;
+      goButton.disabled = !solve;
+      solveButton.setAttribute("aria-pressed", String(solve));
+      tryButton.setAttribute("aria-pressed", String(!solve));
+      // Both captions alike until a mode is first chosen.
+      const chosen = q("mode_chosen") === 1;
+      solveButton.classList.toggle("unchosen", chosen && !solve);
+      tryButton.classList.toggle("unchosen", chosen && solve);
+      if (Number(queenCountBox.max) !== side) queenCountBox.max = String(side);
+      if (Number(queenCountBox.value) !== q("queen_count")) queenCountBox.value = String(q("queen_count"));
+      // The box shows the side as the window's "8 × 8": the number to edit, then the rest.
+      const sideText = tr("BoardSideSpinBox", "%1 × %1");
+      const first = sideText.indexOf("%1");
+      $("boardSideRest").textContent = arg(sideText.slice(first + 2), side).trim();
+    }
+
+    function showMessage() {
+      const said = q("messages_said");
+      if (said === saidShown) return;
+      saidShown = said;
+      const text = tr("MainWindow", MessageTexts[q("message")]);
+      if (statusLine.textContent === text && text !== "") {
+        statusLine.textContent = "";
+        requestAnimationFrame(() => { statusLine.textContent = text; });
+      } else {
+        statusLine.textContent = text;
+      }
+      if (q("message") === Message.Solved) say(arg(tr("MainWindow", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames()));
+    }
+
+    function queenNames() {
+      const names = [];
+      for (let i = 0; i < q("placed_count"); ++i) names.push(squareName(q("placed", i)));
+      return names.join(", ");
+    }
+
+    const clock = (seconds) => {
+      const whole = Math.floor(seconds);
+      const h = Math.floor(whole / 3600), m = Math.floor(whole / 60) % 60, s = whole % 60;
+      const two = (n) => String(n).padStart(2, "0");
+      return h > 0 ? `${h}:${two(m)}:${two(s)}` : `${m}:${two(s)}`;
+    };
+    const percent = (share) => {
+      const p = 100 * share;
+      const decimals = p >= 10 ? 0 : p > 0 ? Math.min(6, 1 - Math.floor(Math.log10(p))) : 0;
+      return new Intl.NumberFormat(language, { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(p);
+    };
+
+    // The progress line, as the window draws it under the status line.
+    function showProgress() {
+      const steps = q("steps_taken");
+      const seconds = (searchMs + (searchingShown ? performance.now() - searchStartedAt : 0)) / 1000;
+      if (steps === 0 && !searchingShown) {
+        progressLine.textContent = "";
+        return;
+      }
+      let line = "";
+      const fewest = q("fewest_above_chosen");
+      if (fewest > 0) line = `${arg(tr("SearchProgress", "no covering of %1 × %1 uses fewer than %2 queens"), side, fewest)} · `;
+      const done = steps === 1 ? arg(tr("SearchProgress", "1 step in %1"), clock(seconds))
+        : arg(plural("SearchProgress", "%1 steps in %2", steps), numberFormat.format(steps), clock(seconds));
+      const paused = q("is_searching") === 1 && steps > 0;
+      if (line || !paused) {
+        progressLine.textContent = line + done;
+        return;
+      }
+      const total = steps + q("steps_left", 200);
+      totalSteps = totalSteps === 0 ? total : 0.7 * totalSteps + 0.3 * total;
+      if (seconds < 0.2) {
+        progressLine.textContent = done;
+        return;
+      }
+      const secondsLeft = Math.max(0, totalSteps - steps) / (steps / seconds);
+      const share = percent(steps / Math.max(steps, totalSteps));
+      progressLine.textContent = secondsLeft > 86400
+        ? arg(tr("SearchProgress", "%1 · about %2 % done · more than a day left"), done, share)
+        : arg(tr("SearchProgress", "%1 · about %2 % done · about %3 left"), done, share, clock(secondsLeft));
+    }
+
+    // After every action: the board, the controls, the line, the search's frames.
+    function update() {
+      if (q("side") !== side) buildBoard();
+      // A fresh search (or an emptied board) starts the progress line's clock again.
+      const steps = q("steps_taken");
+      if (steps < stepsShown) boardCleared();
+      stepsShown = steps;
+      const searching = q("is_searching") === 1;
+      if (searching !== searchingShown) {
+        if (searching) {
+          searchStartedAt = performance.now();
+          progressTimer = setInterval(showProgress, 250);
+        } else {
+          searchMs += performance.now() - searchStartedAt;
+          clearInterval(progressTimer);
+        }
+        searchingShown = searching;
+        showProgress();
+      }
+      draw();
+      showControls();
+      showMessage();
+      if (searching) requestFrame();
+      page.dataset.searching = searching ? "yes" : "no";
+    }
+
+    function boardCleared() {
+      searchMs = 0;
+      totalSteps = 0;
+      if (searchingShown) searchStartedAt = performance.now();
+      showProgress();
+    }
+
+    function requestFrame() {
+      if (frameRequested) return;
+      frameRequested = true;
+      requestAnimationFrame(frame);
+    }
+
+    // One frame of the search: at the step pace a step now and then, else
+    // slices until half a frame is used; then the board as it stands.
+    function frame(now) {
+      frameRequested = false;
+      if (q("is_searching") !== 1) return;
+      const pace = q("pace");
+      if (pace === Pace.Step) {
+        if (now - lastStepAt >= StepPaceMs) {
+          lastStepAt = now;
+          q("run_steps", 1);
+        }
+      } else {
+        const slice = pace === Pace.Fast ? q("steps_per_slice") : Math.min(q("steps_per_slice"), 11);
+        const start = performance.now();
+        do q("run_steps", slice);
+        while (q("is_searching") === 1 && performance.now() - start < FrameBudgetMs);
+      }
+      update();
+    }
+
+    function act(action) {
+      action();
+      update();
+    }
+
+    resetButton.addEventListener("click", () => act(() => {
+      const interrupted = q("is_searching") === 1;
+      q("reset");
+      boardCleared();
+      if (!interrupted) say(tr("MainWindow", "board cleared"));
+    }));
+    goButton.addEventListener("click", () => act(() => {
+      if (q("is_searching") === 1) {
+        say(tr("MainWindow", "the search is running"));
+        return;
+      }
+      q("go");
+      lastStepAt = 0;
+    }));
+    solveButton.addEventListener("click", () => act(() => q("choose_mode", 1)));
+    tryButton.addEventListener("click", () => act(() => q("choose_mode", 0)));
+    queenCountBox.addEventListener("input", () => {
+      const count = Number(queenCountBox.value);
+      if (Number.isFinite(count) && queenCountBox.value !== "") act(() => q("set_queen_count", count));
+    });
+    queenCountBox.addEventListener("change", () => update());
+    boardSideBox.addEventListener("input", () => {
+      const wanted = Number(boardSideBox.value);
+      if (!Number.isFinite(wanted) || boardSideBox.value === "") return;
+      act(() => q("set_board_side", wanted));
+    });
+    boardSideBox.addEventListener("change", () => { boardSideBox.value = String(q("side")); update(); });
+    paceBox.addEventListener("change", () => act(() => q("set_pace", Number(paceBox.value))));
+
+    function pressSquare(index) {
+      act(() => {
+        const move = q("press", index);
+        if (move < 0) say(tr("MainWindow", "in solve mode GO places the queens"));
+      });
+    }
+    function moveCursor(index, focus = true) {
+      cells[cursor].tabIndex = -1;
+      cursor = index;
+      cells[cursor].tabIndex = 0;
+      if (focus) cells[cursor].focus();
+    }
+    grid.addEventListener("click", (event) => {
+      const cell = event.target.closest("[role=gridcell]");
+      if (!cell) return;
+      const index = Number(cell.dataset.square);
+      moveCursor(index, false);
+      pressSquare(index);
+    });
+    grid.addEventListener("keydown", (event) => {
+      const column = cursor % side, row = Math.floor(cursor / side), last = side - 1;
+      const at = (c, r) => r * side + c;
+      let target = null;
+      const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+      if (plain) {
+        switch (event.key) {
+          case "ArrowLeft": target = at(Math.max(column - 1, 0), row); break;
+          case "ArrowRight": target = at(Math.min(column + 1, last), row); break;
+          case "ArrowUp": target = at(column, Math.max(row - 1, 0)); break;
+          case "ArrowDown": target = at(column, Math.min(row + 1, last)); break;
+          case "Home": target = at(0, row); break;
+          case "End": target = at(last, row); break;
+          case "PageUp": target = at(column, 0); break;
+          case "PageDown": target = at(column, last); break;
+          case " ":
+          case "Enter":
+            event.preventDefault();
+            // A key held down plays the square once.
+            if (!event.repeat) pressSquare(cursor);
+            return;
+          default: break;
+        }
+      } else if (event.ctrlKey && !event.altKey && !event.shiftKey) {
+        if (event.key === "Home") target = at(0, 0);
+        if (event.key === "End") target = at(last, last);
+      }
+      if (target === null) return;
+      event.preventDefault();
+      if (target === cursor) say(tr("BoardView", "edge of the board"));
+      moveCursor(target);
+    });
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "." && (event.ctrlKey || event.metaKey) && !event.altKey) {
+        event.preventDefault();
+        act(() => q("run_one_step"));
+      }
+    });
+    window.addEventListener("resize", () => { if (side) sizeBoard(); });
+
+    showTexts();
+    q("set_queen_count", Number(queenCountBox.value));
+    paceBox.value = String(q("pace"));
+    boardSideBox.value = String(q("side"));
+    buildBoard();
+    update();
+    // The pace list stands right after its caption, as in the window.
+    if (window.matchMedia("(min-width: 540px)").matches) {
+      const label = $("paceLabel");
+      paceBox.style.left = `${label.offsetLeft + label.offsetWidth + 1 + look.paceBox[0]}px`;
+      paceBox.style.top = `${look.boxes.boardSide[1]}px`;
+      paceBox.style.width = `${look.paceBox[1]}px`;
+      paceBox.style.height = `${look.paceBox[2]}px`;
+    }
+    resetButton.focus();
+    page.dataset.ready = "yes";
+    performance.mark("queens-ready");
+  });
+})();
