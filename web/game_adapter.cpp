@@ -83,7 +83,8 @@ QUEENS_EXPORT int queens_mode() { return TheGame().mode() == Game::Mode::Solve ?
 QUEENS_EXPORT int queens_mode_chosen() { return TheGame().hasModeBeenChosen() ? 1 : 0; }
 QUEENS_EXPORT int queens_pace() { return static_cast<int>(TheGame().pace()); }
 QUEENS_EXPORT int queens_is_searching() { return TheGame().isSearching() ? 1 : 0; }
-QUEENS_EXPORT int queens_steps_per_slice() { return TheGame().stepsPerSlice(); }
+QUEENS_EXPORT int queens_uses_cut() { return TheGame().usesCut() ? 1 : 0; }
+QUEENS_EXPORT int queens_slice_steps() { return CoverSearch::StepsPerSlice; }
 QUEENS_EXPORT int queens_message() { return static_cast<int>(TheGame().message()); }
 QUEENS_EXPORT int queens_messages_said() { return ThePage().listener.said; }
 QUEENS_EXPORT double queens_steps_taken() { return static_cast<double>(TheGame().search().stepsTaken()); }

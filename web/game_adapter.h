@@ -42,7 +42,10 @@ int queens_mode();
 int queens_mode_chosen();
 int queens_pace();
 int queens_is_searching();
-int queens_steps_per_slice();
+// The search is the cut one (not the plain one of 8 x 8 at the normal pace).
+int queens_uses_cut();
+// The steps of a whole slice at the normal pace.
+int queens_slice_steps();
 // The Message said last, and how many messages were said since the start
 // (a message said again is news to a reader too).
 int queens_message();

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
 // Writes the window's look as JSON for the web page's build: the queen's
-// outline as SVG path data on its 50-unit grid, the board's colours, and the
-// window's fonts, caption colours and places, so that the page draws from
-// the same sources as the window and queens-solve --svg.
+// outline as SVG path data on its 50-unit grid, the board's colours, the
+// window's fonts, caption colours and places, and its search's pace, so
+// that the page draws and paces from the same sources as the window and
+// queens-solve --svg.
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainterPath>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/search_pacer.h"
 #include "app/window_layout.h"
 #include "view/board_colors.h"
 #include "view/queen_picture.h"
@@ -83,6 +85,11 @@ int main(int argc, char** argv) {
         {"try", Box(L::TryModeButton)},
         {"queenCount", Box(L::QueenCountSpinBox)}}},
       {"paceBox", {L::PaceBoxGap, L::PaceBoxSize.width(), L::PaceBoxSize.height()}},
+      {"pacing",
+       {{"frameMs", SearchPacer::Frame.count()},
+        {"stepIntervalMs", SearchPacer::StepInterval.count()},
+        {"normalSliceMs", SearchPacer::NormalSliceTime.count()},
+        {"fastSliceSteps", SearchPacer::FastSliceSteps}}},
   };
   QFile out(args[1]);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

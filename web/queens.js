@@ -20,8 +20,10 @@
   const Message = { Solved: 7 };
   const Bits = { Queen: 1, Row: 2, Column: 4, Rising: 8, Falling: 16 };
   const Pace = { Step: 0, Normal: 1, Fast: 2 };
-  const FrameBudgetMs = 8;  // half a frame for the search, the rest for drawing and input
-  const StepPaceMs = 250;   // a few steps a second at the step pace
+  // The window's pace: a step every stepIntervalMs at the step pace; at the
+  // others slices for half a frame, the rest left for drawing and input.
+  const pacing = look.pacing;
+  const FrameBudgetMs = pacing.frameMs / 2;
 
   // The language: ?lang=xx, else the browser's first that has a translation.
   function chooseLanguage() {
@@ -315,6 +317,19 @@
       requestAnimationFrame(frame);
     }
 
+    // A slice at the normal pace, as the window plays it: the plain search's
+    // whole; the cut's ends after the step during which normalSliceMs passed.
+    function normalSlice() {
+      if (q("uses_cut") !== 1) {
+        q("run_steps", q("slice_steps"));
+        return;
+      }
+      const start = performance.now();
+      let steps = 0;
+      do q("run_steps", 1);
+      while (q("is_searching") === 1 && ++steps < q("slice_steps") && performance.now() - start < pacing.normalSliceMs);
+    }
+
     // One frame of the search: at the step pace a step now and then, else
     // slices until half a frame is used; then the board as it stands.
     function frame(now) {
@@ -322,15 +337,16 @@
       if (q("is_searching") !== 1) return;
       const pace = q("pace");
       if (pace === Pace.Step) {
-        if (now - lastStepAt >= StepPaceMs) {
+        if (now - lastStepAt >= pacing.stepIntervalMs) {
           lastStepAt = now;
           q("run_steps", 1);
         }
       } else {
-        const slice = pace === Pace.Fast ? q("steps_per_slice") : Math.min(q("steps_per_slice"), 11);
         const start = performance.now();
-        do q("run_steps", slice);
-        while (q("is_searching") === 1 && performance.now() - start < FrameBudgetMs);
+        do {
+          if (pace === Pace.Fast) q("run_steps", pacing.fastSliceSteps);
+          else normalSlice();
+        } while (q("is_searching") === 1 && performance.now() - start < FrameBudgetMs);
       }
       update();
     }
