@@ -458,6 +458,8 @@
       paceBox.style.width = `${look.paceBox[1]}px`;
       paceBox.style.height = `${look.paceBox[2]}px`;
     }
+    // For the benchmark, which times the search here against the native one.
+    window.queensBenchSteps = (boardSide, queens, steps) => q("bench_steps", boardSide, queens, steps);
     resetButton.focus();
     page.dataset.ready = "yes";
     performance.mark("queens-ready");
