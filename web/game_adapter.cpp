@@ -83,6 +83,7 @@ QUEENS_EXPORT int queens_mode() { return TheGame().mode() == Game::Mode::Solve ?
 QUEENS_EXPORT int queens_mode_chosen() { return TheGame().hasModeBeenChosen() ? 1 : 0; }
 QUEENS_EXPORT int queens_pace() { return static_cast<int>(TheGame().pace()); }
 QUEENS_EXPORT int queens_is_searching() { return TheGame().isSearching() ? 1 : 0; }
+QUEENS_EXPORT int queens_helpers() { return TheGame().search().helpers(); }
 QUEENS_EXPORT int queens_uses_cut() { return TheGame().usesCut() ? 1 : 0; }
 QUEENS_EXPORT int queens_slice_steps() { return CoverSearch::StepsPerSlice; }
 QUEENS_EXPORT int queens_message() { return static_cast<int>(TheGame().message()); }

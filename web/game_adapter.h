@@ -42,6 +42,8 @@ int queens_mode();
 int queens_mode_chosen();
 int queens_pace();
 int queens_is_searching();
+// The threads beside the page's that the cut's scans use (0 without threads).
+int queens_helpers();
 // The search is the cut one (not the plain one of 8 x 8 at the normal pace).
 int queens_uses_cut();
 // The steps of a whole slice at the normal pace.

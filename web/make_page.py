@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 """Puts the web page together as one file: the HTML template with the style,
 the window's places as style rules, the look and the texts as JSON, the
-WebAssembly module (its binary embedded) and the page's script, all inline,
-so that it opens from a file and fetches nothing."""
+WebAssembly modules (their binaries embedded; the one with threads and its
+worker as text, which the page starts only where it is cross-origin
+isolated) and the page's script, all inline, so that it opens from a file
+and fetches nothing."""
 
 import json
 import sys
@@ -35,9 +37,11 @@ def window_places(look):
 
 
 def main():
-    if len(sys.argv) != 8:
-        sys.exit("usage: make_page.py OUTPUT TEMPLATE STYLE SCRIPT MODULE LOOK.json TEXTS.json")
-    output, template, style, script, module, look_file, texts_file = map(Path, sys.argv[1:])
+    if len(sys.argv) != 10:
+        sys.exit("usage: make_page.py OUTPUT TEMPLATE STYLE SCRIPT MODULE THREADS_MODULE THREADS_WORKER"
+                 " LOOK.json TEXTS.json")
+    output, template, style, script, module, threads_module, threads_worker, look_file, texts_file = \
+        map(Path, sys.argv[1:])
     look = json.loads(look_file.read_text(encoding="utf-8"))
     texts = json.loads(texts_file.read_text(encoding="utf-8"))
     captions = look["captions"]
@@ -57,6 +61,8 @@ def main():
         "@LOOK@": inline_json(look),
         "@TEXTS@": inline_json(texts),
         "@MODULE@": inline_script(module.read_text(encoding="utf-8")),
+        "@THREADS_MODULE@": inline_script(threads_module.read_text(encoding="utf-8")),
+        "@THREADS_WORKER@": inline_script(threads_worker.read_text(encoding="utf-8")),
         "@SCRIPT@": inline_script(script.read_text(encoding="utf-8")),
     }
     # The style first: its own text may not hold a later placeholder.

@@ -84,7 +84,27 @@
     grid.setAttribute("aria-label", tr("BoardView", "board"));
   }
 
-  QueensModule().then((wasm) => {
+  // The game with the cut's helper threads where the page may share memory
+  // with workers (cross-origin isolated); elsewhere on the page's thread.
+  // The threads' module and worker come from this file, as blobs.
+  function startGame() {
+    if (!self.crossOriginIsolated) return QueensModule();
+    const blob = (id) => new Blob([document.getElementById(id).textContent], { type: "text/javascript" });
+    const module = blob("threadsModule");
+    const worker = URL.createObjectURL(blob("threadsWorker"));
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = URL.createObjectURL(module);
+      script.onerror = reject;
+      script.onload = () => QueensThreadsModule({
+        mainScriptUrlOrBlob: module,
+        locateFile: (path) => (path.endsWith(".worker.js") ? worker : path),
+      }).then(resolve, reject);
+      document.head.appendChild(script);
+    });
+  }
+
+  startGame().then((wasm) => {
     const q = (name, ...args) => wasm[`_queens_${name}`](...args);
 
     let side = 0;
@@ -107,7 +127,12 @@
     const squareDescription = (bits) =>
       tr("BoardAccessible", bits & Bits.Queen ? "queen" : bits ? "covered" : "not covered");
 
+    // Words for a screen reader alone, in a live region of their own.
     function say(words) {
+      if (notice.textContent !== words) {
+        notice.textContent = words;
+        return;
+      }
       // Said again, a reader hears it again: the region is emptied first.
       notice.textContent = "";
       requestAnimationFrame(() => { notice.textContent = words; });
@@ -460,6 +485,7 @@
     }
     // For the benchmark, which times the search here against the native one.
     window.queensBenchSteps = (boardSide, queens, steps) => q("bench_steps", boardSide, queens, steps);
+    page.dataset.helpers = String(q("helpers"));
     resetButton.focus();
     page.dataset.ready = "yes";
     performance.mark("queens-ready");

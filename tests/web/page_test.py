@@ -42,7 +42,49 @@ def picture(page):
     return "\n".join(rows)
 
 
+def serve(directory, isolated=False):
+    """A static server on the loopback for directory; isolated: with the
+    headers that make its pages cross-origin isolated. Returns its server."""
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def end_headers(self):
+            if isolated:
+                self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+                self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+            super().end_headers()
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=str(directory)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+# The coverings GO finds one after another, as a reader hears them, or the
+# status line where it finds none.
+def coverings_found(page, side, queens, count):
+    page.set_number("Board", side)
+    page.press("solve")
+    page.set_number("Queens", queens)
+    page.choose_pace("fast")
+    found = []
+    for _ in range(count):
+        page.press("GO")
+        page.wait_search_end()
+        solved = page.status() == "puzzle solved. Press GO for more solutions."
+        if solved:
+            page.wait(lambda: page.notice() != "", "the covering was not told")
+        found.append(page.notice() if solved else page.status())
+    return found
+
+
 class PageTest(unittest.TestCase):
+    def serve(self, isolated=False):
+        server = serve(PAGE.parent, isolated)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        return f"http://127.0.0.1:{server.server_address[1]}/{PAGE.name}"
+
     def open(self, **kwargs):
         page = Page(**kwargs)
         self.addCleanup(page.close)
@@ -219,16 +261,30 @@ class PageTest(unittest.TestCase):
         self.assertEqual(page.cell("c3").get_attribute("aria-label"), "c3 queen")
 
     def test_from_a_web_server_fetching_nothing(self):
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(PAGE.parent))
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
-        page = self.open(url=f"http://127.0.0.1:{server.server_address[1]}/{PAGE.name}")
+        page = self.open(url=self.serve())
         self.assertEqual(page.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        self.assertEqual(page.driver.find_element("id", "window").get_attribute("data-helpers"), "0")
         page.press("try")
         page.cell("e4").click()
         self.assertEqual(page.cell("e4").get_attribute("aria-label"), "e4 queen")
+
+    def test_helper_threads_where_isolated_find_the_same_coverings(self):
+        alone = self.open()
+        isolated = self.open(url=self.serve(isolated=True))
+        self.assertFalse(alone.script("return self.crossOriginIsolated"))
+        self.assertTrue(isolated.script("return self.crossOriginIsolated"))
+        cores = isolated.script("return navigator.hardwareConcurrency")
+        self.assertEqual(alone.driver.find_element("id", "window").get_attribute("data-helpers"), "0")
+        self.assertEqual(isolated.driver.find_element("id", "window").get_attribute("data-helpers"),
+                         str(min(7, max(0, cores - 1))))
+        self.assertEqual(isolated.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        # Boards where the cut hands its scans to the helpers (from 10 x 10,
+        # four queens left); 11 x 11 has two coverings with five queens.
+        for side, queens, count in ((11, 5, 3), (12, 7, 12), (14, 8, 4)):
+            with self.subTest(side=side, queens=queens):
+                expected = coverings_found(alone, side, queens, count)
+                self.assertEqual(len(set(expected)), count, expected)
+                self.assertEqual(coverings_found(isolated, side, queens, count), expected)
 
     def test_axe_finds_no_violation(self):
         if not AXE or not pathlib.Path(AXE).is_file():
