@@ -30,6 +30,7 @@ def main():
     import os
     os.environ["QUEENS_WEB_PAGE"] = str(page_file)
     from page_driver import Page
+    from page_test import serve
 
     rows = []
     page = Page()
@@ -45,11 +46,23 @@ def main():
                 wasm_rates.append(taken / (ms / 1000))
             n, w = statistics.median(native_rates), statistics.median(wasm_rates)
             rows.append(f"| {side} × {side}, {queens} queens, {steps:,} steps | {n:,.0f} | {w:,.0f} | {w / n:.2f} |")
-        ready = []
-        for _ in range(OPENINGS):
-            page.driver.get(page_file.as_uri())
-            page.wait(lambda: page.script("return document.getElementById('window').dataset.ready") == "yes", "not ready")
-            ready.append(page.script("return performance.getEntriesByName('queens-ready')[0].startTime"))
+        def ready_times(url):
+            times = []
+            for _ in range(OPENINGS):
+                page.driver.get(url)
+                page.wait(lambda: page.script("return document.getElementById('window').dataset.ready") == "yes",
+                          "not ready")
+                times.append(page.script("return performance.getEntriesByName('queens-ready')[0].startTime"))
+            return times
+
+        ready = ready_times(page_file.as_uri())
+        server = serve(page_file.parent, isolated=True)
+        try:
+            isolated = ready_times(f"http://127.0.0.1:{server.server_address[1]}/{page_file.name}")
+            helpers = page.script("return document.getElementById('window').dataset.helpers")
+        finally:
+            server.shutdown()
+            server.server_close()
     finally:
         page.close()
 
@@ -62,6 +75,8 @@ def main():
     print("| --- | ---: |")
     print(f"| ready to play, opened from a file (median of {OPENINGS}; slowest) | "
           f"{statistics.median(ready):.0f} ms; {max(ready):.0f} ms |")
+    print(f"| ready to play, cross-origin isolated from a local server, {helpers} helper threads "
+          f"(median; slowest) | {statistics.median(isolated):.0f} ms; {max(isolated):.0f} ms |")
     print(f"| size | {len(raw) / 1024:.0f} KB |")
     print(f"| size gzipped (-9) | {len(gzip.compress(raw, 9)) / 1024:.0f} KB |")
 
