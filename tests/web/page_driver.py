@@ -19,6 +19,10 @@ CHROMEDRIVER = os.environ.get("QUEENS_CHROMEDRIVER", "/usr/bin/chromedriver")
 PATIENCE = 60
 
 
+# Narrower than any desktop window Chromium opens.
+PhoneWidest = 500
+
+
 def start_browser(width=1200, height=900, language=None):
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
@@ -29,7 +33,17 @@ def start_browser(width=1200, height=900, language=None):
     if language:
         options.add_argument(f"--lang={language}")
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
-    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    if width < PhoneWidest:
+        # A window is never this narrow: the screen of a phone, touch included.
+        try:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        except BaseException:
+            driver.quit()
+            raise
+    return driver
 
 
 class Page:
@@ -94,6 +108,14 @@ class Page:
     def cell_names(self):
         return self.script("return [...document.querySelectorAll('[role=grid] [role=gridcell]')]"
                            ".map(c => c.getAttribute('aria-label'))")
+
+    def tap(self, element):
+        """A finger's tap on the middle of element."""
+        box = self.script("const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]",
+                          element)
+        point = [{"x": box[0], "y": box[1]}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def cell(self, square):
         cells = self.driver.find_elements(By.CSS_SELECTOR, "[role=grid] [role=gridcell]")

@@ -256,9 +256,15 @@ class PageTest(unittest.TestCase):
                              " document.getElementById('boardArea').getBoundingClientRect().right]")
         self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
         self.assertLessEqual(widths[2], widths[1])
-        page.press("try")
-        page.cell("c3").click()  # a tap is a click
+        self.assertEqual(widths[1], 360)
+        # Every square at least 40 pixels each way, for a finger.
+        self.assertGreaterEqual(page.script("return document.querySelector('[role=gridcell]').getBoundingClientRect().width"), 40)
+        page.tap(page.control("try"))
+        self.assertEqual(page.status(), "solve puzzle by yourself")
+        page.tap(page.cell("c3"))  # a tap is a click
         self.assertEqual(page.cell("c3").get_attribute("aria-label"), "c3 queen")
+        page.tap(page.cell("c3"))
+        self.assertEqual(page.cell("c3").get_attribute("aria-label"), "c3 not covered")
 
     def test_from_a_web_server_fetching_nothing(self):
         page = self.open(url=self.serve())
