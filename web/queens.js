@@ -461,10 +461,36 @@
       if (target === cursor) say(tr("BoardView", "edge of the board"));
       moveCursor(target);
     });
+    // What a sighted player sees at a glance, for a screen reader: where the queens stand.
+    function queensForReaders() {
+      if (q("message") === Message.Solved) return arg(tr("MainWindow", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames());
+      let words = q("placed_count") === 0 ? tr("MainWindow", "no queens on the board")
+        : arg(tr("MainWindow", "queens on %1"), queenNames());
+      if (q("mode") === 0) words += `. ${arg(tr("MainWindow", "squares not covered: %1"), shown.filter((bits) => bits === 0).length)}`;
+      return words;
+    }
+    // ... and how far the search has got, or else the status line.
+    const spoken = (text) => text.replaceAll(" · ", ", ").replaceAll("...", "").replaceAll("…", "").trim();
+    function progressForReaders() {
+      if (progressLine.textContent) return spoken(progressLine.textContent);
+      return spoken(statusLine.textContent) || tr("MainWindow", "no search running");
+    }
+
     document.addEventListener("keydown", (event) => {
       if (event.key === "." && (event.ctrlKey || event.metaKey) && !event.altKey) {
         event.preventDefault();
         act(() => q("run_one_step"));
+        return;
+      }
+      // Q and P as in the window, where no box takes the letter as text.
+      const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+      if (!plain || event.target.closest("input, select")) return;
+      if (event.key === "q" || event.key === "Q") {
+        draw();
+        say(queensForReaders());
+      } else if (event.key === "p" || event.key === "P") {
+        showProgress();
+        say(progressForReaders());
       }
     });
     window.addEventListener("resize", () => { if (side) sizeBoard(); });

@@ -103,6 +103,10 @@ class PageTest(unittest.TestCase):
             page.cell(square).click()
             self.assertEqual(page.status(), "")
         self.assertIn(".", picture(page))
+        page.driver.switch_to.active_element.send_keys("q")
+        open_squares = picture(page).count(".")
+        self.assertGreater(open_squares, 0)
+        self.assertEqual(page.notice(), f"queens on a8, c7, e6, b5. squares not covered: {open_squares}")
         page.cell("d4").click()
         self.assertEqual(page.status(), "all fields covered")
         self.assertEqual(picture(page).replace("Q", "+"), "\n".join(["+" * 8] * 8))
@@ -249,6 +253,11 @@ class PageTest(unittest.TestCase):
         page.press("reset")
         board().send_keys(Keys.CONTROL, ".")
         self.assertEqual(page.queens(), ["a8"])
+        # The reader's keys: the queens, and the search's progress.
+        board().send_keys("q")
+        self.assertEqual(page.notice(), "queens on a8")
+        board().send_keys("p")
+        self.assertEqual(page.notice(), "no covering of 8 × 8 uses fewer than 5 queens, 1 step in 0:00")
 
     def test_phone_width(self):
         page = self.open(width=360, height=740)
