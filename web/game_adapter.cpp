@@ -105,14 +105,19 @@ QUEENS_EXPORT int queens_placed(int i) {
   return i >= 0 && i < static_cast<int>(queens.size()) ? queens[static_cast<std::size_t>(i)].index() : -1;
 }
 
-QUEENS_EXPORT double queens_steps_left(int probes) {
+QUEENS_EXPORT void queens_begin_estimate() {
   Page& page = ThePage();
-  const CoverSearch& search = page.game.search();
-  if (search.state() != CoverSearch::State::Paused) return 0;
-  page.estimate.begin(search);
-  for (int i = 0; i < probes; ++i) page.estimate.probe();
-  return page.estimate.stepsLeft();
+  if (page.game.search().state() == CoverSearch::State::Paused) page.estimate.begin(page.game.search());
 }
+
+QUEENS_EXPORT int queens_probe(int probes) {
+  Page& page = ThePage();
+  if (page.game.search().state() != CoverSearch::State::Paused) return 0;
+  for (int i = 0; i < probes; ++i) page.estimate.probe();
+  return page.estimate.probes();
+}
+
+QUEENS_EXPORT double queens_steps_left() { return ThePage().estimate.stepsLeft(); }
 
 QUEENS_EXPORT double queens_bench_steps(int side, int count, double steps) {
   Board board(side);

@@ -59,9 +59,12 @@ const uint8_t* queens_squares();
 // The queens in the order they were put down, as square indexes.
 int queens_placed_count();
 int queens_placed(int i);
-// The steps still ahead of a paused search, the mean of `probes` random
-// probes from where it stands (0 when no search is paused).
-double queens_steps_left(int probes);
+// The estimate of the steps still ahead of a paused search: a round of
+// random probes begun from where it stands, `probes` more of them taken (the
+// round's count returned; 0 when no search is paused), and their mean.
+void queens_begin_estimate();
+int queens_probe(int probes);
+double queens_steps_left();
 
 // For the benchmark: a fresh cut search with `count` queens on side × side,
 // run `steps` steps (from the start again whenever it runs out); the steps taken.

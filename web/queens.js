@@ -24,6 +24,8 @@
   // others slices for half a frame, the rest left for drawing and input.
   const pacing = look.pacing;
   const FrameBudgetMs = pacing.frameMs / 2;
+  // The progress line's estimate: probes for about this long, at most this many, as the window's.
+  const ProbeBudgetMs = 3, MostProbes = 1000;
 
   // The language: ?lang=xx, else the browser's first that has a translation.
   function chooseLanguage() {
@@ -116,6 +118,7 @@
     let searchingShown = false;
     let frameRequested = false;
     let lastStepAt = 0;
+    let longestSlice = 0;  // ms, in the last frame
     let stepsShown = 0;
     let searchMs = 0, searchStartedAt = 0, totalSteps = 0, progressTimer = 0;
     const queenPath = new Path2D(look.queenPath);
@@ -290,7 +293,11 @@
         progressLine.textContent = line + done;
         return;
       }
-      const total = steps + q("steps_left", 200);
+      // Probes from where the search stands, as many as the window's budget allows.
+      const budgetStart = performance.now();
+      q("begin_estimate");
+      while (q("probe", 1) < MostProbes && performance.now() - budgetStart < ProbeBudgetMs);
+      const total = steps + q("steps_left");
       totalSteps = totalSteps === 0 ? total : 0.7 * totalSteps + 0.3 * total;
       if (seconds < 0.2) {
         progressLine.textContent = done;
@@ -367,11 +374,19 @@
           q("run_steps", 1);
         }
       } else {
+        // No slice is begun that would end past the budget, by the longest
+        // slice of this frame (a large board's steps differ a lot), the last
+        // frame's for the first.
         const start = performance.now();
+        let used = 0, slice = 0;
         do {
           if (pace === Pace.Fast) q("run_steps", pacing.fastSliceSteps);
           else normalSlice();
-        } while (q("is_searching") === 1 && performance.now() - start < FrameBudgetMs);
+          const since = performance.now() - start;
+          slice = Math.max(slice, since - used);
+          used = since;
+        } while (q("is_searching") === 1 && used + Math.max(slice, longestSlice) < FrameBudgetMs);
+        longestSlice = slice;
       }
       update();
     }
