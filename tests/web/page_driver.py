@@ -49,12 +49,13 @@ def start_browser(width=1200, height=900, language=None):
 class Page:
     """The page open in a browser of its own."""
 
-    def __init__(self, url=None, width=1200, height=900, language=None):
+    def __init__(self, url=None, width=1200, height=900, language=None, puzzle=True):
         self.driver = start_browser(width, height, language)
         try:
             self.driver.get(url or PAGE.as_uri())
-            self.wait(lambda: self.driver.find_element(By.ID, "window").get_attribute("data-ready") == "yes",
-                      "the page never became ready")
+            if puzzle:
+                self.wait(lambda: self.driver.find_element(By.ID, "window").get_attribute("data-ready") == "yes",
+                          "the page never became ready")
         except BaseException:
             self.driver.quit()
             raise

@@ -301,6 +301,19 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(len(set(expected)), count, expected)
                 self.assertEqual(coverings_found(isolated, side, queens, count), expected)
 
+    def test_every_help_page_links_the_page(self):
+        help_dir = pathlib.Path(os.environ["QUEENS_HELP_DIR"])
+        pages = sorted(help_dir.glob("help*.html"))
+        self.assertEqual(len(pages), 11, [p.name for p in pages])
+        for help_page in pages:
+            with self.subTest(page=help_page.name):
+                self.assertEqual(help_page.read_text(encoding="utf-8").count('href="web/queens.html"'), 1)
+        # Followed from the English page, the link opens the puzzle, ready to play.
+        page = self.open(url=(help_dir / "help.html").as_uri(), puzzle=False)
+        page.driver.find_element("css selector", 'a[href="web/queens.html"]').click()
+        page.wait(lambda: page.script("const w = document.getElementById('window');"
+                                      " return w !== null && w.dataset.ready === 'yes'"), "the link did not open the page")
+
     def test_axe_finds_no_violation(self):
         if not AXE or not pathlib.Path(AXE).is_file():
             raise unittest.SkipTest("axe-core is not installed (scripts/test installs it)")
