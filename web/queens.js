@@ -417,12 +417,14 @@
       if (Number.isFinite(count) && queenCountBox.value !== "") act(() => q("set_queen_count", count));
     });
     queenCountBox.addEventListener("change", () => update());
-    boardSideBox.addEventListener("input", () => {
+    // The side is taken when it is committed (a step of the box, Return, or
+    // leaving it), not at each digit typed: "12" is not a 1 x 1 board first.
+    boardSideBox.addEventListener("change", () => {
       const wanted = Number(boardSideBox.value);
-      if (!Number.isFinite(wanted) || boardSideBox.value === "") return;
-      act(() => q("set_board_side", wanted));
+      if (Number.isFinite(wanted) && boardSideBox.value !== "") act(() => q("set_board_side", wanted));
+      boardSideBox.value = String(q("side"));
+      update();
     });
-    boardSideBox.addEventListener("change", () => { boardSideBox.value = String(q("side")); update(); });
     paceBox.addEventListener("change", () => act(() => q("set_pace", Number(paceBox.value))));
 
     function pressSquare(index) {

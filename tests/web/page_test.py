@@ -176,7 +176,13 @@ class PageTest(unittest.TestCase):
 
     def test_board_size_change(self):
         page = self.open()
+        # Typed digit by digit: 12 is taken whole, the 8 queens chosen kept.
         page.set_number("Queens", 8)
+        page.set_number("Board", 12)
+        self.assertEqual(len(page.cell_names()), 144)
+        self.assertEqual(page.control("Queens").get_attribute("value"), "8")
+        page.control("Board").send_keys(Keys.ARROW_DOWN)  # a step of the box
+        self.assertEqual(len(page.cell_names()), 121)
         page.set_number("Board", 5)
         names = page.cell_names()
         self.assertEqual(len(names), 25)
