@@ -142,7 +142,7 @@ class PageTest(unittest.TestCase):
     def test_too_few_queens_find_no_solution(self):
         page = self.open()
         page.press("solve")
-        page.choose_pace("fast")
+        # At the normal pace on 8 x 8: the plain search, every placement tried.
         for count in (1, 2, 3, 4):
             with self.subTest(queens=count):
                 page.set_number("Queens", count)
