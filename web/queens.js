@@ -510,7 +510,20 @@
         say(progressForReaders());
       }
     });
-    window.addEventListener("resize", () => { if (side) sizeBoard(); });
+    // On a desktop the pace list stands right after its caption, as in the
+    // window; on a phone it flows with the other controls.
+    function placePace() {
+      const wide = window.matchMedia("(min-width: 540px)").matches;
+      const label = $("paceLabel");
+      paceBox.style.left = wide ? `${label.offsetLeft + label.offsetWidth + 1 + look.paceBox[0]}px` : "";
+      paceBox.style.top = wide ? `${look.boxes.boardSide[1]}px` : "";
+      paceBox.style.width = wide ? `${look.paceBox[1]}px` : "";
+      paceBox.style.height = wide ? `${look.paceBox[2]}px` : "";
+    }
+    window.addEventListener("resize", () => {
+      placePace();
+      if (side) sizeBoard();
+    });
 
     showTexts();
     q("set_queen_count", Number(queenCountBox.value));
@@ -518,14 +531,7 @@
     boardSideBox.value = String(q("side"));
     buildBoard();
     update();
-    // The pace list stands right after its caption, as in the window.
-    if (window.matchMedia("(min-width: 540px)").matches) {
-      const label = $("paceLabel");
-      paceBox.style.left = `${label.offsetLeft + label.offsetWidth + 1 + look.paceBox[0]}px`;
-      paceBox.style.top = `${look.boxes.boardSide[1]}px`;
-      paceBox.style.width = `${look.paceBox[1]}px`;
-      paceBox.style.height = `${look.paceBox[2]}px`;
-    }
+    placePace();
     // For the benchmark, which times the search here against the native one.
     window.queensBenchSteps = (boardSide, queens, steps) => q("bench_steps", boardSide, queens, steps);
     page.dataset.helpers = String(q("helpers"));
