@@ -90,6 +90,10 @@ class Page:
         self.script("const s = arguments[0]; for (const o of s.options) if (o.text === arguments[1]) s.value = o.value;"
                     "s.dispatchEvent(new Event('change'));", self.control("Pace"), text)
 
+    def errors(self):
+        """What the page logged as errors (a refused load among them) since last asked."""
+        return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
     def status(self):
         return self.driver.find_element(By.CSS_SELECTOR, "[role=status]#status").text
 

@@ -284,6 +284,7 @@ class PageTest(unittest.TestCase):
     def test_from_a_web_server_fetching_nothing(self):
         page = self.open(url=self.serve())
         self.assertEqual(page.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        self.assertEqual(page.errors(), [])
         self.assertEqual(page.driver.find_element("id", "window").get_attribute("data-helpers"), "0")
         page.press("try")
         page.cell("e4").click()
@@ -306,6 +307,8 @@ class PageTest(unittest.TestCase):
                 expected = coverings_found(alone, side, queens, count)
                 self.assertEqual(len(set(expected)), count, expected)
                 self.assertEqual(coverings_found(isolated, side, queens, count), expected)
+        self.assertEqual(alone.errors(), [])
+        self.assertEqual(isolated.errors(), [])
 
     def test_every_help_page_links_the_page(self):
         help_dir = pathlib.Path(os.environ["QUEENS_HELP_DIR"])
