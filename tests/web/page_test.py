@@ -114,6 +114,7 @@ class PageTest(unittest.TestCase):
         page.cell("d4").click()
         self.assertEqual(page.cell("d4").get_attribute("aria-label"), "d4 not covered")
         self.assertEqual(page.queens(), ["a8", "b5", "c7", "e6"])
+        self.assertEqual(page.errors(), [], "opened from a file")
 
     def test_go_finds_the_first_covering_then_the_next(self):
         page = self.open()
