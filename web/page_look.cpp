@@ -59,8 +59,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT.json\n", argv[0]);
     return 2;
   }
+  // Below DetailedQueenLeast device pixels the window draws the outline with
+  // every part at least 1.3 pixels wide (PlainQueenSilhouette): one path for
+  // each such size.
+  nlohmann::json smallQueens = nlohmann::json::object();
+  for (int side = 1; side < DetailedQueenLeast; ++side)
+    smallQueens[std::to_string(side)] = SvgPathData(QueenOutline(1.3 / (side / 50.0)));
   const nlohmann::json look = {
       {"queenPath", SvgPathData(QueenOutline())},
+      {"smallQueenPaths", smallQueens},
+      {"detailedQueenLeast", DetailedQueenLeast},
       {"squareColors", {Css(BoardColors::squareColors[0]), Css(BoardColors::squareColors[1])}},
       {"coverLine", Css(BoardColors::coverLine)},
       {"frame", Css(BoardColors::frame)},

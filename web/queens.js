@@ -121,7 +121,15 @@
     let longestSlice = 0;  // ms, in the last frame
     let stepsShown = 0;
     let searchMs = 0, searchStartedAt = 0, totalSteps = 0, progressTimer = 0;
-    const queenPath = new Path2D(look.queenPath);
+    // The queen's outline for a queen `pixels` device pixels each way: the
+    // window's plain silhouette below its least size for the detailed one.
+    const queenPaths = new Map();
+    const queenPath = (pixels) => {
+      const small = pixels < look.detailedQueenLeast ? look.smallQueenPaths[String(Math.max(1, pixels))] : null;
+      const key = small ? pixels : 0;
+      if (!queenPaths.has(key)) queenPaths.set(key, new Path2D(small || look.queenPath));
+      return queenPaths.get(key);
+    };
 
     const squareName = (index) => {
       const column = index % side, row = Math.floor(index / side);
@@ -193,7 +201,7 @@
         g.translate(x + (size - queen) / 2, y + (size - queen) / 2);
         g.scale(queen / 50, queen / 50);
         g.fillStyle = "#000000";
-        g.fill(queenPath);
+        g.fill(queenPath(queen));
         g.restore();
       }
       const line = Math.max(1, Math.round(window.devicePixelRatio || 1));
