@@ -18,7 +18,9 @@ ROOT = pathlib.Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "web"))
 
 # (side, queens, steps): boards whose steps take from microseconds to a millisecond.
-WORKLOADS = [(8, 5, 2_000_000), (10, 5, 200_000), (12, 7, 20_000)]
+WORKLOADS = [(8, 5, 2_000_000), (10, 5, 200_000), (12, 7, 20_000), (14, 8, 2_000)]
+# With the cut's helper threads: a board where the scans are long.
+HELPED = (14, 8, 2_000)
 OPENINGS = 7
 RUNS = 3
 
@@ -60,6 +62,19 @@ def main():
         try:
             isolated = ready_times(f"http://127.0.0.1:{server.server_address[1]}/{page_file.name}")
             helpers = page.script("return document.getElementById('window').dataset.helpers")
+            # The cut's helper threads, where the page is cross-origin isolated, against the native ones.
+            side, queens, steps = HELPED
+            native_rates, wasm_rates = [], []
+            for _ in range(RUNS):
+                taken, seconds = subprocess.run([str(native), str(side), str(queens), str(steps), helpers], check=True,
+                                                capture_output=True, text=True).stdout.split()
+                native_rates.append(float(taken) / float(seconds))
+                taken, ms = page.script("const t = performance.now(); const n = window.queensBenchSteps(...arguments);"
+                                        "return [n, performance.now() - t];", side, queens, steps, -1)
+                wasm_rates.append(taken / (ms / 1000))
+            n, w = statistics.median(native_rates), statistics.median(wasm_rates)
+            rows.append(f"| {side} × {side}, {queens} queens, {steps:,} steps, {helpers} helper threads | {n:,.0f} | "
+                        f"{w:,.0f} | {w / n:.2f} |")
         finally:
             server.shutdown()
             server.server_close()

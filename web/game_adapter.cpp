@@ -119,10 +119,10 @@ QUEENS_EXPORT int queens_probe(int probes) {
 
 QUEENS_EXPORT double queens_steps_left() { return ThePage().estimate.stepsLeft(); }
 
-QUEENS_EXPORT double queens_bench_steps(int side, int count, double steps) {
+QUEENS_EXPORT double queens_bench_steps(int side, int count, double steps, int helpers) {
   Board board(side);
   CoverSearch search(board);
-  search.setHelpers(0);
+  search.setHelpers(helpers < 0 ? FirstMatchFinder::DefaultHelpers() : helpers);
   search.setCut(true);
   search.restart(count);
   double taken = 0;

@@ -67,6 +67,8 @@ int queens_probe(int probes);
 double queens_steps_left();
 
 // For the benchmark: a fresh cut search with `count` queens on side × side,
-// run `steps` steps (from the start again whenever it runs out); the steps taken.
-double queens_bench_steps(int side, int count, double steps);
+// run `steps` steps (from the start again whenever it runs out) with
+// `helpers` threads beside the caller's (-1: as many as the core starts on
+// the machine); the steps taken.
+double queens_bench_steps(int side, int count, double steps, int helpers);
 }

@@ -541,7 +541,7 @@
     update();
     placePace();
     // For the benchmark, which times the search here against the native one.
-    window.queensBenchSteps = (boardSide, queens, steps) => q("bench_steps", boardSide, queens, steps);
+    window.queensBenchSteps = (boardSide, queens, steps, helpers = 0) => q("bench_steps", boardSide, queens, steps, helpers);
     page.dataset.helpers = String(q("helpers"));
     resetButton.focus();
     page.dataset.ready = "yes";
