@@ -160,10 +160,12 @@ class PageTest(unittest.TestCase):
 
     def test_reset_interrupts_a_search(self):
         page = self.open()
-        page.set_number("Board", 12)
+        # 13 queens on 26 x 26 at a few steps a second: no covering comes for
+        # many seconds, however slowly the test goes on.
+        page.set_number("Board", 26)
         page.press("solve")
-        page.set_number("Queens", 7)
-        page.choose_pace("step")  # a few steps a second: the search runs on
+        page.set_number("Queens", 13)
+        page.choose_pace("step")
         page.press("GO")
         self.assertEqual(page.status(), "solving puzzle...")
         page.wait(lambda: page.queens() != [], "the search never put a queen down")
