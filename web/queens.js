@@ -504,7 +504,9 @@
     document.addEventListener("keydown", (event) => {
       if (event.key === "." && (event.ctrlKey || event.metaKey) && !event.altKey) {
         event.preventDefault();
+        const wasSearching = q("is_searching") === 1;
         act(() => q("run_one_step"));
+        if (!wasSearching) showProgress();  // no frame follows a step that no search runs
         return;
       }
       // Q and P as in the window, where no box takes the letter as text.

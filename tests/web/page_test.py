@@ -212,6 +212,27 @@ class PageTest(unittest.TestCase):
         page.cell("a8").click()
         self.assertEqual(page.cell("a8").get_attribute("aria-label"), "a8 " + translation("ja", "BoardAccessible", "queen"))
 
+    def test_russian_plural_forms_of_the_steps(self):
+        forms = [f.text for f in next(m for c in ET.parse(SOURCE / "translations" / "queens_ru.ts").getroot().iter("context")
+                                      for m in c.iter("message") if m.findtext("source") == "%1 steps in %2")
+                 .iter("numerusform")]
+        page = self.open(url=PAGE.as_uri() + "?lang=ru")
+        page.press(translation("ru", "MainWindow", "solve"))
+        page.set_number(translation("ru", "MainWindow", "Queens"), 8)  # no covering on the way
+        progress = lambda: page.script("return document.getElementById('progress').textContent")
+        # Russian has three forms: 21 (one), 2 to 4 and 22 (few), 5 to 20 (many).
+        taken = 0
+        for steps, form in ((1, None), (2, 1), (4, 1), (5, 2), (20, 2), (21, 0), (22, 1)):
+            while taken < steps:
+                page.driver.switch_to.active_element.send_keys(Keys.CONTROL, ".")  # one step
+                taken += 1
+            with self.subTest(steps=steps):
+                if form is None:
+                    expected = translation("ru", "SearchProgress", "1 step in %1").replace("%1", "0:00")
+                else:
+                    expected = forms[form].replace("%1", str(steps)).replace("%2", "0:00")
+                self.assertEqual(progress(), expected)
+
     def test_browser_language_chooses_the_texts(self):
         page = self.open(language="de")
         self.assertEqual(page.status(), translation("de", "MainWindow", "welcome at the queens puzzle"))
