@@ -131,6 +131,9 @@
       return queenPaths.get(key);
     };
 
+    // A line as a reader hears it: no dots read out, the middle dot a pause.
+    const spoken = (text) => text.replaceAll(" · ", ", ").replaceAll("...", "").replaceAll("…", "").trim();
+
     const squareName = (index) => {
       const column = index % side, row = Math.floor(index / side);
       return String.fromCharCode(97 + column) + String(side - row);
@@ -257,12 +260,27 @@
       saidShown = said;
       const text = tr("MainWindow", MessageTexts[q("message")]);
       if (statusLine.textContent === text && text !== "") {
+        // Said again, a reader hears it again: the line is emptied first.
         statusLine.textContent = "";
-        requestAnimationFrame(() => { statusLine.textContent = text; });
+        requestAnimationFrame(() => showLine(text));
       } else {
-        statusLine.textContent = text;
+        showLine(text);
       }
       if (q("message") === Message.Solved) say(arg(tr("MainWindow", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames()));
+    }
+
+    // The line as shown; a reader hears it without its trailing dots, which
+    // speech reads out as "dot dot dot", as the window's status line does.
+    function showLine(text) {
+      const heard = spoken(text);
+      if (heard === text || !text.startsWith(heard)) {
+        statusLine.textContent = text;
+        return;
+      }
+      const dots = document.createElement("span");
+      dots.setAttribute("aria-hidden", "true");
+      dots.textContent = text.slice(heard.length);
+      statusLine.replaceChildren(heard, dots);
     }
 
     function queenNames() {
@@ -495,7 +513,6 @@
       return words;
     }
     // ... and how far the search has got, or else the status line.
-    const spoken = (text) => text.replaceAll(" · ", ", ").replaceAll("...", "").replaceAll("…", "").trim();
     function progressForReaders() {
       if (progressLine.textContent) return spoken(progressLine.textContent);
       return spoken(statusLine.textContent) || tr("MainWindow", "no search running");

@@ -168,6 +168,10 @@ class PageTest(unittest.TestCase):
         page.choose_pace("step")
         page.press("GO")
         self.assertEqual(page.status(), "solving puzzle...")
+        # A screen reader hears the line without its dots.
+        self.assertEqual(page.script("const s = document.getElementById('status').cloneNode(true);"
+                                     " s.querySelectorAll('[aria-hidden=true]').forEach(e => e.remove());"
+                                     " return s.textContent"), "solving puzzle")
         page.wait(lambda: page.queens() != [], "the search never put a queen down")
         self.assertTrue(page.searching())
         page.press("reset")
