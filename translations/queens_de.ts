@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>%1 × %1 braucht mindestens %2 Damen</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 Schritt in %1</translation>
@@ -213,12 +209,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · etwa %2 % erledigt · noch mehr als ein Tag</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>%1 × %1 braucht mindestens %2 Damen</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · etwa %2 % erledigt · noch etwa %3</translation>
+        <source>about %1 %</source>
+        <translation>etwa %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · die ganze Suche: %2 erledigt · wird geschätzt</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · die ganze Suche: %2 erledigt · noch mehr als ein Tag</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · die ganze Suche: %2 erledigt · noch etwa %3</translation>
     </message>
 </context>
 <context>

@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>ningún recubrimiento de %1 × %1 usa menos de %2 damas</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 paso en %1</translation>
@@ -213,12 +209,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · hecho cerca del %2 % · queda más de un día</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>ningún recubrimiento de %1 × %1 usa menos de %2 damas</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · hecho cerca del %2 % · quedan unos %3</translation>
+        <source>about %1 %</source>
+        <translation>cerca del %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · toda la búsqueda: hecho %2 · estimando</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · toda la búsqueda: hecho %2 · queda más de un día</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · toda la búsqueda: hecho %2 · quedan unos %3</translation>
     </message>
 </context>
 <context>

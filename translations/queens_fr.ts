@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>aucune couverture de %1 × %1 n’utilise moins de %2 dames</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 pas en %1</translation>
@@ -213,12 +209,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · environ %2 % fait · reste plus d’un jour</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>aucune couverture de %1 × %1 n’utilise moins de %2 dames</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · environ %2 % fait · reste environ %3</translation>
+        <source>about %1 %</source>
+        <translation>environ %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · toute la recherche : %2 fait · estimation en cours</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · toute la recherche : %2 fait · reste plus d’un jour</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · toute la recherche : %2 fait · reste environ %3</translation>
     </message>
 </context>
 <context>

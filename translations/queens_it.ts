@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>nessuna copertura di %1 × %1 usa meno di %2 regine</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 passo in %1</translation>
@@ -213,12 +209,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · fatto circa il %2 % · manca più di un giorno</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>nessuna copertura di %1 × %1 usa meno di %2 regine</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · fatto circa il %2 % · mancano circa %3</translation>
+        <source>about %1 %</source>
+        <translation>circa il %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · tutta la ricerca: fatto %2 · stima in corso</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · tutta la ricerca: fatto %2 · manca più di un giorno</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · tutta la ricerca: fatto %2 · mancano circa %3</translation>
     </message>
 </context>
 <context>

@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>%1 × %1 を覆うには少なくとも %2 個のクイーンが必要です</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>%1 で 1 ステップ</translation>
@@ -212,12 +208,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · 約 %2 % 完了 · 残り1日以上</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>%1 × %1 を覆うには少なくとも %2 個のクイーンが必要です</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · 約 %2 % 完了 · 残り約 %3</translation>
+        <source>about %1 %</source>
+        <translation>約 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · 探索全体: %2 完了 · 見積もり中</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · 探索全体: %2 完了 · 残り1日以上</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · 探索全体: %2 完了 · 残り約 %3</translation>
     </message>
 </context>
 <context>

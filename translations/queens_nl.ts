@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>geen bedekking van %1 × %1 gebruikt minder dan %2 dames</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 stap in %1</translation>
@@ -213,12 +209,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · ongeveer %2 % gedaan · nog meer dan een dag</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>geen bedekking van %1 × %1 gebruikt minder dan %2 dames</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · ongeveer %2 % gedaan · nog ongeveer %3</translation>
+        <source>about %1 %</source>
+        <translation>ongeveer %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · hele zoektocht: %2 gedaan · wordt geschat</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · hele zoektocht: %2 gedaan · nog meer dan een dag</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · hele zoektocht: %2 gedaan · nog ongeveer %3</translation>
     </message>
 </context>
 <context>

@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>żadne pokrycie %1 × %1 nie używa mniej niż %2 hetmanów</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 krok w %1</translation>
@@ -214,12 +210,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · zrobiono około %2 % · zostało ponad dzień</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>żadne pokrycie %1 × %1 nie używa mniej niż %2 hetmanów</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · zrobiono około %2 % · zostało około %3</translation>
+        <source>about %1 %</source>
+        <translation>około %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · całe przeszukiwanie: zrobiono %2 · szacowanie</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · całe przeszukiwanie: zrobiono %2 · zostało ponad dzień</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · całe przeszukiwanie: zrobiono %2 · zostało około %3</translation>
     </message>
 </context>
 <context>

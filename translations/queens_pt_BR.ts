@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>nenhuma cobertura de %1 × %1 usa menos de %2 damas</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 passo em %1</translation>
@@ -213,12 +209,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · cerca de %2 % feito · falta mais de um dia</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>nenhuma cobertura de %1 × %1 usa menos de %2 damas</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · cerca de %2 % feito · faltam cerca de %3</translation>
+        <source>about %1 %</source>
+        <translation>cerca de %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · a busca inteira: %2 feito · estimando</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · a busca inteira: %2 feito · falta mais de um dia</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · a busca inteira: %2 feito · faltam cerca de %3</translation>
     </message>
 </context>
 <context>

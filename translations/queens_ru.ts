@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>для %1 × %1 нужно не меньше %2 ферзей</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 шаг за %1</translation>
@@ -214,12 +210,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · сделано около %2 % · осталось больше суток</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>для %1 × %1 нужно не меньше %2 ферзей</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · сделано около %2 % · осталось около %3</translation>
+        <source>about %1 %</source>
+        <translation>около %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · весь поиск: сделано %2 · оценивается</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · весь поиск: сделано %2 · осталось больше суток</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · весь поиск: сделано %2 · осталось около %3</translation>
     </message>
 </context>
 <context>

@@ -196,11 +196,7 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
-    <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>覆盖 %1 × %1 至少需要 %2 个皇后</translation>
-    </message>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>%1 内 1 步</translation>
@@ -212,12 +208,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · 约完成 %2 % · 剩余超过一天</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>覆盖 %1 × %1 至少需要 %2 个皇后</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · 约完成 %2 % · 约剩 %3</translation>
+        <source>about %1 %</source>
+        <translation>约 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · 整个搜索: 完成 %2 · 估算中</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · 整个搜索: 完成 %2 · 剩余超过一天</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · 整个搜索: 完成 %2 · 约剩 %3</translation>
     </message>
 </context>
 <context>
