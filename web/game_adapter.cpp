@@ -7,6 +7,7 @@
 #include "core/cover_search.h"
 #include "core/game.h"
 #include "core/search_estimate.h"
+#include "core/search_forecast.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -34,6 +35,7 @@ struct Page {
   Game game;
   std::vector<uint8_t> squares;
   SearchEstimate estimate;
+  SearchForecast forecast;
 };
 
 Page& ThePage() {
@@ -118,6 +120,13 @@ QUEENS_EXPORT int queens_probe(int probes) {
 }
 
 QUEENS_EXPORT double queens_steps_left() { return ThePage().estimate.stepsLeft(); }
+
+QUEENS_EXPORT void queens_forecast_clear() { ThePage().forecast.clear(); }
+QUEENS_EXPORT void queens_forecast_add(double steps, double seconds, double stepsLeftSample) {
+  ThePage().forecast.add(steps, seconds, stepsLeftSample);
+}
+QUEENS_EXPORT double queens_forecast_share_done() { return ThePage().forecast.shareDone(); }
+QUEENS_EXPORT double queens_forecast_seconds_left() { return ThePage().forecast.secondsLeft().value_or(-1); }
 
 QUEENS_EXPORT double queens_bench_steps(int side, int count, double steps, int helpers) {
   Board board(side);

@@ -65,6 +65,13 @@ int queens_placed(int i);
 void queens_begin_estimate();
 int queens_probe(int probes);
 double queens_steps_left();
+// What the player is told of the whole search (SearchForecast): forgotten,
+// one more look (steps, seconds searched, a sample of the steps left), the
+// share done, and the seconds left (-1 until the estimate holds steady).
+void queens_forecast_clear();
+void queens_forecast_add(double steps, double seconds, double stepsLeftSample);
+double queens_forecast_share_done();
+double queens_forecast_seconds_left();
 
 // For the benchmark: a fresh cut search with `count` queens on side × side,
 // run `steps` steps (from the start again whenever it runs out) with

@@ -14,7 +14,7 @@ from pathlib import Path
 
 # The window's classes whose texts the page shows.
 CONTEXTS = {"MainWindow", "BoardAccessible", "BoardView", "BoardSideSpinBox", "PaceBox",
-            "QueenCountSpinBox", "SearchProgress"}
+            "QueenCountSpinBox", "SearchProgressLine"}
 
 
 def language_tag(path):

@@ -120,7 +120,7 @@
     let lastStepAt = 0;
     let longestSlice = 0;  // ms, in the last frame
     let stepsShown = 0;
-    let searchMs = 0, searchStartedAt = 0, totalSteps = 0, progressTimer = 0;
+    let searchMs = 0, searchStartedAt = 0, progressTimer = 0;
     // The queen's outline for a queen `pixels` device pixels each way: the
     // window's plain silhouette below its least size for the detailed one.
     const queenPaths = new Map();
@@ -295,10 +295,18 @@
       const two = (n) => String(n).padStart(2, "0");
       return h > 0 ? `${h}:${two(m)}:${two(s)}` : `${m}:${two(s)}`;
     };
+    // A share as a percentage rounded for people, as the window's: whole from
+    // 10 %, one decimal from 1 %, two from 0.01 %, "< 0.01" below; never 100
+    // before the end.
     const percent = (share) => {
       const p = 100 * share;
-      const decimals = p >= 10 ? 0 : p > 0 ? Math.min(6, 1 - Math.floor(Math.log10(p))) : 0;
-      return new Intl.NumberFormat(language, { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(p);
+      const rounded = (decimals) => Math.floor(p * 10 ** decimals + 0.5) / 10 ** decimals;
+      const format = (value, decimals) =>
+        new Intl.NumberFormat(language, { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
+      if (rounded(0) >= 10) return format(p < 100 ? Math.min(rounded(0), 99) : 100, 0);
+      if (rounded(1) >= 1) return format(rounded(1), 1);
+      if (rounded(2) >= 0.01) return format(rounded(2), 2);
+      return `< ${format(0.01, 2)}`;
     };
 
     // The progress line, as the window draws it under the status line.
@@ -311,9 +319,9 @@
       }
       let line = "";
       const fewest = q("fewest_above_chosen");
-      if (fewest > 0) line = `${arg(tr("SearchProgress", "no covering of %1 × %1 uses fewer than %2 queens"), side, fewest)} · `;
-      const done = steps === 1 ? arg(tr("SearchProgress", "1 step in %1"), clock(seconds))
-        : arg(plural("SearchProgress", "%1 steps in %2", steps), numberFormat.format(steps), clock(seconds));
+      if (fewest > 0) line = `${arg(tr("SearchProgressLine", "no covering of %1 × %1 uses fewer than %2 queens"), side, fewest)} · `;
+      const done = steps === 1 ? arg(tr("SearchProgressLine", "1 step in %1"), clock(seconds))
+        : arg(plural("SearchProgressLine", "%1 steps in %2", steps), numberFormat.format(steps), clock(seconds));
       const paused = q("is_searching") === 1 && steps > 0;
       if (line || !paused) {
         progressLine.textContent = line + done;
@@ -323,17 +331,18 @@
       const budgetStart = performance.now();
       q("begin_estimate");
       while (q("probe", 1) < MostProbes && performance.now() - budgetStart < ProbeBudgetMs);
-      const total = steps + q("steps_left");
-      totalSteps = totalSteps === 0 ? total : 0.7 * totalSteps + 0.3 * total;
+      q("forecast_add", steps, seconds, q("steps_left"));
       if (seconds < 0.2) {
         progressLine.textContent = done;
         return;
       }
-      const secondsLeft = Math.max(0, totalSteps - steps) / (steps / seconds);
-      const share = percent(steps / Math.max(steps, totalSteps));
-      progressLine.textContent = secondsLeft > 86400
-        ? arg(tr("SearchProgress", "%1 · about %2 % done · more than a day left"), done, share)
-        : arg(tr("SearchProgress", "%1 · about %2 % done · about %3 left"), done, share, clock(secondsLeft));
+      // Below what two decimals show, no "about": the share is only bounded.
+      const shown = percent(q("forecast_share_done"));
+      const share = shown.startsWith("<") ? `${shown} %` : arg(tr("SearchProgressLine", "about %1 %"), shown);
+      const left = q("forecast_seconds_left");
+      if (left < 0) progressLine.textContent = arg(tr("SearchProgressLine", "%1 · the whole search: %2 done · estimating"), done, share);
+      else if (left > 86400) progressLine.textContent = arg(tr("SearchProgressLine", "%1 · the whole search: %2 done · more than a day left"), done, share);
+      else progressLine.textContent = arg(tr("SearchProgressLine", "%1 · the whole search: %2 done · about %3 left"), done, share, clock(left));
     }
 
     // After every action: the board, the controls, the line, the search's frames.
@@ -364,7 +373,7 @@
 
     function boardCleared() {
       searchMs = 0;
-      totalSteps = 0;
+      q("forecast_clear");
       if (searchingShown) searchStartedAt = performance.now();
       showProgress();
     }

@@ -232,7 +232,7 @@ class PageTest(unittest.TestCase):
                 taken += 1
             with self.subTest(steps=steps):
                 if form is None:
-                    expected = translation("ru", "SearchProgress", "1 step in %1").replace("%1", "0:00")
+                    expected = translation("ru", "SearchProgressLine", "1 step in %1").replace("%1", "0:00")
                 else:
                     expected = forms[form].replace("%1", str(steps)).replace("%2", "0:00")
                 self.assertEqual(progress(), expected)
