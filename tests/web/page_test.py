@@ -10,6 +10,7 @@ import functools
 import http.server
 import os
 import pathlib
+import re
 import threading
 import unittest
 import xml.etree.ElementTree as ET
@@ -173,6 +174,12 @@ class PageTest(unittest.TestCase):
                                      " s.querySelectorAll('[aria-hidden=true]').forEach(e => e.remove());"
                                      " return s.textContent"), "solving puzzle")
         page.wait(lambda: page.queens() != [], "the search never put a queen down")
+        # The progress line, once the search has run a while: its steps and
+        # time, then the whole search's estimate.
+        line = re.compile(r"\d+ steps? in 0:\d\d · the whole search: (about [\d.]+ %|< 0\.01 %) done · "
+                          r"(estimating|about [\d:]+ left|more than a day left)")
+        progress = lambda: page.script("return document.getElementById('progress').textContent")
+        page.wait(lambda: line.fullmatch(progress()), f"no estimate on the progress line: {progress()!r}")
         self.assertTrue(page.searching())
         page.press("reset")
         self.assertEqual(page.status(), "search interrupted")
