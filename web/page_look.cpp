@@ -23,7 +23,12 @@ namespace L = WindowLayout;
 
 namespace {
 
-std::string Number(qreal value) { return QString::number(value, 'g', 6).toStdString(); }
+// Two decimals: a hundredth of a unit is far below a device pixel.
+std::string Number(qreal value) {
+  QString text = QString::number(value, 'f', 2);
+  while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) text.chop(1);
+  return (text == QStringLiteral("-0") ? QStringLiteral("0") : text).toStdString();
+}
 
 // The path as SVG path data: moves, lines and cubic curves.
 std::string SvgPathData(const QPainterPath& path) {
@@ -59,15 +64,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT.json\n", argv[0]);
     return 2;
   }
-  // Below DetailedQueenLeast device pixels the window draws the outline with
-  // every part at least 1.3 pixels wide (PlainQueenSilhouette): one path for
-  // each such size.
-  nlohmann::json smallQueens = nlohmann::json::object();
-  for (int side = 1; side < DetailedQueenLeast; ++side)
-    smallQueens[std::to_string(side)] = SvgPathData(QueenOutline(1.3 / (side / 50.0)));
+  // Below DetailedQueenLeast device pixels the window draws the plain
+  // silhouette, in device pixels: one path for each such size.
+  nlohmann::json plainQueens = nlohmann::json::object();
+  for (int side = 1; side < DetailedQueenLeast; ++side) plainQueens[std::to_string(side)] = SvgPathData(PlainQueenOutline(side));
+  // From there on the outline on its 50-unit grid, the gap above the base
+  // kept 1.75 device pixels wide as the window keeps it (QueenSprite): at a
+  // few sizes, each drawn at sizes up to the next, whose gap is then wider.
+  nlohmann::json queens = nlohmann::json::object();
+  for (const int side : {DetailedQueenLeast, 30, 36, 44, 54, 66, 80}) queens[std::to_string(side)] = SvgPathData(QueenOutline(1.75 * 50.0 / side));
+  queens["88"] = SvgPathData(QueenOutline());
   const nlohmann::json look = {
-      {"queenPath", SvgPathData(QueenOutline())},
-      {"smallQueenPaths", smallQueens},
+      {"queenPaths", queens},
+      {"plainQueenPaths", plainQueens},
       {"detailedQueenLeast", DetailedQueenLeast},
       {"squareColors", {Css(BoardColors::squareColors[0]), Css(BoardColors::squareColors[1])}},
       {"coverLine", Css(BoardColors::coverLine)},

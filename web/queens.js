@@ -121,13 +121,19 @@
     let longestSlice = 0;  // ms, in the last frame
     let stepsShown = 0;
     let searchMs = 0, searchStartedAt = 0, progressTimer = 0;
-    // The queen's outline for a queen `pixels` device pixels each way: the
-    // window's plain silhouette below its least size for the detailed one.
+    // The queen's outline for a queen `pixels` device pixels each way, and the
+    // units it is drawn in: the window's plain silhouette in device pixels
+    // below its least size for the detailed one, else the outline on its
+    // 50-unit grid made for the largest size up to `pixels`.
     const queenPaths = new Map();
+    const detailedSizes = Object.keys(look.queenPaths).map(Number).sort((a, b) => a - b);
     const queenPath = (pixels) => {
-      const small = pixels < look.detailedQueenLeast ? look.smallQueenPaths[String(Math.max(1, pixels))] : null;
-      const key = small ? pixels : 0;
-      if (!queenPaths.has(key)) queenPaths.set(key, new Path2D(small || look.queenPath));
+      const plain = pixels < look.detailedQueenLeast;
+      const key = plain ? -Math.max(1, pixels) : detailedSizes.filter((s) => s <= pixels).pop();
+      if (!queenPaths.has(key)) {
+        const data = plain ? look.plainQueenPaths[String(-key)] : look.queenPaths[String(key)];
+        queenPaths.set(key, { path: new Path2D(data), plain });
+      }
       return queenPaths.get(key);
     };
 
@@ -202,9 +208,11 @@
         const queen = Math.floor((size * 5) / 6);
         g.save();
         g.translate(x + (size - queen) / 2, y + (size - queen) / 2);
-        g.scale(queen / 50, queen / 50);
+        const outline = queenPath(queen);
+        const unit = outline.plain ? 1 : queen / 50;
+        g.scale(unit, unit);
         g.fillStyle = "#000000";
-        g.fill(queenPath(queen));
+        g.fill(outline.path);
         g.restore();
       }
       const line = Math.max(1, Math.round(window.devicePixelRatio || 1));
