@@ -73,7 +73,8 @@ TEST(FewestCoveringQueens, IsWhatTheEngineFinds) {
     run.threads = 1;
     EXPECT_EQ(FewestCoveringQueens(side), FindFewest(settings, run).queens) << side << "×" << side;
   }
-  EXPECT_EQ(FewestCoveringQueens(19), 0) << "unknown past 18 × 18";
+  EXPECT_EQ(FewestCoveringQueens(0), 0) << "no board of side 0";
+  EXPECT_EQ(FewestCoveringQueens(27), 0) << "no board past 26 × 26";
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2027 The Queens developers
+// SPDX-License-Identifier: MIT
+// A covering with the fewest queens that keeps the queens down is looked for
+// as GO's cut search looks for one: queens go down on free squares in
+// reading order, and a square goes only where the cut's bounds say that the
+// queens left might still cover the board. The first covering found names
+// the hint. Where none keeps every queen, fewer are kept, the ones put down
+// last given up first.
+#include "core/hint_finder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/cover_cut.h"
+#include "core/fewest_queens.h"
+
+namespace {
+
+class Completion {
+ public:
+  Completion(Board& board, long long& triesLeft) : board_(board), triesLeft_(triesLeft) {}
+
+  // Puts at most `left` queens down on free squares at `from` or later so
+  // that the board is covered; on success they stay down and added() names
+  // them. False when none do, or when the tries ran out (outOfTries()).
+  bool cover(int from, int left) {
+    if (board_.isCovered()) return true;
+    if (left == 0 || !MightStillCover(board_, from, left)) return false;
+    for (int index = board_.firstFreeIndexFrom(from); index >= 0; index = board_.firstFreeIndexFrom(index + 1)) {
+      if (--triesLeft_ < 0) return false;
+      if (!MightCoverWithQueenOn(board_, index, left)) continue;
+      const Square square = board_.square(index);
+      board_.placeQueen(square);
+      added_.push_back(square);
+      if (cover(index + 1, left - 1)) return true;
+      if (triesLeft_ < 0) return false;
+      board_.removeQueen(square);
+      added_.pop_back();
+    }
+    return false;
+  }
+  bool outOfTries() const { return triesLeft_ < 0; }
+  const std::vector<Square>& added() const { return added_; }
+
+ private:
+  Board& board_;
+  long long& triesLeft_;
+  std::vector<Square> added_;
+};
+
+// Calls visit(chosen) for every choice of `count` of n items, as index lists
+// ascending, in lexicographic order, until visit returns true; returns that.
+template <typename Visit>
+bool ForEachChoice(int n, int count, Visit&& visit) {
+  std::vector<int> chosen(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) chosen[static_cast<std::size_t>(i)] = i;
+  while (true) {
+    if (visit(chosen)) return true;
+    int i = count - 1;
+    while (i >= 0 && chosen[static_cast<std::size_t>(i)] == n - count + i) --i;
+    if (i < 0) return false;
+    ++chosen[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j < count; ++j) chosen[static_cast<std::size_t>(j)] = chosen[static_cast<std::size_t>(j - 1)] + 1;
+  }
+}
+
+}  // namespace
+
+Hint FindHint(const Board& board, long long tries) {
+  Hint hint;
+  hint.fewest = FewestCoveringQueens(board.side());
+  if (board.isCovered()) {
+    hint.kind = Hint::Kind::Covered;
+    return hint;
+  }
+  long long triesLeft = tries;
+  const auto queens = board.placedQueens();
+  const int down = static_cast<int>(queens.size());
+  // The queens put down last come first: they are the ones given up first.
+  std::vector<Square> latestFirst(queens.rbegin(), queens.rend());
+  // Given up: `up` queens at least, since the rest must leave a queen to add.
+  for (int up = std::max(0, down - hint.fewest + 1); up <= down; ++up) {
+    const bool found = ForEachChoice(down, up, [&](const std::vector<int>& givenUp) {
+      Board work(board.side());
+      for (Square queen : queens)
+        if (std::none_of(givenUp.begin(), givenUp.end(),
+                         [&](int i) { return latestFirst[static_cast<std::size_t>(i)] == queen; }))
+          work.placeQueen(queen);
+      Completion completion(work, triesLeft);
+      if (completion.cover(0, hint.fewest - work.queenCount())) {
+        if (up == 0) {
+          hint.kind = Hint::Kind::PutDown;
+          hint.square = *std::min_element(completion.added().begin(), completion.added().end());
+        } else {
+          hint.kind = Hint::Kind::TakeUp;
+          hint.square = latestFirst[static_cast<std::size_t>(givenUp.front())];
+        }
+        return true;
+      }
+      return completion.outOfTries();
+    });
+    if (triesLeft < 0) {
+      hint = Hint{Hint::Kind::Unknown, Square(), hint.fewest, tries};
+      return hint;
+    }
+    if (found) break;
+  }
+  hint.triesUsed = tries - triesLeft;
+  return hint;
+}
