@@ -208,8 +208,16 @@ TEST(StepBack, GoesBackOverTwelveThousandStepsOfNormalSlicesAndForwardAgain) {
     for (Square q : game.board().placedQueens()) queens += std::to_string(q.index()) + ",";
     return queens;
   };
+  const long long normal = game.search().stepsTaken();
+  ASSERT_EQ(queensOf(), boards[static_cast<std::size_t>(normal)]);
+  boards.resize(static_cast<std::size_t>(normal) + 1);
+  // Then 50 steps of the cut at the step pace, never gone back over yet.
+  for (int i = 0; i < 50; ++i) {
+    game.runOneStep();
+    boards.push_back(queensOf());
+  }
   const long long top = game.search().stepsTaken();
-  ASSERT_EQ(queensOf(), boards[static_cast<std::size_t>(top)]);
+  ASSERT_EQ(top, normal + 50);
   for (long long at = top - 1; at >= 0; --at) {
     ASSERT_EQ(game.stepBack(), Outcome::Done) << at;
     ASSERT_FALSE(game.isSearching());
@@ -218,12 +226,11 @@ TEST(StepBack, GoesBackOverTwelveThousandStepsOfNormalSlicesAndForwardAgain) {
   }
   EXPECT_EQ(game.stepBack(), Outcome::NothingToDo);
   EXPECT_EQ(game.message(), Message::NoStepBack);
-  for (long long at = 1; at <= top + 50; ++at) {
+  EXPECT_EQ(game.stepsAhead(), top);
+  for (long long at = 1; at <= top; ++at) {
     game.runOneStep();
     ASSERT_EQ(game.search().stepsTaken(), at);
-    if (at <= top) {
-      ASSERT_EQ(queensOf(), boards[static_cast<std::size_t>(at)]) << "forward at step " << at;
-    }
+    ASSERT_EQ(queensOf(), boards[static_cast<std::size_t>(at)]) << "forward at step " << at;
   }
   EXPECT_EQ(game.stepsAhead(), 0);
 }
