@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
   guard.reset();
   InstallTranslations(app);
   QApplication::setApplicationName(TaskBarName(argv[0]));
-  QGuiApplication::setDesktopFileName(QStringLiteral("com.example.queens"));  // the window icon on Wayland
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUEENS_APP_ID));  // the window icon on Wayland
   QApplication::setStyle(new AppStyle);
   QIcon icon(QStringLiteral(":/pictures/icon32.png"));
   icon.addFile(QStringLiteral(":/pictures/icon48.png"));

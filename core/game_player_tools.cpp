@@ -19,15 +19,16 @@ void Game::setPosition(const BoardPosition& position) {
   if (position.side != board_.side()) {
     board_.resize(position.side);
     queenCount_ = std::clamp(queenCount_, 1, board_.maxQueens());
-    if (listener_ != nullptr) listener_->boardResized();
+    tell([](Listener& l) { l.boardResized(); });
   }
   // Put down without the painter: the whole board is drawn again after.
   clearBoard();
   for (Square queen : position.queens) board_.placeQueen(queen);
-  if (listener_ != nullptr) listener_->boardCleared();
+  tell([](Listener& l) { l.boardCleared(); });
 }
 
 Game::Outcome Game::undo() {
+  const CommandScope command(*this);
   if (searching_) return Outcome::Refused;
   const std::optional<BoardPosition> before = history_.undo();
   if (!before) {
@@ -40,6 +41,7 @@ Game::Outcome Game::undo() {
 }
 
 Game::Outcome Game::redo() {
+  const CommandScope command(*this);
   if (searching_) return Outcome::Refused;
   const std::optional<BoardPosition> after = history_.redo();
   if (!after) {
@@ -52,6 +54,7 @@ Game::Outcome Game::redo() {
 }
 
 std::optional<Hint> Game::hint() {
+  const CommandScope command(*this);
   if (mode_ != Mode::Try) return std::nullopt;
   hint_ = FindHint(board_, HintTries);
   switch (hint_->kind) {
@@ -69,6 +72,7 @@ std::optional<Square> Game::hintSquare() const {
 }
 
 std::optional<PositionTextError> Game::openPosition(std::string_view text) {
+  const CommandScope command(*this);
   auto read = ReadPositionText(text, board_.side());
   if (const auto* error = std::get_if<PositionTextError>(&read)) {
     positionError_ = *error;
@@ -85,6 +89,7 @@ std::optional<PositionTextError> Game::openPosition(std::string_view text) {
 }
 
 Game::Outcome Game::stepBack() {
+  const CommandScope command(*this);
   if (mode_ != Mode::Solve) return Outcome::NothingToDo;
   if (searching_ && pace_ != Pace::Step) return Outcome::Refused;
   // At the step pace the search stops where the step back leaves it, for

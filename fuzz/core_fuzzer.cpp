@@ -77,7 +77,7 @@ void PlayGame(const uint8_t* data, size_t size, int side, int queens) {
         game.pressSquare(SquareOf(game.board(), data, size, i));
         break;
       case 1:  // a turn of the event loop
-        game.runSlice();
+        game.runSteps(CoverSearch::StepsPerSlice);
         break;
       case 2:  // the other controls, by the next three bits
         switch (low >> 3) {

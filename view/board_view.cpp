@@ -51,18 +51,28 @@ BoardView::BoardView(const Board& board, QImage picture, QImage largePicture, QW
   setFocusPolicy(Qt::TabFocus);
 }
 
-void BoardView::paintSquare(Square square) {
-  canvas_.paintSquare(board_, square);
-  if (QAccessible::isActive()) {  // a screen reader is listening
-    if (announcementsHeld_)
-      unannouncedSquares_.set(static_cast<std::size_t>(square.index()));
-    else
-      announceSquare(square);
-  }
-  // The screen follows at the next event processing; ask once per square.
-  if (!pendingSquares_.test(static_cast<std::size_t>(square.index()))) {
-    pendingSquares_.set(static_cast<std::size_t>(square.index()));
-    update(canvas_.squareArea(square));
+void BoardView::paintSquare(Square square) { changedSquares_.set(static_cast<std::size_t>(square.index())); }
+
+void BoardView::drawChangedSquares() {
+  const std::bitset<MaxSquareCount> changed = std::exchange(changedSquares_, {});
+  if (changed.none()) return;
+  const bool readerListens = QAccessible::isActive();
+  for (int i = 0; i < board_.squareCount(); ++i) {
+    const auto bit = static_cast<std::size_t>(i);
+    if (!changed.test(bit)) continue;
+    const Square square = board_.square(i);
+    canvas_.paintSquare(board_, square);
+    if (readerListens) {
+      if (announcementsHeld_)
+        unannouncedSquares_.set(bit);
+      else
+        announceSquare(square);
+    }
+    // The screen follows at the next event processing; ask once per square.
+    if (!pendingSquares_.test(bit)) {
+      pendingSquares_.set(bit);
+      update(canvas_.squareArea(square));
+    }
   }
 }
 
@@ -102,14 +112,8 @@ void BoardView::announceCursor() {
   }
 }
 
-void BoardView::paintChangedSquares() {
-  for (int i = 0; i < board_.squareCount(); ++i) {
-    const Square square = board_.square(i);
-    if (!canvas_.shows(square, board_.state(square))) paintSquare(square);
-  }
-}
-
 void BoardView::repaintBoard() {
+  changedSquares_.reset();
   canvas_.paintBoard(board_);
   pendingSquares_.set();
   update();

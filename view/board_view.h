@@ -21,15 +21,17 @@ class BoardView : public QWidget, public SquarePainter {
   // for screens with more than one device pixel per logical pixel.
   BoardView(const Board& board, QImage picture, QImage largePicture, QWidget* parent = nullptr);
 
-  // Draws square into the back buffer now; the screen follows at the next
-  // event processing. A screen reader hears of it at once, or when held, at
-  // announceChanges().
+  // Notes that square changed; it is drawn at drawChangedSquares(). A board
+  // may change a square many times between two frames: it is drawn once.
   void paintSquare(Square square) override;
+  // Draws the squares noted since the last time into the back buffer; the
+  // screen follows at the next event processing. A screen reader hears of
+  // each at once, or when held, at announceChanges().
+  void drawChangedSquares();
+  // Whether squares changed that are not drawn yet.
+  bool hasChangedSquares() const { return changedSquares_.any(); }
   // Draws every square again (after the board was emptied).
   void repaintBoard();
-  // Draws the squares that changed while no one drew them (the board's
-  // painter was away), as paintSquare() does.
-  void paintChangedSquares();
   // Takes the board's side: the widget becomes side squares of
   // ⌊480 / side⌋ pixels each way (at zoom 1), the cursor stays on the board.
   void followBoardSide();
@@ -100,6 +102,7 @@ class BoardView : public QWidget, public SquarePainter {
   QImage picture_, largePicture_;
   qreal zoom_ = 1.0;
   BoardCanvas canvas_;
+  std::bitset<MaxSquareCount> changedSquares_;      // told of by the board, not drawn yet
   std::bitset<MaxSquareCount> pendingSquares_;      // squares already queued for the next repaint
   std::bitset<MaxSquareCount> unannouncedSquares_;  // changed squares a screen reader has not heard of yet
   bool announcementsHeld_ = false;

@@ -198,7 +198,7 @@ TEST(StepBack, GoesBackOverTwelveThousandStepsOfNormalSlicesAndForwardAgain) {
   game.chooseMode(Game::Mode::Solve);
   game.go();
   while (game.search().stepsTaken() < 12'000) {
-    game.runSlice();
+    game.runSteps(CoverSearch::StepsPerSlice);
     if (!game.isSearching()) game.go();
   }
   EXPECT_EQ(game.stepBack(), Outcome::Refused) << "at the normal pace while it runs";
