@@ -48,6 +48,7 @@ int main(int argc, char* argv[]) {
   MainWindow window;
   // --size for this run; else the size last chosen in the window.
   window.startWithBoardSide(options.boardSide.value_or(StoredBoardSide()));
+  if (options.position) window.openPosition(*options.position);
   window.move(914, 120);  // the designed place, not centred
   window.fitScreen();     // the frame a window manager usually draws
   window.show();

@@ -25,6 +25,7 @@
 #include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
 #include "app/help_page.h"
+#include "app/hint_mark.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
 #include "app/picture_link.h"
@@ -135,6 +136,13 @@ QString MainWindow::text(Message message) {
     case Message::ResetFirst: return tr("click RESET first");
     case Message::NoSolution: return tr("no solution");
     case Message::Interrupted: return tr("search interrupted");
+    case Message::NothingToUndo: return tr("nothing to undo");
+    case Message::NothingToRedo: return tr("nothing to redo");
+    case Message::HintUnknown: return tr("no hint: this board takes too long to answer");
+    case Message::NoStepBack: return tr("no step to go back to");
+    case Message::HintPutDown:
+    case Message::HintTakeUp:
+    case Message::PositionRefused: return {};  // text(message, game) names what they name
   }
   return {};
 }
@@ -207,6 +215,7 @@ void MainWindow::createControls() {
 
   createLinks();
   createZoomKeys();
+  createPlayerKeys();
 
   // Left to right along the controls, then the board, then the links.
   const QList<QWidget*> tabOrder = {resetButton_,       goButton_,         solveModeButton_, tryModeButton_,
@@ -324,6 +333,7 @@ void MainWindow::layOut() {
                               at(L::PaceBoxSize)));
   boardView_->move(at(L::BoardAt));
   boardView_->setZoom(zoom);
+  if (hintMark_ != nullptr) hintMark_->follow();
   siteLink_->move(at(L::SiteLinkAt));
   siteLink_->setZoom(zoom);
   helpLink_->move(at(L::HelpLinkAt));
@@ -403,6 +413,7 @@ void MainWindow::applyNews() {
   if (news.searchStopped && !game_.isSearching()) searchStopped();
   for (const Message message : news.messages) messageSaid(message);
   if (news.searchStarted && game_.isSearching()) searchStarted();
+  showPlayerNews();
 }
 
 void MainWindow::messageSaid(Message message) {
@@ -420,7 +431,7 @@ void MainWindow::messageSaid(Message message) {
 }
 
 void MainWindow::showMessage(Message message) {
-  SetCaption(statusLabel_, text(message));
+  SetCaption(statusLabel_, text(message, game_));
   announceMessage(message);
 }
 
@@ -428,8 +439,10 @@ void MainWindow::announceMessage(Message message) {
   // A reader hears where the covering's queens stand, which the line leaves to the eye.
   if (message == Message::Solved)
     statusLabel_->announce(tr("puzzle solved: queens on %1. Press GO for more solutions.").arg(queenSquareNames()));
+  else if (message == Message::AllCovered && !answerLine().isEmpty())
+    statusLabel_->announce(text(message) + QStringLiteral(". ") + answerLine());
   else
-    statusLabel_->announceLine(text(message));
+    statusLabel_->announceLine(text(message, game_));
 }
 
 void MainWindow::setClock(const MonotonicClock& clock) {
@@ -447,7 +460,7 @@ void MainWindow::showFrame() {
 void MainWindow::showWaitingChanges() {
   if (std::exchange(boardDue_, false)) boardView_->drawChangedSquares();
   if (const std::optional<Message> message = std::exchange(messageDue_, std::nullopt)) {
-    SetCaption(statusLabel_, text(*message));
+    SetCaption(statusLabel_, text(*message, game_));
     if (std::exchange(messageUnheard_, false)) announceMessage(*message);
   }
   if (std::exchange(progressDue_, false)) {
@@ -496,6 +509,11 @@ void MainWindow::boardCleared() {
 void MainWindow::boardResized() {
   boardView_->followBoardSide();
   queenCountSpinBox_->setMaximum(game_.board().maxQueens());  // clamps the number shown as the game does
+  if (boardSideSpinBox_->value() != game_.board().side()) {  // an undo, or a position opened, chose the side
+    const QSignalBlocker quiet(boardSideSpinBox_);
+    boardSideSpinBox_->setValue(game_.board().side());
+  }
+  hintMark_->follow();
   update();  // the frame follows the board
 }
 
@@ -532,7 +550,9 @@ void MainWindow::paintEvent(QPaintEvent*) {
   DrawBoardFrame(painter, boardView_->geometry(), L::Zoomed(L::BoardFrameWidth, zoom_));
   // Drawn, not a label: a screen reader is not told of it a few times a
   // second while the search runs; it asks for progressText() when it wants.
-  if (const QString progress = progress_.text(); !progress.isEmpty()) {
+  // In try mode, with queens down by hand, it tells how the player does.
+  const QString answer = isTryMode() && !isSearching() ? answerLine() : QString();
+  if (const QString progress = answer.isEmpty() ? progress_.text() : answer; !progress.isEmpty()) {
     painter.setFont(FontPx(L::ZoomedFont(L::ProgressPixels, zoom_), false));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(progressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress);
@@ -546,6 +566,7 @@ QRect MainWindow::progressRect() const {
 
 void MainWindow::playSquare(Square square) {
   const std::optional<HandMove> move = game_.pressSquare(square);
+  noteHandMove(move);
   applyNews();
   if (!move) {  // said to readers only: the line keeps the mode's message
     statusLabel_->announce(tr("in solve mode GO places the queens"));
