@@ -66,6 +66,8 @@ class MainWindow : public QWidget {
   // squares not covered, and once the board is covered, how that compares
   // with the fewest and the player's best; empty before a queen is down.
   QString answerLine() const;
+  // The most squares a hint tries (Game::setHintTries), for tests.
+  void setHintTries(long long tries) { game_.setHintTries(tries); }
   // The line under the status line while and after a search runs: its steps,
   // time, the share done and the time left, and when the number of queens is
   // too few to cover the board, that; empty before a search.

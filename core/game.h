@@ -99,6 +99,8 @@ class Game {
   Outcome redo();
   // The squares tried for a hint at most; past them the hint says it is not known.
   static constexpr long long HintTries = 150'000;
+  // Another most (random play, whose boards must stay quick).
+  void setHintTries(long long tries) { hintTries_ = tries; }
   // In try mode: finds the hint (FindHint) for the board, says it, and marks
   // its square (hintSquare()) until the board changes; nothing in solve mode.
   std::optional<Hint> hint();
@@ -196,5 +198,6 @@ class Game {
   BoardHistory history_;
   SearchRewind rewind_;
   std::optional<Hint> hint_;
+  long long hintTries_ = HintTries;
   PositionTextError positionError_;
 };

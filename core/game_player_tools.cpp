@@ -56,7 +56,7 @@ Game::Outcome Game::redo() {
 std::optional<Hint> Game::hint() {
   const CommandScope command(*this);
   if (mode_ != Mode::Try) return std::nullopt;
-  hint_ = FindHint(board_, HintTries);
+  hint_ = FindHint(board_, hintTries_);
   switch (hint_->kind) {
     case Hint::Kind::PutDown: say(Message::HintPutDown); break;
     case Hint::Kind::TakeUp: say(Message::HintTakeUp); break;

@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>no covering with %1 queens keeps these; take up %2</source>
-        <translation>クイーン %1 個でこれらを残す配置はありません。%2 を取ってください</translation>
+        <translation>このままでは %1 個で覆えません。%2 を取る</translation>
     </message>
     <message numerus="yes">
         <source>%n queen(s)</source>
