@@ -70,17 +70,19 @@ QString MainWindow::answerLine() const {
   if (!board().isCovered()) {
     int open = 0;
     for (int i = 0; i < board().squareCount(); ++i) open += board().state(board().square(i)).isFree() ? 1 : 0;
-    return tr("%n queen(s)", nullptr, queens) + QStringLiteral(" · ") + tr("%n square(s) not covered", nullptr, open);
+    return (queens == 1 ? tr("1 queen") : tr("%n queens", nullptr, queens)) + QStringLiteral(" · ") +
+           (open == 1 ? tr("1 square not covered") : tr("%n squares not covered", nullptr, open));
   }
   const int fewest = FewestCoveringQueens(side);
-  QString line = queens <= fewest ? tr("with %n queen(s): the fewest there is", nullptr, queens)
-                                  : tr("with %n queen(s); the fewest that cover %1 × %1 is %2", nullptr, queens)
-                                        .arg(side)
-                                        .arg(fewest);
+  // More queens than the fewest are two at least.
+  QString line = queens > fewest ? tr("with %n queens; the fewest that cover %1 × %1 is %2", nullptr, queens).arg(side).arg(fewest)
+                 : queens == 1   ? tr("with 1 queen: the fewest there is")
+                                 : tr("with %n queens: the fewest there is", nullptr, queens);
   if (newBest_)
     line += QStringLiteral(" · ") + tr("a new best");
   else if (const int best = StoredBest(side); best > 0)
-    line += QStringLiteral(" · ") + tr("your best on %1 × %1: %n queen(s)", nullptr, best).arg(side);
+    line += QStringLiteral(" · ") + (best == 1 ? tr("your best on %1 × %1: 1 queen").arg(side)
+                                               : tr("your best on %1 × %1: %n queens", nullptr, best).arg(side));
   return line;
 }
 

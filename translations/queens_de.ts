@@ -192,44 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>keine Bedeckung mit %1 Damen behält diese; nimm %2 weg</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>%n Dame</numerusform>
-            <numerusform>%n Damen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>%n Feld nicht bedroht</numerusform>
-            <numerusform>%n Felder nicht bedroht</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>mit %n Dame: weniger geht nicht</numerusform>
-            <numerusform>mit %n Damen: weniger geht nicht</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>mit %n Dame; %1 × %1 braucht mindestens %2</numerusform>
-            <numerusform>mit %n Damen; %1 × %1 braucht mindestens %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>neue Bestleistung</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>deine Bestleistung auf %1 × %1: %n Dame</numerusform>
-            <numerusform>deine Bestleistung auf %1 × %1: %n Damen</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -262,6 +227,57 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>Schritt %1 zurück: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 Dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n Dame</numerusform>
+            <numerusform>%n Damen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 Feld nicht bedroht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n Feld nicht bedroht</numerusform>
+            <numerusform>%n Felder nicht bedroht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>mit %n Dame; %1 × %1 braucht mindestens %2</numerusform>
+            <numerusform>mit %n Damen; %1 × %1 braucht mindestens %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>mit 1 Dame: weniger geht nicht</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>mit %n Dame: weniger geht nicht</numerusform>
+            <numerusform>mit %n Damen: weniger geht nicht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>deine Bestleistung auf %1 × %1: 1 Dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>deine Bestleistung auf %1 × %1: %n Dame</numerusform>
+            <numerusform>deine Bestleistung auf %1 × %1: %n Damen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

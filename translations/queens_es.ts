@@ -192,44 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>ningún recubrimiento con %1 damas conserva estas; retira %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>%n dama</numerusform>
-            <numerusform>%n damas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>%n casilla sin cubrir</numerusform>
-            <numerusform>%n casillas sin cubrir</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>con %n dama: la menor cantidad posible</numerusform>
-            <numerusform>con %n damas: la menor cantidad posible</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>con %n dama; el mínimo que cubre %1 × %1 es %2</numerusform>
-            <numerusform>con %n damas; el mínimo que cubre %1 × %1 es %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>nuevo récord</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>tu récord en %1 × %1: %n dama</numerusform>
-            <numerusform>tu récord en %1 × %1: %n damas</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -262,6 +227,57 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>paso %1 atrás: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 dama</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n dama</numerusform>
+            <numerusform>%n damas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 casilla sin cubrir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n casilla sin cubrir</numerusform>
+            <numerusform>%n casillas sin cubrir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>con %n dama; el mínimo que cubre %1 × %1 es %2</numerusform>
+            <numerusform>con %n damas; el mínimo que cubre %1 × %1 es %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>con 1 dama: la menor cantidad posible</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>con %n dama: la menor cantidad posible</numerusform>
+            <numerusform>con %n damas: la menor cantidad posible</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>tu récord en %1 × %1: 1 dama</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>tu récord en %1 × %1: %n dama</numerusform>
+            <numerusform>tu récord en %1 × %1: %n damas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -192,44 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>aucune couverture à %1 dames ne garde celles-ci ; retirez %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>%n dame</numerusform>
-            <numerusform>%n dames</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>%n case non couverte</numerusform>
-            <numerusform>%n cases non couvertes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>avec %n dame : le minimum possible</numerusform>
-            <numerusform>avec %n dames : le minimum possible</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>avec %n dame ; le minimum pour couvrir %1 × %1 est %2</numerusform>
-            <numerusform>avec %n dames ; le minimum pour couvrir %1 × %1 est %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>nouveau record</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>votre record sur %1 × %1 : %n dame</numerusform>
-            <numerusform>votre record sur %1 × %1 : %n dames</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -262,6 +227,57 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>pas %1 en arrière : %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n dame</numerusform>
+            <numerusform>%n dames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 case non couverte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n case non couverte</numerusform>
+            <numerusform>%n cases non couvertes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>avec %n dame ; le minimum pour couvrir %1 × %1 est %2</numerusform>
+            <numerusform>avec %n dames ; le minimum pour couvrir %1 × %1 est %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>avec 1 dame : le minimum possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>avec %n dame : le minimum possible</numerusform>
+            <numerusform>avec %n dames : le minimum possible</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>votre record sur %1 × %1 : 1 dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>votre record sur %1 × %1 : %n dame</numerusform>
+            <numerusform>votre record sur %1 × %1 : %n dames</numerusform>
+        </translation>
     </message>
 </context>
 <context>

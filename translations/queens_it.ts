@@ -192,44 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>nessuna copertura con %1 regine mantiene queste; togli %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>%n regina</numerusform>
-            <numerusform>%n regine</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>%n casella non coperta</numerusform>
-            <numerusform>%n caselle non coperte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>con %n regina: il minimo possibile</numerusform>
-            <numerusform>con %n regine: il minimo possibile</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>con %n regina; il minimo per coprire %1 × %1 è %2</numerusform>
-            <numerusform>con %n regine; il minimo per coprire %1 × %1 è %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>nuovo record</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>il tuo record su %1 × %1: %n regina</numerusform>
-            <numerusform>il tuo record su %1 × %1: %n regine</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -262,6 +227,57 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>passo %1 indietro: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 regina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n regina</numerusform>
+            <numerusform>%n regine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 casella non coperta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n casella non coperta</numerusform>
+            <numerusform>%n caselle non coperte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>con %n regina; il minimo per coprire %1 × %1 è %2</numerusform>
+            <numerusform>con %n regine; il minimo per coprire %1 × %1 è %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>con 1 regina: il minimo possibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>con %n regina: il minimo possibile</numerusform>
+            <numerusform>con %n regine: il minimo possibile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>il tuo record su %1 × %1: 1 regina</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>il tuo record su %1 × %1: %n regina</numerusform>
+            <numerusform>il tuo record su %1 × %1: %n regine</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -192,39 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>このままでは %1 個で覆えません。%2 を取る</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>クイーン %n 個</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>利きのないマス %n 個</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>クイーン %n 個: これが最少です</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>クイーン %n 個。%1 × %1 の最少は %2 個です</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>自己ベスト更新</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>%1 × %1 の自己ベスト: クイーン %n 個</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -257,6 +227,52 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>%1 ステップ目に戻りました: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>クイーン 1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>クイーン %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>利きのないマス 1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>利きのないマス %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>クイーン %n 個。%1 × %1 の最少は %2 個です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>クイーン 1 個: これが最少です</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>クイーン %n 個: これが最少です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>%1 × %1 の自己ベスト: クイーン 1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>%1 × %1 の自己ベスト: クイーン %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -192,44 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>geen bedekking met %1 dames houdt deze; neem %2 weg</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>%n dame</numerusform>
-            <numerusform>%n dames</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>%n veld niet bestreken</numerusform>
-            <numerusform>%n velden niet bestreken</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>met %n dame: minder kan niet</numerusform>
-            <numerusform>met %n dames: minder kan niet</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>met %n dame; %1 × %1 vraagt er minstens %2</numerusform>
-            <numerusform>met %n dames; %1 × %1 vraagt er minstens %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>nieuw record</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>je record op %1 × %1: %n dame</numerusform>
-            <numerusform>je record op %1 × %1: %n dames</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -262,6 +227,57 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>stap %1 terug: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n dame</numerusform>
+            <numerusform>%n dames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 veld niet bestreken</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n veld niet bestreken</numerusform>
+            <numerusform>%n velden niet bestreken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>met %n dame; %1 × %1 vraagt er minstens %2</numerusform>
+            <numerusform>met %n dames; %1 × %1 vraagt er minstens %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>met 1 dame: minder kan niet</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>met %n dame: minder kan niet</numerusform>
+            <numerusform>met %n dames: minder kan niet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>je record op %1 × %1: 1 dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>je record op %1 × %1: %n dame</numerusform>
+            <numerusform>je record op %1 × %1: %n dames</numerusform>
+        </translation>
     </message>
 </context>
 <context>

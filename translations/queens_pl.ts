@@ -192,49 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>żadne pokrycie %1 hetmanami nie zachowuje tych; zdejmij %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>%n hetman</numerusform>
-            <numerusform>%n hetmany</numerusform>
-            <numerusform>%n hetmanów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>%n pole niepokryte</numerusform>
-            <numerusform>%n pola niepokryte</numerusform>
-            <numerusform>%n pól niepokrytych</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>z %n hetmanem: mniej się nie da</numerusform>
-            <numerusform>z %n hetmanami: mniej się nie da</numerusform>
-            <numerusform>z %n hetmanami: mniej się nie da</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>z %n hetmanem; najmniej, ile pokrywa %1 × %1, to %2</numerusform>
-            <numerusform>z %n hetmanami; najmniej, ile pokrywa %1 × %1, to %2</numerusform>
-            <numerusform>z %n hetmanami; najmniej, ile pokrywa %1 × %1, to %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>nowy rekord</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>twój rekord na %1 × %1: %n hetman</numerusform>
-            <numerusform>twój rekord na %1 × %1: %n hetmany</numerusform>
-            <numerusform>twój rekord na %1 × %1: %n hetmanów</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -267,6 +227,62 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>krok %1 wstecz: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 hetman</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n hetman</numerusform>
+            <numerusform>%n hetmany</numerusform>
+            <numerusform>%n hetmanów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 pole niepokryte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n pole niepokryte</numerusform>
+            <numerusform>%n pola niepokryte</numerusform>
+            <numerusform>%n pól niepokrytych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>z %n hetmanem; najmniej, ile pokrywa %1 × %1, to %2</numerusform>
+            <numerusform>z %n hetmanami; najmniej, ile pokrywa %1 × %1, to %2</numerusform>
+            <numerusform>z %n hetmanami; najmniej, ile pokrywa %1 × %1, to %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>z 1 hetmanem: mniej się nie da</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>z %n hetmanem: mniej się nie da</numerusform>
+            <numerusform>z %n hetmanami: mniej się nie da</numerusform>
+            <numerusform>z %n hetmanami: mniej się nie da</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>twój rekord na %1 × %1: 1 hetman</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>twój rekord na %1 × %1: %n hetman</numerusform>
+            <numerusform>twój rekord na %1 × %1: %n hetmany</numerusform>
+            <numerusform>twój rekord na %1 × %1: %n hetmanów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

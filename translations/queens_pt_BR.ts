@@ -192,44 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>nenhuma cobertura com %1 damas mantém estas; retire %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>%n dama</numerusform>
-            <numerusform>%n damas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>%n casa não coberta</numerusform>
-            <numerusform>%n casas não cobertas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>com %n dama: o mínimo possível</numerusform>
-            <numerusform>com %n damas: o mínimo possível</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>com %n dama; o mínimo que cobre %1 × %1 é %2</numerusform>
-            <numerusform>com %n damas; o mínimo que cobre %1 × %1 é %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>novo recorde</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>seu recorde em %1 × %1: %n dama</numerusform>
-            <numerusform>seu recorde em %1 × %1: %n damas</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -262,6 +227,57 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>passo %1 para trás: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 dama</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n dama</numerusform>
+            <numerusform>%n damas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 casa não coberta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n casa não coberta</numerusform>
+            <numerusform>%n casas não cobertas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>com %n dama; o mínimo que cobre %1 × %1 é %2</numerusform>
+            <numerusform>com %n damas; o mínimo que cobre %1 × %1 é %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>com 1 dama: o mínimo possível</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>com %n dama: o mínimo possível</numerusform>
+            <numerusform>com %n damas: o mínimo possível</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>seu recorde em %1 × %1: 1 dama</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>seu recorde em %1 × %1: %n dama</numerusform>
+            <numerusform>seu recorde em %1 × %1: %n damas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -192,49 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>ни одно покрытие %1 ферзями не сохраняет этих; уберите %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>%n ферзь</numerusform>
-            <numerusform>%n ферзя</numerusform>
-            <numerusform>%n ферзей</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>%n поле не покрыто</numerusform>
-            <numerusform>%n поля не покрыты</numerusform>
-            <numerusform>%n полей не покрыто</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>с %n ферзём: меньше нельзя</numerusform>
-            <numerusform>с %n ферзями: меньше нельзя</numerusform>
-            <numerusform>с %n ферзями: меньше нельзя</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>с %n ферзём; для %1 × %1 достаточно %2</numerusform>
-            <numerusform>с %n ферзями; для %1 × %1 достаточно %2</numerusform>
-            <numerusform>с %n ферзями; для %1 × %1 достаточно %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>новый рекорд</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>ваш рекорд на %1 × %1: %n ферзь</numerusform>
-            <numerusform>ваш рекорд на %1 × %1: %n ферзя</numerusform>
-            <numerusform>ваш рекорд на %1 × %1: %n ферзей</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -267,6 +227,62 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>шаг %1 назад: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 ферзь</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n ферзь</numerusform>
+            <numerusform>%n ферзя</numerusform>
+            <numerusform>%n ферзей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 поле не покрыто</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n поле не покрыто</numerusform>
+            <numerusform>%n поля не покрыты</numerusform>
+            <numerusform>%n полей не покрыто</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>с %n ферзём; для %1 × %1 достаточно %2</numerusform>
+            <numerusform>с %n ферзями; для %1 × %1 достаточно %2</numerusform>
+            <numerusform>с %n ферзями; для %1 × %1 достаточно %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>с 1 ферзём: меньше нельзя</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>с %n ферзём: меньше нельзя</numerusform>
+            <numerusform>с %n ферзями: меньше нельзя</numerusform>
+            <numerusform>с %n ферзями: меньше нельзя</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>ваш рекорд на %1 × %1: 1 ферзь</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>ваш рекорд на %1 × %1: %n ферзь</numerusform>
+            <numerusform>ваш рекорд на %1 × %1: %n ферзя</numerusform>
+            <numerusform>ваш рекорд на %1 × %1: %n ферзей</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -192,39 +192,9 @@
         <source>no covering with %1 queens keeps these; take up %2</source>
         <translation>没有用 %1 个皇后并保留这些的覆盖；请拿走 %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queen(s)</source>
-        <translation>
-            <numerusform>%n 个皇后</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n square(s) not covered</source>
-        <translation>
-            <numerusform>%n 个格子未覆盖</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s): the fewest there is</source>
-        <translation>
-            <numerusform>用了 %n 个皇后：这是最少的</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>with %n queen(s); the fewest that cover %1 × %1 is %2</source>
-        <translation>
-            <numerusform>用了 %n 个皇后；覆盖 %1 × %1 最少需要 %2 个</numerusform>
-        </translation>
-    </message>
     <message>
         <source>a new best</source>
         <translation>新纪录</translation>
-    </message>
-    <message numerus="yes">
-        <source>your best on %1 × %1: %n queen(s)</source>
-        <translation>
-            <numerusform>你在 %1 × %1 上的纪录：%n 个皇后</numerusform>
-        </translation>
     </message>
     <message>
         <source>undone: %1</source>
@@ -257,6 +227,52 @@
     <message>
         <source>step %1 back: %2</source>
         <translation>退回到第 %1 步：%2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 个皇后</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n 个皇后</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 个格子未覆盖</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n 个格子未覆盖</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>用了 %n 个皇后；覆盖 %1 × %1 最少需要 %2 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>用了 1 个皇后：这是最少的</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>用了 %n 个皇后：这是最少的</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>你在 %1 × %1 上的纪录：1 个皇后</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>你在 %1 × %1 上的纪录：%n 个皇后</numerusform>
+        </translation>
     </message>
 </context>
 <context>
