@@ -22,13 +22,13 @@
 #include <cmath>
 #include <utility>
 
-#include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
 #include "app/help_page.h"
 #include "app/hint_mark.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
 #include "app/picture_link.h"
+#include "app/player_settings.h"
 #include "app/site_picture.h"
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
@@ -36,11 +36,11 @@
 #include "app/window_layout.h"
 #include "app/window_placement.h"
 #include "app/window_zoom.h"
-#include "app/zoom_setting.h"
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 #include "view/reader_questions.h"
+#include "view/accessible_factory.h"
 
 namespace L = WindowLayout;
 
@@ -90,17 +90,15 @@ constexpr QMargins UsualFrame(4, 32, 4, 4);
 
 // The window is a window to screen readers too (a frame, with its title),
 // not the plain panel that a QWidget is taken for.
-QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  return nullptr;
-}
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(WindowAccessibleFactory), true);
-  Q_UNUSED(factoryInstalled);
+  InstallAccessibleFactory<WindowAccessible, MainWindow>();
   createControls();
   layOut();
   connect(&pacer_, &SearchPacer::sliceFinished, this, [this] {
@@ -123,6 +121,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 QString MainWindow::text(Message message) {
+  // The texts are the puzzle's own, odd wording and all ("welcome at"): kept as designed.
   switch (message) {
     case Message::Blank: return {};
     case Message::Question: return tr("how many queens are needed to cover a chessboard?");
@@ -267,9 +266,10 @@ void MainWindow::createButtons() {
 void MainWindow::createLinks() {
   siteLink_ = new PictureLink(SitePictureWith(QImage(QStringLiteral(":/pictures/site.png")), SitePictureWords()),
                               SitePictureWith(QImage(QStringLiteral(":/pictures/site@2x.png")), SitePictureWords()),
-                              tr("visit wbsite"), this);
+                              tr("visit wbsite"), this);  // the picture's caption, misspelt as designed
   siteLink_->setObjectName(QStringLiteral("siteLink"));
   connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
+  // "on line help" as the design spells it.
   helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
   helpLink_->setObjectName(QStringLiteral("helpLink"));
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
@@ -343,7 +343,7 @@ void MainWindow::layOut() {
 
 void MainWindow::setZoom(qreal zoom, bool remember) {
   zoom = WindowZoom::Clamped(zoom);
-  if (remember) StoreZoom(zoom);
+  if (remember) PlayerSettings::storeZoom(zoom);
   resizeSettles_.stop();
   if (zoom != zoom_) {
     zoom_ = zoom;
@@ -378,7 +378,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   if (std::abs(zoom - zoom_) > 1e-6) {
     zoom_ = zoom;
     layOut();
-    if (isVisible()) StoreZoom(zoom);
+    if (isVisible()) PlayerSettings::storeZoom(zoom);
   }
   resizeSettles_.start();
 }
@@ -390,7 +390,7 @@ void MainWindow::fitScreen() {
   QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                  outer.bottom() - inner.bottom());
   if (frame.isNull()) frame = UsualFrame;
-  setZoom(WindowZoom::FittingZoom(screen->availableGeometry().size(), frame, StoredZoom()));
+  setZoom(WindowZoom::FittingZoom(screen->availableGeometry().size(), frame, PlayerSettings::zoom()));
   keepOnScreen();
 }
 
@@ -526,7 +526,7 @@ void MainWindow::startWithBoardSide(int side) {
 void MainWindow::chooseBoardSide(int side, bool remember) {
   game_.setBoardSide(side);
   applyNews();
-  if (remember) StoreBoardSide(game_.board().side());
+  if (remember) PlayerSettings::storeBoardSide(game_.board().side());
 }
 
 void MainWindow::searchStarted() {

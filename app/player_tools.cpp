@@ -8,9 +8,9 @@
 #include <QGuiApplication>
 #include <QShortcut>
 
-#include "app/best_results.h"
 #include "app/hint_mark.h"
 #include "app/main_window.h"
+#include "app/player_settings.h"
 #include "app/position_words.h"
 #include "app/status_label.h"
 #include "core/fewest_queens.h"
@@ -80,7 +80,7 @@ QString MainWindow::answerLine() const {
                                  : tr("with %n queens: the fewest there is", nullptr, queens);
   if (newBest_)
     line += QStringLiteral(" · ") + tr("a new best");
-  else if (const int best = StoredBest(side); best > 0)
+  else if (const int best = PlayerSettings::bestQueens(side); best > 0)
     line += QStringLiteral(" · ") + (best == 1 ? tr("your best on %1 × %1: 1 queen").arg(side)
                                                : tr("your best on %1 × %1: %n queens", nullptr, best).arg(side));
   return line;
@@ -88,8 +88,10 @@ QString MainWindow::answerLine() const {
 
 void MainWindow::noteHandMove(std::optional<HandMove> move) {
   newBest_ = false;
-  if (move == HandMove::Placed && isTryMode() && board().isCovered())
-    newBest_ = RecordBest(board().side(), board().queenCount());
+  if (move != HandMove::Placed || !isTryMode() || !board().isCovered()) return;
+  const int side = board().side(), best = PlayerSettings::bestQueens(side);
+  newBest_ = best == 0 || board().queenCount() < best;
+  if (newBest_) PlayerSettings::storeBestQueens(side, board().queenCount());
 }
 
 void MainWindow::showPlayerNews() {

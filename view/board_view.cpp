@@ -17,6 +17,7 @@
 #include "view/board_accessible.h"
 #include "view/queen_picture.h"
 #include "view/reader_questions.h"
+#include "view/accessible_factory.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ BoardView::BoardView(const Board& board, QImage picture, QImage largePicture, QW
       picture_(std::move(picture)),
       largePicture_(std::move(largePicture)),
       canvas_(makeCanvas(false)) {  // drawn when the board is first cleared
-  static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessibleFactory), true);
-  Q_UNUSED(factoryInstalled);
+  InstallAccessibleFactory<BoardAccessible, BoardView>();
   setAccessibleName(tr("board"));
   setFixedSize(canvas_.boardSize(), canvas_.boardSize());
   setAttribute(Qt::WA_OpaquePaintEvent);  // the buffer covers every pixel
