@@ -45,7 +45,7 @@ bool Holds(const Covering& covering, int index) { return std::binary_search(cove
 
 // Checks the hint for board against every covering with the fewest.
 void CheckHint(const Board& board, const std::vector<Covering>& coverings) {
-  SCOPED_TRACE("\n" + BoardPicture(board));
+  SCOPED_TRACE(BoardPicture(board));
   const Hint hint = FindHint(board, 1'000'000);
   ASSERT_NE(hint.kind, Hint::Kind::Unknown);
   if (board.isCovered()) {
