@@ -9,16 +9,19 @@
 #include "core/hint_finder.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "core/cover_cut.h"
+#include "core/first_match.h"
 #include "core/fewest_queens.h"
 
 namespace {
 
 class Completion {
  public:
-  Completion(Board& board, long long& triesLeft) : board_(board), triesLeft_(triesLeft) {}
+  Completion(Board& board, long long& triesLeft, FirstMatchFinder* finder)
+      : board_(board), triesLeft_(triesLeft), finder_(finder) {}
 
   // Puts at most `left` queens down on free squares at `from` or later so
   // that the board is covered; on success they stay down and added() names
@@ -26,16 +29,34 @@ class Completion {
   bool cover(int from, int left) {
     if (board_.isCovered()) return true;
     if (left == 0 || !MightStillCover(board_, from, left)) return false;
-    for (int index = board_.firstFreeIndexFrom(from); index >= 0; index = board_.firstFreeIndexFrom(index + 1)) {
-      if (--triesLeft_ < 0) return false;
-      if (!MightCoverWithQueenOn(board_, index, left)) continue;
-      const Square square = board_.square(index);
+    std::vector<int> free;
+    for (int index = board_.firstFreeIndexFrom(from); index >= 0; index = board_.firstFreeIndexFrom(index + 1))
+      free.push_back(index);
+    for (int start = 0; start < static_cast<int>(free.size());) {
+      // The first square from `start` on where a queen might still lead to a
+      // covering: each square up to it counts as one try, however many
+      // threads tested them.
+      const auto test = [&](int item) {
+        return MightCoverWithQueenOn(board_, free[static_cast<std::size_t>(start + item)], left);
+      };
+      const int count = static_cast<int>(free.size()) - start;
+      int first = -1;
+      if (finder_ != nullptr) {
+        first = finder_->find(count, test);
+      } else {
+        for (int item = 0; item < count && first < 0; ++item)
+          if (test(item)) first = item;
+      }
+      triesLeft_ -= first < 0 ? count : first + 1;
+      if (triesLeft_ < 0 || first < 0) return false;
+      const Square square = board_.square(free[static_cast<std::size_t>(start + first)]);
       board_.placeQueen(square);
       added_.push_back(square);
-      if (cover(index + 1, left - 1)) return true;
+      if (cover(square.index() + 1, left - 1)) return true;
       if (triesLeft_ < 0) return false;
       board_.removeQueen(square);
       added_.pop_back();
+      start += first + 1;
     }
     return false;
   }
@@ -45,6 +66,7 @@ class Completion {
  private:
   Board& board_;
   long long& triesLeft_;
+  FirstMatchFinder* finder_;
   std::vector<Square> added_;
 };
 
@@ -66,7 +88,7 @@ bool ForEachChoice(int n, int count, Visit&& visit) {
 
 }  // namespace
 
-Hint FindHint(const Board& board, long long tries) {
+Hint FindHint(const Board& board, long long tries, int helpers) {
   Hint hint;
   hint.fewest = FewestCoveringQueens(board.side());
   if (board.isCovered()) {
@@ -74,6 +96,9 @@ Hint FindHint(const Board& board, long long tries) {
     return hint;
   }
   long long triesLeft = tries;
+  // As GO's search does, from 10 × 10 on, where a try takes long enough to share.
+  std::unique_ptr<FirstMatchFinder> finder;
+  if (helpers > 0 && board.side() >= 10) finder = std::make_unique<FirstMatchFinder>(helpers);
   const auto queens = board.placedQueens();
   const int down = static_cast<int>(queens.size());
   // The queens put down last come first: they are the ones given up first.
@@ -86,7 +111,7 @@ Hint FindHint(const Board& board, long long tries) {
         if (std::none_of(givenUp.begin(), givenUp.end(),
                          [&](int i) { return latestFirst[static_cast<std::size_t>(i)] == queen; }))
           work.placeQueen(queen);
-      Completion completion(work, triesLeft);
+      Completion completion(work, triesLeft, finder.get());
       if (completion.cover(0, hint.fewest - work.queenCount())) {
         if (up == 0) {
           hint.kind = Hint::Kind::PutDown;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/board.h"
+#include "core/first_match.h"
 
 struct Hint {
   enum class Kind : uint8_t {
@@ -25,5 +26,7 @@ struct Hint {
 
 // The hint for board. At most `tries` squares are tried (each try tests,
 // with the cut search's bounds, whether a queen there can still lead to a
-// covering); past them the hint is Unknown.
-Hint FindHint(const Board& board, long long tries);
+// covering); past them the hint is Unknown. From 10 × 10 on, `helpers`
+// threads beside the caller's test the next squares at the same time (the
+// hint and the tries counted are the same with any number).
+Hint FindHint(const Board& board, long long tries, int helpers = FirstMatchFinder::DefaultHelpers());

@@ -127,6 +127,20 @@ TEST(Hint, FollowingHintsFromAnEmptyBoardCoversItWithTheFewest) {
   }
 }
 
+TEST(Hint, HelperThreadsChangeNeitherTheHintNorItsTries) {
+  // Boards of 12 × 12 to 14 × 14 with one to three queens put down in a row of knight's moves.
+  for (int side = 12; side <= 14; ++side) {
+    for (int queens = 0; queens <= 3; ++queens) {
+      Board board(side);
+      for (int i = 0; i < queens; ++i) board.placeQueen(board.squareAt(2 * i + 1, i));
+      const Hint alone = FindHint(board, 20'000, 0), shared = FindHint(board, 20'000, 3);
+      EXPECT_EQ(alone.kind, shared.kind) << side << " × " << side << ", " << queens;
+      EXPECT_EQ(alone.square, shared.square) << side << " × " << side << ", " << queens;
+      EXPECT_EQ(alone.triesUsed, shared.triesUsed) << side << " × " << side << ", " << queens;
+    }
+  }
+}
+
 TEST(Hint, SaysItDoesNotKnowWhenItsTriesRunOut) {
   Board board(13);
   board.placeQueen(board.square(7));
