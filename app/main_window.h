@@ -66,8 +66,15 @@ class MainWindow : public QWidget {
   // squares not covered, and once the board is covered, how that compares
   // with the fewest and the player's best; empty before a queen is down.
   QString answerLine() const;
-  // The most squares a hint tries (Game::setHintTries), for tests.
-  void setHintTries(long long tries) { game_.setHintTries(tries); }
+  // How long the window waits for a hint before it says that the board
+  // takes too long: the hint goals' five seconds, less the time to show it.
+  static constexpr int HintMs = 4500;
+  // The most squares a hint tries (Game::setHintTries), with no time limit:
+  // for tests, whose hints must not hang on the machine's speed.
+  void setHintTries(long long tries) {
+    game_.setHintTries(tries);
+    hintTimed_ = false;
+  }
   // The line under the status line while and after a search runs: its steps,
   // time, the share done and the time left, and when the number of queens is
   // too few to cover the board, that; empty before a search.
@@ -190,4 +197,5 @@ class MainWindow : public QWidget {
   PictureLink* helpLink_ = nullptr;
   HintMark* hintMark_ = nullptr;
   bool newBest_ = false;  // the covering shown by hand beat the player's best
+  bool hintTimed_ = true;  // a hint gives up after HintMs
 };

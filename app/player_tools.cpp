@@ -5,6 +5,7 @@
 // step back, and the line that tells how well a covering did. Each goes
 // through the game; the window shows what it says.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QShortcut>
 
@@ -129,7 +130,9 @@ void MainWindow::showHint() {
     statusLabel_->announce(tr("hints are given in try mode"));
     return;
   }
-  game_.hint();
+  QElapsedTimer waited;
+  waited.start();
+  game_.hint([this, &waited] { return hintTimed_ && waited.elapsed() > HintMs; });
   applyNews();
 }
 

@@ -52,12 +52,13 @@ int main(int argc, char** argv) {
   const int to = argc > 2 ? std::atoi(argv[2]) : 18;
   const int boards = argc > 3 ? std::atoi(argv[3]) : 40;
   const long long tries = argc > 4 ? std::atoll(argv[4]) : Game::HintTries;
-  std::printf("| N | fewest | boards | exact | longest | median | most tries |\n|---|---|---|---|---|---|---|\n");
+  std::printf("| N | fewest | boards | exact | exact within 1 s | within 5 s | longest | median | most tries |\n"
+              "|---|---|---|---|---|---|---|---|---|\n");
   for (int side = from; side <= to; ++side) {
     const int fewest = FewestCoveringQueens(side);
     std::mt19937 random(static_cast<unsigned>(side) * 7919U);
     std::vector<double> seconds;
-    int exact = 0;
+    int exact = 0, withinOne = 0, withinFive = 0;
     long long mostTries = 0;
     for (int b = 0; b < boards; ++b) {
       const int count = b == 0 ? 0 : 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, fewest - 1)));
@@ -65,12 +66,16 @@ int main(int argc, char** argv) {
       const auto start = std::chrono::steady_clock::now();
       const Hint hint = FindHint(board, tries);
       seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-      if (hint.kind != Hint::Kind::Unknown) ++exact;
+      if (hint.kind != Hint::Kind::Unknown) {
+        ++exact;
+        withinOne += seconds.back() <= 1 ? 1 : 0;
+        withinFive += seconds.back() <= 5 ? 1 : 0;
+      }
       mostTries = std::max(mostTries, hint.triesUsed);
     }
     std::sort(seconds.begin(), seconds.end());
-    std::printf("| %d | %d | %d | %d | %.3f s | %.3f s | %lld |\n", side, fewest, boards, exact, seconds.back(),
-                seconds[seconds.size() / 2], mostTries);
+    std::printf("| %d | %d | %d | %d | %d | %d | %.3f s | %.3f s | %lld |\n", side, fewest, boards, exact, withinOne,
+                withinFive, seconds.back(), seconds[seconds.size() / 2], mostTries);
     std::fflush(stdout);
   }
 }

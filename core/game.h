@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/board.h"
@@ -103,7 +104,8 @@ class Game {
   void setHintTries(long long tries) { hintTries_ = tries; }
   // In try mode: finds the hint (FindHint) for the board, says it, and marks
   // its square (hintSquare()) until the board changes; nothing in solve mode.
-  std::optional<Hint> hint();
+  // giveUp, when set, is asked between tries whether the time allowed is up.
+  std::optional<Hint> hint(const std::function<bool()>& giveUp = {});
   // The square the last hint marks, until the board changes.
   std::optional<Square> hintSquare() const;
   const std::optional<Hint>& lastHint() const { return hint_; }

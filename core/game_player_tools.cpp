@@ -53,10 +53,10 @@ Game::Outcome Game::redo() {
   return Outcome::Done;
 }
 
-std::optional<Hint> Game::hint() {
+std::optional<Hint> Game::hint(const std::function<bool()>& giveUp) {
   const CommandScope command(*this);
   if (mode_ != Mode::Try) return std::nullopt;
-  hint_ = FindHint(board_, hintTries_);
+  hint_ = FindHint(board_, hintTries_, FirstMatchFinder::DefaultHelpers(), giveUp);
   switch (hint_->kind) {
     case Hint::Kind::PutDown: say(Message::HintPutDown); break;
     case Hint::Kind::TakeUp: say(Message::HintTakeUp); break;

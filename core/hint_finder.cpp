@@ -20,8 +20,8 @@ namespace {
 
 class Completion {
  public:
-  Completion(Board& board, long long& triesLeft, FirstMatchFinder* finder)
-      : board_(board), triesLeft_(triesLeft), finder_(finder) {}
+  Completion(Board& board, long long& triesLeft, FirstMatchFinder* finder, const std::function<bool()>& giveUp)
+      : board_(board), triesLeft_(triesLeft), finder_(finder), giveUp_(giveUp) {}
 
   // Puts at most `left` queens down on free squares at `from` or later so
   // that the board is covered; on success they stay down and added() names
@@ -33,6 +33,10 @@ class Completion {
     for (int index = board_.firstFreeIndexFrom(from); index >= 0; index = board_.firstFreeIndexFrom(index + 1))
       free.push_back(index);
     for (int start = 0; start < static_cast<int>(free.size());) {
+      if (giveUp_ && giveUp_()) {
+        triesLeft_ = -1;
+        return false;
+      }
       // The first square from `start` on where a queen might still lead to a
       // covering: each square up to it counts as one try, however many
       // threads tested them.
@@ -67,6 +71,7 @@ class Completion {
   Board& board_;
   long long& triesLeft_;
   FirstMatchFinder* finder_;
+  const std::function<bool()>& giveUp_;
   std::vector<Square> added_;
 };
 
@@ -88,7 +93,7 @@ bool ForEachChoice(int n, int count, Visit&& visit) {
 
 }  // namespace
 
-Hint FindHint(const Board& board, long long tries, int helpers) {
+Hint FindHint(const Board& board, long long tries, int helpers, const std::function<bool()>& giveUp) {
   Hint hint;
   hint.fewest = FewestCoveringQueens(board.side());
   if (board.isCovered()) {
@@ -111,7 +116,7 @@ Hint FindHint(const Board& board, long long tries, int helpers) {
         if (std::none_of(givenUp.begin(), givenUp.end(),
                          [&](int i) { return latestFirst[static_cast<std::size_t>(i)] == queen; }))
           work.placeQueen(queen);
-      Completion completion(work, triesLeft, finder.get());
+      Completion completion(work, triesLeft, finder.get(), giveUp);
       if (completion.cover(0, hint.fewest - work.queenCount())) {
         if (up == 0) {
           hint.kind = Hint::Kind::PutDown;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/board.h"
 #include "core/first_match.h"
@@ -28,5 +29,7 @@ struct Hint {
 // with the cut search's bounds, whether a queen there can still lead to a
 // covering); past them the hint is Unknown. From 10 × 10 on, `helpers`
 // threads beside the caller's test the next squares at the same time (the
-// hint and the tries counted are the same with any number).
-Hint FindHint(const Board& board, long long tries, int helpers = FirstMatchFinder::DefaultHelpers());
+// hint and the tries counted are the same with any number). giveUp, when
+// set, is asked between tries whether to stop (the hint is then Unknown).
+Hint FindHint(const Board& board, long long tries, int helpers = FirstMatchFinder::DefaultHelpers(),
+              const std::function<bool()>& giveUp = {});
