@@ -573,7 +573,8 @@ class Player : public WindowTest {
     const QKeySequence keys[] = {Qt::CTRL | Qt::Key_Z,  Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
                                  Qt::Key_H,             Qt::Key_H,                         Qt::CTRL | Qt::Key_C,
                                  Qt::CTRL | Qt::Key_V,  Qt::CTRL | Qt::Key_V,              Qt::CTRL | Qt::Key_Comma};
-    const int key = choice % 9;
+    // Half of them the step back, which acts only on a search that waits.
+    const int key = std::min(choice, 8);
     if (!ReadyForAKey()) return;
     QWidget* focus = QApplication::focusWidget();
     if (qobject_cast<QAbstractSpinBox*>(focus) != nullptr || qobject_cast<QLineEdit*>(focus) != nullptr) {
