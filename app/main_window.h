@@ -68,6 +68,7 @@ class MainWindow : public QWidget {
   QString answerLine() const;
   // How long the window waits for a hint before it says that the board
   // takes too long: the hint goals' five seconds, less the time to show it.
+  // The time alone bounds it (on large boards a try is quick and weak).
   static constexpr int HintMs = 4500;
   // The most squares a hint tries (Game::setHintTries), with no time limit:
   // for tests, whose hints must not hang on the machine's speed.

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QShortcut>
+#include <limits>
 
 #include "app/hint_mark.h"
 #include "app/main_window.h"
@@ -32,6 +33,7 @@ QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeyS
 
 void MainWindow::createPlayerKeys() {
   hintMark_ = new HintMark(boardView_);
+  game_.setHintTries(std::numeric_limits<long long>::max());
   const struct {
     QList<QKeySequence> keys;
     void (MainWindow::*act)();
