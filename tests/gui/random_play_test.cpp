@@ -89,6 +89,7 @@ std::string Describe(const Action& a) {
   }
   if (a.kind == Kind::BoardKey) s << " " << QKeySequence(kBoardKeys[a.choice]).toString().toStdString();
   if (a.kind >= Kind::ReaderPress) s << " " << a.choice;
+  if (a.kind == Kind::PlayerKey) s << " text " << a.at.x();
   if (a.kind == Kind::Zoom && a.choice >= 6) s << " to " << a.at.x() << "x" << a.at.y();
   return s.str();
 }
@@ -135,6 +136,7 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
       if (a.kind == Kind::BoardKey && player() % 2 == 0) {
         a.kind = Kind::PlayerKey;
         a.choice = static_cast<int>(player() % 16);
+        a.at = {static_cast<int>(player() % 12), 0};  // the text a paste finds
       }
       // A typed side is mostly 1..12, where searches end soon, now and then up to 26.
       if (a.kind == Kind::SideType)
@@ -497,7 +499,7 @@ class Player : public WindowTest {
         QTest::keySequence(focus != nullptr ? focus : window.get(), QKeySequence(Qt::CTRL | Qt::Key_Period));
         break;
       }
-      case Kind::PlayerKey: PressPlayerKey(a.choice); break;
+      case Kind::PlayerKey: PressPlayerKey(a.choice, a.at.x()); break;
       case Kind::SideArrow:
       case Kind::SideKey:
       case Kind::SideWheel: {
@@ -566,7 +568,7 @@ class Player : public WindowTest {
   // back, to the focus; from a number box the focus first goes to the
   // board, where the player would be for these keys (a number box edits
   // its own text with some of them).
-  void PressPlayerKey(int choice) {
+  void PressPlayerKey(int choice, int textChoice) {
     static const char* const texts[] = {"8×8: a8 c7 e6 b5 d4", "5×5: a1 d2 c4", "a1 d2 c4", "(1,1) (3,2)",
                                         "11×11: a1 c2",       "",              "z9",       "b5 d7",
                                         "26×26: z26",         "3x3: b2",       "1×1: a1",  "12×12: a1 b3 c5"};
@@ -581,7 +583,7 @@ class Player : public WindowTest {
       focus = Control<BoardView>("boardView");
       focus->setFocus();
     }
-    const char* text = texts[static_cast<std::size_t>(choice) % std::size(texts)];
+    const char* text = texts[static_cast<std::size_t>(textChoice) % std::size(texts)];
     if (key == 6 || key == 7) QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
     if (key == 8) {
       stepsBack += mirror_->stepBack() == Game::Outcome::Done;
