@@ -5,16 +5,21 @@
 // reading order, and a square goes only where the cut's bounds say that the
 // queens left might still cover the board. The first covering found names
 // the hint. Where none keeps every queen, fewer are kept, the ones put down
-// last given up first.
+// last given up first. On the large boards with a covering known
+// (KnownCovering), queens that are some of its queens get their hint from it.
 #include "core/hint_finder.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "core/cover_cut.h"
 #include "core/first_match.h"
 #include "core/fewest_queens.h"
+#include "core/known_coverings.h"
+#include "core/position_text.h"
 
 namespace {
 
@@ -75,6 +80,35 @@ class Completion {
   std::vector<Square> added_;
 };
 
+// The first square, in reading order, of an image of the known covering of
+// the board's side (under the board's eight rotations and reflections) that
+// holds every queen down and is free; none when no image holds them all.
+std::optional<Square> SquareOfAKnownCovering(const Board& board) {
+  const std::optional<std::string_view> text = KnownCovering(board.side());
+  if (!text) return std::nullopt;
+  const auto read = ReadPositionText(*text, board.side());
+  if (!std::holds_alternative<BoardPosition>(read)) return std::nullopt;
+  const int last = board.side() - 1;
+  for (int symmetry = 0; symmetry < 8; ++symmetry) {
+    std::vector<Square> image;
+    for (Square queen : std::get<BoardPosition>(read).queens) {
+      int column = queen.column(), row = queen.row();
+      if (symmetry & 1) column = last - column;
+      if (symmetry & 2) row = last - row;
+      if (symmetry & 4) std::swap(column, row);
+      image.push_back(board.squareAt(column, row));
+    }
+    std::sort(image.begin(), image.end());
+    const std::vector<Square> queens = PositionOf(board).queens;
+    const bool holdsAll = std::all_of(queens.begin(), queens.end(),
+                                      [&](Square queen) { return std::binary_search(image.begin(), image.end(), queen); });
+    if (!holdsAll) continue;
+    for (Square square : image)
+      if (board.state(square).isFree()) return square;
+  }
+  return std::nullopt;
+}
+
 // Calls visit(chosen) for every choice of `count` of n items, as index lists
 // ascending, in lexicographic order, until visit returns true; returns that.
 template <typename Visit>
@@ -100,11 +134,17 @@ Hint FindHint(const Board& board, long long tries, int helpers, const std::funct
     hint.kind = Hint::Kind::Covered;
     return hint;
   }
+  if (const std::optional<Square> square = SquareOfAKnownCovering(board)) {
+    hint.kind = Hint::Kind::PutDown;
+    hint.square = *square;
+    return hint;
+  }
   long long triesLeft = tries;
   // As GO's search does, from 10 × 10 on, where a try takes long enough to share.
   std::unique_ptr<FirstMatchFinder> finder;
   if (helpers > 0 && board.side() >= 10) finder = std::make_unique<FirstMatchFinder>(helpers);
-  const auto queens = board.placedQueens();
+  // The queens down (the board's order of them can name a queen taken up by hand).
+  const std::vector<Square> queens = PositionOf(board).queens;
   const int down = static_cast<int>(queens.size());
   // The queens put down last come first: they are the ones given up first.
   std::vector<Square> latestFirst(queens.rbegin(), queens.rend());

@@ -8,9 +8,13 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "core/fewest_queens.h"
+#include "core/known_coverings.h"
+#include "core/position_text.h"
 #include "tests/core/board_picture.h"
 
 namespace {
@@ -53,20 +57,19 @@ void CheckHint(const Board& board, const std::vector<Covering>& coverings) {
     return;
   }
   // The most queens down that a covering with the fewest keeps.
+  const std::vector<Square> down = PositionOf(board).queens;
   int mostKept = 0;
   for (const Covering& c : coverings) {
     int kept = 0;
-    for (Square q : board.placedQueens()) kept += Holds(c, q.index());
+    for (Square q : down) kept += Holds(c, q.index());
     mostKept = std::max(mostKept, kept);
   }
-  const int down = board.queenCount();
-  if (mostKept == down) {
+  if (mostKept == static_cast<int>(down.size())) {
     ASSERT_EQ(hint.kind, Hint::Kind::PutDown) << "a covering keeps every queen";
     EXPECT_TRUE(board.state(hint.square).isFree());
     const bool leads = std::any_of(coverings.begin(), coverings.end(), [&](const Covering& c) {
       if (!Holds(c, hint.square.index())) return false;
-      return std::all_of(board.placedQueens().begin(), board.placedQueens().end(),
-                         [&](Square q) { return Holds(c, q.index()); });
+      return std::all_of(down.begin(), down.end(), [&](Square q) { return Holds(c, q.index()); });
     });
     EXPECT_TRUE(leads) << "no covering with the fewest holds the queens and the hint's square " << hint.square.index();
     return;
@@ -76,7 +79,7 @@ void CheckHint(const Board& board, const std::vector<Covering>& coverings) {
   // Some covering keeping as many as can be kept leaves out the queen named.
   const bool onTheWay = std::any_of(coverings.begin(), coverings.end(), [&](const Covering& c) {
     int kept = 0;
-    for (Square q : board.placedQueens()) kept += Holds(c, q.index());
+    for (Square q : down) kept += Holds(c, q.index());
     return kept == mostKept && !Holds(c, hint.square.index());
   });
   EXPECT_TRUE(onTheWay) << "the queen named is in every covering that keeps the most";
@@ -100,6 +103,16 @@ TEST(Hint, IsRightOnEveryBoardOfOneOrTwoQueensUpToSevenAndOnRandomBoardsToNine) 
           board.removeQueen(board.square(b));
         }
       }
+    }
+    // Three queens down and the first taken up by hand: the board's order
+    // of queens then names the one taken up, not the last one.
+    for (int a = 0; a + 2 < side * side && side >= 4; a += 3) {
+      Board board(side);
+      for (int index = a, placed = 0; index >= 0 && placed < 3; index = board.firstFreeIndexFrom(index + 1), ++placed)
+        board.placeQueen(board.square(index));
+      if (board.queenCount() < 2) continue;
+      board.removeQueen(board.placedQueens().front());
+      CheckHint(board, coverings);
     }
     // Random boards of 1 to side / 2 + 2 queens, put down in random order.
     std::mt19937 random(static_cast<unsigned>(side));
@@ -138,6 +151,37 @@ TEST(Hint, HelperThreadsChangeNeitherTheHintNorItsTries) {
       EXPECT_EQ(alone.square, shared.square) << side << " × " << side << ", " << queens;
       EXPECT_EQ(alone.triesUsed, shared.triesUsed) << side << " × " << side << ", " << queens;
     }
+  }
+}
+
+TEST(Hint, TheKnownCoveringsCoverWithTheFewestAndLeadFromAnEmptyBoard) {
+  for (int side = MinSide; side <= MaxSide; ++side) {
+    const auto text = KnownCovering(side);
+    if (!text) continue;
+    SCOPED_TRACE(std::string(*text));
+    const auto read = ReadPositionText(*text, side);
+    ASSERT_TRUE(std::holds_alternative<BoardPosition>(read));
+    const BoardPosition& covering = std::get<BoardPosition>(read);
+    ASSERT_EQ(covering.side, side);
+    EXPECT_EQ(static_cast<int>(covering.queens.size()), FewestCoveringQueens(side));
+    Board board(side);
+    for (Square queen : covering.queens) {
+      ASSERT_TRUE(board.state(queen).isFree()) << "no two queens on one line";
+      board.placeQueen(queen);
+    }
+    EXPECT_TRUE(board.isCovered());
+    // Hints from an empty board, with no tries at all: the known covering, turned.
+    Board played(side);
+    while (!played.isCovered()) {
+      const Hint hint = FindHint(played, 0);
+      ASSERT_EQ(hint.kind, Hint::Kind::PutDown) << BoardPicture(played);
+      played.placeQueen(hint.square);
+    }
+    EXPECT_EQ(played.queenCount(), FewestCoveringQueens(side));
+    // A queen of the covering turned a quarter: still some of an image of it.
+    Board turned(side);
+    turned.placeQueen(turned.squareAt(side - 1 - covering.queens[0].row(), covering.queens[0].column()));
+    EXPECT_EQ(FindHint(turned, 0).kind, Hint::Kind::PutDown);
   }
 }
 
