@@ -411,8 +411,10 @@ class Player : public WindowTest {
       case Kind::BoardClick:
       case Kind::WindowClick: {
         const QPoint onBoard = OnBoardShown(a.at);
-        const QPoint at = a.kind == Kind::BoardClick ? OnWindow(onBoard.x(), onBoard.y())
-                                                     : WindowLayout::Zoomed(a.at, window->zoom());
+        QPoint at = a.kind == Kind::BoardClick ? OnWindow(onBoard.x(), onBoard.y())
+                                               : WindowLayout::Zoomed(a.at, window->zoom());
+        // QTest clicks the middle of the window for the point (0, 0): the game is told of that square.
+        if (at.isNull()) at = window->rect().center();
         MirrorClick(at, a.button, a.mods, a.doubleClick);
         if (a.doubleClick)
           QTest::mouseDClick(window.get(), a.button, a.mods, at);
@@ -711,12 +713,13 @@ TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
 }
 
 // Seeds that once failed: a click on the board-size box's up arrow left the
-// game on the old board.
+// game on the old board; a click at the window's corner (0, 0), which QTest
+// takes for its middle, was told to the game as a click on nothing.
 TEST(RandomPlay, SeedsThatOnceFailedPlayThrough) {
   UrlCatcher sink;
   Watchdog watchdog(std::chrono::seconds(60));
   Player player(watchdog);
-  for (const uint32_t seed : {913788u, 7000045u}) PlaysWithoutFault(player, seed);
+  for (const uint32_t seed : {913788u, 7000045u, 9506108u}) PlaysWithoutFault(player, seed);
 }
 
 }  // namespace
