@@ -23,7 +23,10 @@
 #include <utility>
 
 #include "app/board_side_spin_box.h"
+#include "app/busy_mark.h"
+#include "app/dark_desktop.h"
 #include "app/help_page.h"
+#include "app/link_pictures.h"
 #include "app/hint_mark.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
@@ -37,6 +40,7 @@
 #include "app/window_placement.h"
 #include "app/window_zoom.h"
 #include "view/board_accessible.h"
+#include "view/board_canvas.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 #include "view/reader_questions.h"
@@ -152,7 +156,7 @@ void MainWindow::createControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   resize(WindowZoom::WindowSizeAt(zoom_));
-  QPalette pal = palette();
+  QPalette pal = WindowPalette(palette(), *style());  // the light ground the captions are designed for
   pal.setColor(QPalette::WindowText, QColor::fromRgb(L::Black));
   setPalette(pal);
 
@@ -268,10 +272,12 @@ void MainWindow::createLinks() {
                               SitePictureWith(QImage(QStringLiteral(":/pictures/site@2x.png")), SitePictureWords()),
                               tr("visit wbsite"), this);  // the picture's caption, misspelt as designed
   siteLink_->setObjectName(QStringLiteral("siteLink"));
+  siteLink_->setDrawing([words = SitePictureWords()](QSize size) { return DrawnSitePicture(size, words); });
   connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
   // "on line help" as the design spells it.
   helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
   helpLink_->setObjectName(QStringLiteral("helpLink"));
+  helpLink_->setDrawing(DrawnHelpPicture);
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
 }
 
@@ -331,8 +337,11 @@ void MainWindow::layOut() {
   }
   paceBox_->setGeometry(QRect(QPoint(paceLabel_->geometry().right() + 1 + at(L::PaceBoxGap), at(L::BoardSideSpinBox).top()),
                               at(L::PaceBoxSize)));
-  boardView_->move(at(L::BoardAt));
   boardView_->setZoom(zoom);
+  placeBoard();
+  queenCountSpinBox_->setZoom(zoom);
+  boardSideSpinBox_->setZoom(zoom);
+  paceBox_->setZoom(zoom);
   if (hintMark_ != nullptr) hintMark_->follow();
   siteLink_->move(at(L::SiteLinkAt));
   siteLink_->setZoom(zoom);
@@ -448,6 +457,7 @@ void MainWindow::announceMessage(Message message) {
 void MainWindow::setClock(const MonotonicClock& clock) {
   pacer_.setClock(clock);
   readerPause_->setClock(clock);
+  progress_.setClock(clock);
 }
 
 void MainWindow::showFrame() {
@@ -506,8 +516,14 @@ void MainWindow::boardCleared() {
   update(progressRect());
 }
 
+void MainWindow::placeBoard() {
+  const int inset = BoardCanvas::leftoverBefore(game_.board().side(), zoom_);
+  boardView_->move(L::Zoomed(L::BoardAt, zoom_) + QPoint(inset, inset));
+}
+
 void MainWindow::boardResized() {
   boardView_->followBoardSide();
+  placeBoard();
   queenCountSpinBox_->setMaximum(game_.board().maxQueens());  // clamps the number shown as the game does
   if (boardSideSpinBox_->value() != game_.board().side()) {  // an undo, or a position opened, chose the side
     const QSignalBlocker quiet(boardSideSpinBox_);
@@ -519,8 +535,11 @@ void MainWindow::boardResized() {
 
 void MainWindow::startWithBoardSide(int side) {
   const QSignalBlocker quiet(boardSideSpinBox_);
+  const bool welcome = game_.message() == Message::Welcome;
   boardSideSpinBox_->setValue(side);
   chooseBoardSide(boardSideSpinBox_->value(), false);
+  // A start on another size is still a start: the new board's blank line gives way to the welcome.
+  if (welcome && game_.message() == Message::Blank) messageSaid(Message::Welcome);
 }
 
 void MainWindow::chooseBoardSide(int side, bool remember) {
@@ -555,13 +574,24 @@ void MainWindow::paintEvent(QPaintEvent*) {
   if (const QString progress = answer.isEmpty() ? progress_.text() : answer; !progress.isEmpty()) {
     painter.setFont(FontPx(L::ZoomedFont(L::ProgressPixels, zoom_), false));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(progressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress);
+    QRect drawn;
+    painter.drawText(progressRect().adjusted(L::Zoomed(L::ProgressLabelAt.x(), zoom_), 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress, &drawn);
+    if (game_.isSearching() && game_.board().side() >= BusyMarkLeastSide) {
+      // As tall as a capital, standing on the line's baseline, in the margin
+      // left of the line: the line keeps its whole width for its words.
+      const qreal mark = painter.fontMetrics().capHeight() + 1;
+      const qreal baseline = drawn.top() + painter.fontMetrics().ascent();
+      DrawBusyMark(painter, QRectF(drawn.left() - 1.6 * mark, baseline - mark, mark, mark), progress_.refreshes(),
+                   palette().color(QPalette::WindowText));
+    }
   }
 }
 
 QRect MainWindow::progressRect() const {
   const QSize window = WindowZoom::WindowSizeAt(zoom_);
-  return {L::Zoomed(L::ProgressLabelAt, zoom_), QPoint(window.width() - 1, window.height() - 1)};
+  // From the window's left edge, for the busy mark in the margin; the words start at ProgressLabelAt.
+  return {QPoint(0, L::Zoomed(L::ProgressLabelAt.y(), zoom_)), QPoint(window.width() - 1, window.height() - 1)};
 }
 
 void MainWindow::playSquare(Square square) {

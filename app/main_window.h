@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/search_pacer.h"
-#include "app/search_progress.h"
+#include "app/search_progress_line.h"
 #include "core/game.h"
 #include "core/game_news.h"
 
@@ -114,9 +114,11 @@ class MainWindow : public QWidget {
   void createZoomKeys();
   // Every control placed, sized and lettered by WindowLayout at the zoom.
   void layOut();
+  // The board in the middle of its place, at the zoom and board side.
+  void placeBoard();
   // Moves the window, with its frame, just enough to lie wholly on its screen.
   void keepOnScreen();
-  // Where the progress line is drawn: under the status line, to the window's edge.
+  // Where the progress line and its busy mark are drawn: under the status line, edge to edge.
   QRect progressRect() const;
   // message on the status line, and to readers.
   void showMessage(Message message);
@@ -171,7 +173,7 @@ class MainWindow : public QWidget {
   Game game_;
   GameNewsRecorder news_;  // what the game's commands changed, until applied
   SearchPacer pacer_{game_};
-  SearchProgress progress_;
+  SearchProgressLine progress_;
   QTimer progressTimer_;  // the progress line, a few times a second while the search runs
   qreal zoom_ = 1.0;
   std::optional<Message> messageDue_;  // the status line's, at the next frame

@@ -2,9 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/pace_box.h"
 
-#include "app/player_settings.h"
+#include <QCoreApplication>
+#include <QEvent>
 
-PaceBox::PaceBox(QWidget* parent) : QComboBox(parent) {
+#include "app/app_style.h"
+#include "app/player_settings.h"
+#include "app/zoomed_combo_style.h"
+
+PaceBox::PaceBox(QWidget* parent)
+    : QComboBox(parent), style_(new ZoomedComboStyle(new AppStyle)) {
+  style_->setParent(this);
+  setStyle(style_);
   addItem(tr("step"), QVariant::fromValue(static_cast<int>(Game::Pace::Step)));
   addItem(tr("normal"), QVariant::fromValue(static_cast<int>(Game::Pace::Normal)));
   addItem(tr("fast"), QVariant::fromValue(static_cast<int>(Game::Pace::Fast)));
@@ -20,3 +28,10 @@ PaceBox::PaceBox(QWidget* parent) : QComboBox(parent) {
 Game::Pace PaceBox::pace() const { return static_cast<Game::Pace>(currentData().toInt()); }
 
 void PaceBox::choose(Game::Pace pace) { setCurrentIndex(findData(static_cast<int>(pace))); }
+
+void PaceBox::setZoom(qreal zoom) {
+  style_->setZoom(zoom);
+  QEvent change(QEvent::StyleChange);
+  QCoreApplication::sendEvent(this, &change);
+  update();
+}

@@ -8,6 +8,8 @@
 
 #include "core/game.h"
 
+class ZoomedComboStyle;
+
 class PaceBox : public QComboBox {
   Q_OBJECT
 
@@ -18,6 +20,8 @@ class PaceBox : public QComboBox {
   Game::Pace pace() const;
   // Shows pace (and stores it, as a choice of the user's).
   void choose(Game::Pace pace);
+  // The window's zoom: the box's frame and arrow grow with it.
+  void setZoom(qreal zoom);
 
  signals:
   // Another pace was chosen (already stored).
@@ -25,4 +29,7 @@ class PaceBox : public QComboBox {
   // The player chose a pace, by any means: what a screen reader should say,
   // since a closed list that the arrow keys change says nothing of itself.
   void readerNotice(const QString& text);
+
+ private:
+  ZoomedComboStyle* style_;
 };

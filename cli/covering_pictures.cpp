@@ -64,7 +64,8 @@ std::string CoveringPictures::draw(int side, const std::vector<std::pair<int, in
   std::vector<int> columnsAndRows;
   for (const auto& [column, row] : queens) columnsAndRows.insert(columnsAndRows.end(), {column, row});
   char error[512] = "";
-  if (writeCovering(side, columnsAndRows.data(), static_cast<int>(queens.size()), file.c_str(), error, sizeof error) != 0)
+  if (writeCovering(side, columnsAndRows.data(), static_cast<int>(queens.size()), labels_ ? 1 : 0, file.c_str(), error,
+                    sizeof error) != 0)
     return error;
   return {};
 }

@@ -96,6 +96,8 @@ std::string SolveHelp() {
          "                  draw every covering listed, each in its own numbered file\n"
          "                  in the folder DIR (made if missing): 0001.svg, 0002.svg,\n"
          "                  ... in the order of the listing\n"
+         "  --svg-labels    with --svg: name the files (a, b, ...) below the board and\n"
+         "                  the ranks (1, 2, ...) left of it\n"
          "  --help          show this text\n"
          "  --version       show the version\n"
          "\n"
@@ -151,10 +153,10 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
     v->option = app.add_option(v->name, v->value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // Every kind of option that only the engine runs, for the choice of search.
   bool noSymmetry = false;
-  const std::array<std::pair<const char*, bool*>, 7> flags = {
+  const std::array<std::pair<const char*, bool*>, 8> flags = {
       std::pair{"--count", &o.count},   std::pair{"--list", &o.list},   std::pair{"--steps", &o.steps},
       std::pair{"--min", &o.min},       std::pair{"--distinct", &o.distinct}, std::pair{"--json", &o.json},
-      std::pair{"--no-symmetry", &noSymmetry}};
+      std::pair{"--no-symmetry", &noSymmetry}, std::pair{"--svg-labels", &o.svgLabels}};
   // A flag takes no value: --count=yes is a mistake, not a count.
   for (const auto& [name, flag] : flags) app.add_flag(name, *flag)->disable_flag_override();
   CLI::Option* sum = app.add_option("--sum", o.sumFiles)->expected(0, CLI::detail::expected_max_vector_size);
@@ -240,6 +242,7 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (*sum && (o.list || o.count || o.min || o.distinct || noSymmetry || o.steps || size.given() || queens.given() ||
                notation.given() || threads.given() || part.given() || search.given() || svg.given()))
     return "--sum takes only files (and --json)";
+  if (o.svgLabels && !svg.given()) return "--svg-labels names the squares of --svg's pictures; it needs --svg";
   if (svg.given()) {
     const std::array<std::pair<const char*, bool>, 5> notWithSvg = {
         std::pair{"--count", o.count}, std::pair{"--json", o.json}, std::pair{"--distinct", o.distinct},

@@ -374,7 +374,8 @@ class Player : public WindowTest {
     const qreal zoom = window->zoom();
     const auto* boardView = Control<BoardView>("boardView");
     if (zoom < WindowZoom::Least || zoom > WindowZoom::Most) return "the zoom is " + std::to_string(zoom);
-    if (boardView->zoom() != zoom || boardView->pos() != WindowLayout::Zoomed(WindowLayout::BoardAt, zoom) ||
+    const int inset = BoardCanvas::leftoverBefore(game.board().side(), zoom);
+    if (boardView->zoom() != zoom || boardView->pos() != WindowLayout::Zoomed(WindowLayout::BoardAt, zoom) + QPoint(inset, inset) ||
         boardView->width() != boardView->canvas().boardSize() ||
         boardView->canvas().boardSize() != qRound(BoardCanvas::boardSizeFor(game.board().side()) * zoom))
       return "the board is not drawn at the window's zoom " + std::to_string(zoom);
