@@ -50,4 +50,7 @@ bool SearchRewind::stepForward(CoverSearch& search) {
   return true;
 }
 
-long long SearchRewind::stepsAhead(const CoverSearch& search) const { return reached_ - search.stepsTaken(); }
+long long SearchRewind::stepsAhead(const CoverSearch& search) const {
+  // A hand move leaves the search's count of steps where it was, with no slice remembered.
+  return slices_.empty() ? 0 : std::max(0LL, reached_ - search.stepsTaken());
+}

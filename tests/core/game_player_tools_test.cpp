@@ -236,3 +236,22 @@ TEST(StepBack, GoesBackOverTwelveThousandStepsOfNormalSlicesAndForwardAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StepBack, AHandMoveLeavesNoStepsAheadAndNoneToGoBackTo) {
+  Game game;
+  game.setQueenCount(5);
+  game.chooseMode(Game::Mode::Solve);
+  for (int i = 0; i < 4; ++i) game.runOneStep();
+  ASSERT_EQ(game.stepBack(), Game::Outcome::Done);
+  EXPECT_EQ(game.stepsAhead(), 1);
+  game.chooseMode(Game::Mode::Try);
+  game.pressSquare(game.board().placedQueens().back());  // a hand move: the search is fresh
+  EXPECT_EQ(game.stepsAhead(), 0);
+  game.chooseMode(Game::Mode::Solve);
+  EXPECT_EQ(game.stepBack(), Game::Outcome::NothingToDo);
+  EXPECT_EQ(game.message(), Message::NoStepBack);
+}
+
+}  // namespace
