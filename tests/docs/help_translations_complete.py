@@ -96,8 +96,8 @@ def main():
         if not os.path.exists(page):
             problems.append(f"{page}: not built")
         elif outline(page) != english:
-            problems.append(f"help_{language}.html.in: not the same sections, links and elements as "
-                            f"docs/help.html.in (docs/po/{language}.po changed some markup)")
+            problems.append(f"{page}: not the same sections, links and elements as docs/help.html.in "
+                            f"(docs/po/{language}.po changes some markup, or the build is older than the page)")
     for problem in problems:
         print(problem)
     if problems:
