@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The covering engine on its own, on both cores: every covering, and the
+// The covering engine on its own, on every core it may use: every covering, and the
 // fewest queens, for the board sizes that finish in seconds to minutes; and
 // one fixed part of the 18-by-18 count on one core, the unit a long count is
 // made of.
@@ -16,7 +16,7 @@ namespace {
 
 SearchRunOptions BothCores() {
   SearchRunOptions options;
-  options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  options.threads = UsableProcessors();
   return options;
 }
 

@@ -20,7 +20,7 @@
 class EngineBuild;
 
 struct SearchSettings {
-  int side = 8;             // 1 to notation::MaxSide
+  int side = 8;             // 1 to notation::EngineMaxSide
   int maxQueens = 0;        // coverings with at most this many queens, at most side; 0: no limit
   bool symmetry = true;     // search one square of each orbit for the first queen and weigh
   bool distinct = false;    // also count coverings up to rotations and reflections

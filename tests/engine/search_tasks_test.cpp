@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -140,6 +141,65 @@ TEST(SearchTasks, ListsEveryCoveringOnce) {
   EXPECT_EQ(listed, expected);
 }
 
+// The fewest coverings listed through the count with symmetry against every
+// covering listed one by one without it: each once, in the order of their
+// squares, the tally one for each; and a part of the listing lists its own.
+TEST(SearchTasks, ListsTheFewestCoveringsOnceInOrder) {
+  for (int n = 1; n <= 11; ++n) {
+    SCOPED_TRACE(std::to_string(n) + "x" + std::to_string(n));
+    std::vector<std::vector<int>> every;
+    SearchRunOptions plain;
+    plain.sink = [&](const std::vector<int>& squares) {
+      std::vector<int> sorted = squares;
+      std::sort(sorted.begin(), sorted.end());
+      every.push_back(sorted);
+    };
+    RunSearchTasks(SearchTasks(Board(n, false, n <= 7 ? 0 : FewestQueensLowerBound(n) + 2)), plain);
+    size_t fewest = SIZE_MAX;
+    for (const auto& c : every) fewest = std::min(fewest, c.size());
+    std::vector<std::vector<int>> expected;
+    for (const auto& c : every)
+      if (c.size() == fewest) expected.push_back(c);
+    std::sort(expected.begin(), expected.end());
+
+    std::vector<std::vector<int>> listed;
+    SearchRunOptions options;
+    options.threads = 3;
+    options.sink = [&](const std::vector<int>& squares) { listed.push_back(squares); };
+    const FewestResult r = FindFewest(Board(n, false), options);
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(static_cast<size_t>(r.queens), fewest);
+    EXPECT_EQ(r.tally.weighted[fewest], expected.size() * CoveringTally::Scale);
+
+    std::vector<std::vector<int>> byParts;
+    for (int part = 1; part <= 2; ++part) {
+      SearchRunOptions one;
+      one.part = part;
+      one.parts = 2;
+      one.sink = [&](const std::vector<int>& squares) {
+        std::vector<int> sorted = squares;
+        std::sort(sorted.begin(), sorted.end());
+        byParts.push_back(sorted);
+      };
+      const FewestResult p = FindFewest(Board(n, false), one);
+      if (p.queens != 0 && static_cast<size_t>(p.queens) != fewest) {
+        // A part without the fewest lists its own fewest: drop them.
+        byParts.erase(std::remove_if(byParts.begin(), byParts.end(), [&](const auto& c) { return c.size() != fewest; }),
+                      byParts.end());
+      }
+    }
+    std::sort(byParts.begin(), byParts.end());
+    EXPECT_EQ(byParts, expected) << "two parts of the listing";
+  }
+  // Under a limit below the fewest, nothing is listed.
+  std::vector<std::vector<int>> none;
+  SearchSettings limited = Board(10, false, 4);
+  SearchRunOptions options;
+  options.sink = [&](const std::vector<int>& squares) { none.push_back(squares); };
+  EXPECT_EQ(FindFewest(limited, options).queens, 0);
+  EXPECT_TRUE(none.empty());
+}
+
 TEST(SearchTasks, StopsWhenAsked) {
   std::atomic<bool> stop{true};
   SearchRunOptions options;
@@ -198,7 +258,7 @@ TEST(SearchTasks, RefusesWhatIsOutOfRangeWithAnErrorNotAnAbort) {
       {"no threads", settings(6, 0), run(0, 1, 1), "0 threads are not from 1 to 1024"},
       {"too many threads", settings(6, 0), run(1025, 1, 1), "1025 threads are not from 1 to 1024"},
       {"board 0", settings(0, 0), run(1, 1, 1), "board size 0 is not from 1 to 26"},
-      {"board 27", settings(27, 0), run(1, 1, 1), "board size 27 is not from 1 to 26"},
+      {"board 33", settings(33, 0), run(1, 1, 1), "board size 33 is not from 1 to 32"},
       {"queen limit past the board", settings(6, 7), run(1, 1, 1), "queen limit 7 is not from 0 to 6"},
       {"negative queen limit", settings(6, -1), run(1, 1, 1), "queen limit -1 is not from 0 to 6"},
       {"no tasks", settings(6, 0, 0), run(1, 1, 1), "the search must be cut into at least one task"},
