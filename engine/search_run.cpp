@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/internal/board_symmetry.h"
+#include "engine/internal/invariant_coverings.h"
 
 void CheckSearchRunOptions(const SearchRunOptions& options) {
   if (options.parts < 1) throw std::invalid_argument("the number of parts " + std::to_string(options.parts) + " is not at least 1");
@@ -78,6 +79,23 @@ CoveringTally RunTaskList(const SearchTasks& search, const std::vector<size_t>& 
   for (std::thread& t : threads) t.join();
   total.checkWhole();
   return total;
+}
+
+// The classes of coverings up to symmetry, by Burnside's lemma (see
+// invariant_coverings.h): each covering the part found once, and in the
+// first part the coverings each symmetry besides the identity keeps.
+void AddClasses(CoveringTally& tally, const SearchSettings& settings, const SearchRunOptions& options) {
+  if (!settings.distinct) return;
+  tally.distinctWeighted = tally.weighted;
+  if (options.part != 1) return;
+  for (int g = 1; g < BoardSymmetry::Count; ++g) {
+    const std::vector<uint64_t> kept = CountInvariantCoverings(settings.side, g, settings.maxQueens, options.stop);
+    for (size_t k = 0; k < kept.size() && k < tally.distinctWeighted.size(); ++k) {
+      uint64_t weighted = 0;
+      tally.overflowed |= __builtin_mul_overflow(kept[k], CoveringTally::Scale, &weighted);
+      tally.addDistinct(k, weighted);
+    }
+  }
 }
 
 std::vector<size_t> TasksOfPart(const SearchTasks& search, const SearchRunOptions& options) {
@@ -193,10 +211,14 @@ CoveringTally RunSearchTasks(const SearchTasks& search, const SearchRunOptions& 
       if (options.stop != nullptr && options.stop->load()) break;
       search.runTask(t, tally, options.sink, options.stop);
     }
+    AddClasses(tally, search.settings(), options);
     tally.checkWhole();
     return tally;
   }
-  return RunTaskList(search, mine, options);
+  CoveringTally total = RunTaskList(search, mine, options);
+  AddClasses(total, search.settings(), options);
+  total.checkWhole();
+  return total;
 }
 
 // Spencer's bound: no n×n board is dominated by fewer than (n - 1) / 2 queens,
@@ -242,6 +264,8 @@ FewestResult SearchFewest(SearchSettings settings, const SearchRunOptions& optio
       result.tally = RunTaskList(search, TasksOfPart(search, limited), limited,
                                  holding != nullptr ? std::function<void(size_t, const CoveringTally&)>(onTask)
                                                     : std::function<void(size_t, const CoveringTally&)>());
+      AddClasses(result.tally, settings, limited);
+      result.tally.checkWhole();
     }
     if (options.stop != nullptr && options.stop->load()) return result;
     KeepFewest(result);

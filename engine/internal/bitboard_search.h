@@ -82,8 +82,7 @@ template <int W>
 class BitboardSearch final : public EngineBuild {
  public:
   explicit BitboardSearch(const SearchSettings& s)
-      : n_(s.side), cap_(s.maxQueens > 0 ? std::min(s.maxQueens, s.side) : s.side), distinct_(s.distinct),
-        symmetry_(s.side) {
+      : n_(s.side), cap_(s.maxQueens > 0 ? std::min(s.maxQueens, s.side) : s.side), symmetry_(s.side) {
     const int squares = n_ * n_;
     attacks_.resize(static_cast<size_t>(squares));
     for (int a = 0; a < squares; ++a)
@@ -178,7 +177,7 @@ class BitboardSearch final : public EngineBuild {
     // Few enough uncovered squares for a word or two: counted in bulk, when
     // no covering has to be seen.
     bool CountLeftover(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
-      if (e.distinct_ || sink) return false;
+      if (sink) return false;
       const int k = uncovered.count();
       if (k > LeftoverCounter<TwoWords>::MostSquares) return false;
       // A queen in the first queen's orbit changes the covering's weight:
@@ -235,13 +234,7 @@ class BitboardSearch final : public EngineBuild {
     void Leaf(int depth, int inOrbit) {
       const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];
       tally.add(static_cast<size_t>(depth), 1, weight);
-      if (e.distinct_ || sink) {
-        const std::vector<int> squares(queens.begin(), queens.begin() + depth);
-        if (e.distinct_)
-          tally.addDistinct(static_cast<size_t>(depth),
-                            weight * static_cast<uint64_t>(e.symmetry_.stabilizerSize(squares)));
-        if (sink) sink(squares);
-      }
+      if (sink) sink(std::vector<int>(queens.begin(), queens.begin() + depth));
     }
 
     // One queen left: it must stand on a free square that covers every
@@ -255,7 +248,7 @@ class BitboardSearch final : public EngineBuild {
         return !none;
       });
       if (none) return;
-      if (e.distinct_ || sink) {
+      if (sink) {
         fits.forEach([&](int q) {
           queens[static_cast<size_t>(depth)] = q;
           Leaf(depth + 1, inOrbit + (task.orbit.test(q) ? 1 : 0));
@@ -276,7 +269,7 @@ class BitboardSearch final : public EngineBuild {
     // seen one by one.
     bool FewLeft(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
       constexpr int Most = 3;  // more costs more than the search it saves
-      if (e.distinct_ || sink) return false;
+      if (sink) return false;
       std::array<int, Most> squares{};
       int k = 0;
       bool many = false;
@@ -469,7 +462,6 @@ class BitboardSearch final : public EngineBuild {
   }
 
   int n_, cap_;
-  bool distinct_;
   BoardSymmetry symmetry_;
   std::vector<Bits<W>> attacks_;  // each square's row, column and diagonals, itself included
   std::vector<Task> tasks_;

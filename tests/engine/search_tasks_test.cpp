@@ -12,6 +12,7 @@
 
 #include "engine/search_run.h"
 #include "engine/search_tasks.h"
+#include "engine/internal/invariant_coverings.h"
 #include "tests/engine/reference_covers.h"
 
 namespace {
@@ -66,12 +67,35 @@ TEST(SearchTasks, QueenLimitKeepsTheSmallerCoverings) {
 }
 
 TEST(SearchTasks, DistinctCountsMatchABruteForceSymmetryCount) {
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= 7; ++n) {
     SearchSettings s = Board(n);
     s.distinct = true;
     const auto distinct = Search(s).distinctCoverings();
     ASSERT_TRUE(distinct.has_value()) << n;
     EXPECT_EQ(*distinct, ReferenceCovers(n).distinctBySize()) << n << "x" << n;
+  }
+}
+
+// The coverings each symmetry keeps, which give the classes by Burnside's
+// lemma, against the reference's coverings mapped square by square.
+TEST(InvariantCoverings, MatchTheReferenceCoveringsEachSymmetryKeeps) {
+  for (int n = 1; n <= 7; ++n) {
+    const ReferenceCovers reference(n);
+    const BoardSymmetry symmetry(n);
+    for (int g = 1; g < BoardSymmetry::Count; ++g) {
+      for (int limit : {0, (n + 1) / 2}) {
+        std::vector<uint64_t> expected(static_cast<size_t>(n + 1));
+        for (const std::vector<int>& covering : reference.coverings) {
+          if (limit > 0 && static_cast<int>(covering.size()) > limit) continue;
+          std::vector<int> image;
+          for (int square : covering) image.push_back(symmetry.image(g, square));
+          std::sort(image.begin(), image.end());
+          if (image == covering) ++expected[covering.size()];
+        }
+        EXPECT_EQ(CountInvariantCoverings(n, g, limit, nullptr), expected)
+            << n << "x" << n << ", symmetry " << g << ", at most " << limit;
+      }
+    }
   }
 }
 
@@ -106,11 +130,14 @@ TEST(SearchTasks, FewestQueensMatchThePublishedSequences) {
 
 TEST(SearchTasks, PartsAddUpToTheWhole) {
   for (bool symmetry : {true, false}) {
-    const CoveringTally whole = Search(Board(9, symmetry));
+    SearchSettings board = Board(9, symmetry);
+    board.distinct = true;
+    const CoveringTally whole = Search(board);
     for (int parts : {2, 3, 7}) {
       CoveringTally sum(9);
-      for (int part = 1; part <= parts; ++part) sum += Search(Board(9, symmetry), 1, part, parts);
+      for (int part = 1; part <= parts; ++part) sum += Search(board, 1, part, parts);
       EXPECT_EQ(sum.weighted, whole.weighted) << parts << " parts, symmetry " << symmetry;
+      EXPECT_EQ(sum.distinctWeighted, whole.distinctWeighted) << parts << " parts, symmetry " << symmetry;
     }
   }
 }
@@ -257,7 +284,7 @@ TEST(SearchTasks, RefusesWhatIsOutOfRangeWithAnErrorNotAnAbort) {
       {"part past the parts", settings(6, 0), run(1, 3, 2), "part 3 is not from 1 to 2"},
       {"no threads", settings(6, 0), run(0, 1, 1), "0 threads are not from 1 to 1024"},
       {"too many threads", settings(6, 0), run(1025, 1, 1), "1025 threads are not from 1 to 1024"},
-      {"board 0", settings(0, 0), run(1, 1, 1), "board size 0 is not from 1 to 26"},
+      {"board 0", settings(0, 0), run(1, 1, 1), "board size 0 is not from 1 to 32"},
       {"board 33", settings(33, 0), run(1, 1, 1), "board size 33 is not from 1 to 32"},
       {"queen limit past the board", settings(6, 7), run(1, 1, 1), "queen limit 7 is not from 0 to 6"},
       {"negative queen limit", settings(6, -1), run(1, 1, 1), "queen limit -1 is not from 0 to 6"},
