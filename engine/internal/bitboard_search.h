@@ -324,12 +324,15 @@ class BitboardSearch final : public EngineBuild {
       }
       const int left = e.cap_ - depth;
       if (left <= 0) return;
-      if (CountLeftover(uncovered, free, depth, inOrbit)) return;
+      // The last queen, and the bound on what the queens left can reach,
+      // come before a leftover is counted: renumbering its squares costs
+      // more than either.
       if (left == 1) {
         LastQueen(uncovered, free, depth, inOrbit);
         return;
       }
       if (left <= 4 && e.cap_ < e.n_ && e.OutOfReach(uncovered, free, left)) return;
+      if (CountLeftover(uncovered, free, depth, inOrbit)) return;
       int fewest = 0;
       const int square = e.Pick(uncovered, free, fewest);
       if (fewest == 0) return;
