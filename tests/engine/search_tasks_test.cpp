@@ -236,19 +236,20 @@ TEST(SearchTasks, StopsWhenAsked) {
 }
 
 TEST(SearchTasks, AStopEndsATaskFromInside) {
-  // One task for the whole 26x26 board, counting and under a queen limit
+  // One task for the whole board of 26, 27 or 32 squares a side, counting and under a queen limit
   // (leftovers counted in bulk) and listing: none would end in a lifetime,
   // so each returns only if it reads the stop flag as it goes.
   std::atomic<bool> stop{true};
-  for (int limit : {0, 14}) {
+  for (const auto& [side, limit] : {std::pair{26, 0}, std::pair{26, 14}, std::pair{27, 0}, std::pair{32, 17}}) {
+    SCOPED_TRACE(std::to_string(side) + "x" + std::to_string(side));
     SearchSettings settings;
-    settings.side = 26;
+    settings.side = side;
     settings.maxQueens = limit;
     settings.symmetry = false;
     settings.targetTasks = 1;
     const SearchTasks search(settings);
     ASSERT_EQ(search.taskCount(), 1u);
-    CoveringTally tally(26);
+    CoveringTally tally(side);
     search.runTask(0, tally, {}, &stop);
     uint64_t listed = 0;
     search.runTask(0, tally, [&](const std::vector<int>&) { ++listed; }, &stop);
