@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The covering engine on its own, on both cores: every covering, and the
+// The covering engine on its own, on every core it may use: every covering, and the
 // fewest queens, for the board sizes that finish in seconds to minutes; and
 // one fixed part of the 18-by-18 count on one core, the unit a long count is
 // made of.
-//   build/bench/cover_bench --benchmark_filter='Count/14|Fewest/16'
+//   build/bench/cover_bench --benchmark_filter='Count/14|Fewest/16|FewestListed/16'
 //   build/bench/cover_bench --benchmark_filter=CountPart
 #include <benchmark/benchmark.h>
 
-#include <thread>
+#include <vector>
 
 #include "engine/queens_engine.h"
 
 namespace {
 
-SearchRunOptions BothCores() {
+SearchRunOptions EveryCore() {
   SearchRunOptions options;
-  options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  options.threads = UsableProcessors();
   return options;
 }
 
@@ -25,7 +25,7 @@ void BM_CountAll(benchmark::State& state) {
   settings.side = static_cast<int>(state.range(0));
   double total = 0;
   for (auto _ : state) {
-    const CoveringTally tally = RunSearchTasks(SearchTasks(settings), BothCores());
+    const CoveringTally tally = RunSearchTasks(SearchTasks(settings), EveryCore());
     total = tally.approximateTotal();
   }
   state.counters["coverings"] = total;
@@ -53,13 +53,30 @@ void BM_Fewest(benchmark::State& state) {
   SearchSettings settings;
   settings.side = static_cast<int>(state.range(0));
   FewestResult result;
-  for (auto _ : state) result = FindFewest(settings, BothCores());
+  for (auto _ : state) result = FindFewest(settings, EveryCore());
   state.counters["fewest"] = result.queens;
   state.counters["coverings"] =
       static_cast<double>(result.tally.weighted[static_cast<size_t>(result.queens)] / CoveringTally::Scale);
 }
 BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(10, 13)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Fewest)->Name("Fewest")->DenseRange(14, 18)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The fewest coverings listed one by one, against the count above.
+void BM_FewestListed(benchmark::State& state) {
+  SearchSettings settings;
+  settings.side = static_cast<int>(state.range(0));
+  settings.symmetry = false;  // as queens-solve asks for a listing
+  size_t listed = 0;
+  for (auto _ : state) {
+    SearchRunOptions options = EveryCore();
+    listed = 0;
+    options.sink = [&](const std::vector<int>&) { ++listed; };
+    FindFewest(settings, options);
+  }
+  state.counters["coverings"] = static_cast<double>(listed);
+}
+BENCHMARK(BM_FewestListed)->Name("FewestListed")->DenseRange(10, 13)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_FewestListed)->Name("FewestListed")->DenseRange(14, 18)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

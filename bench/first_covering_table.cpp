@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // first_covering_table [SECONDS] [FROM] [TO] [cut|plain] [HELPERS]: for each side, GO's first
-// covering with the fewest queens (where known; past 18 × 18 about half the
-// side plus one), headless: the cut search's steps, time and longest single
+// covering with the fewest queens (the published number), headless: the cut search's steps, time and longest single
 // step, and the plain search's steps where it finishes within SECONDS
 // (default 60) too; or only one of them. A search cut off is shown as
 // "> steps", with the window's estimate of the whole search's steps (to its
@@ -10,16 +9,20 @@
 // search's that test its next squares (default: one fewer than the cores,
 // at most seven; 0 for one thread alone).
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "core/cover_search.h"
-#include "core/fewest_queens.h"
 #include "core/search_estimate.h"
 
 namespace {
+
+// The fewest non-attacking queens that cover each board, as published (OEIS A075324), by side.
+constexpr std::array<int, MaxSide + 1> PublishedFewest = {0, 1, 1, 1, 3, 3, 4, 4, 5, 5, 5, 5, 7, 7,
+                                                          8, 9, 9, 9, 10, 11, 11, 11, 12, 13, 13, 13, 14};
 
 struct Outcome {
   bool finished = false;
@@ -88,10 +91,7 @@ int main(int argc, char* argv[]) {
   std::printf("| N | K | cut search: steps | time | longest step | plain search: steps | time |\n"
               "|---|---|---|---|---|---|---|\n");
   for (int side = from; side <= to; ++side) {
-    // Past the table the fewest is not known here: take about half the side
-    // plus one, which the known sizes from 15 × 15 on never exceed.
-    int queens = FewestCoveringQueens(side);
-    if (queens == 0) queens = (side + 3) / 2;
+    const int queens = PublishedFewest[static_cast<size_t>(side)];
     const Outcome cut = only == "plain" ? Outcome{} : RunToFirstCovering(side, queens, true, limit, helpers);
     const Outcome plain = only == "cut" ? Outcome{} : RunToFirstCovering(side, queens, false, limit, helpers);
     std::printf("| %d | %d | %s%s | %.2f s | %.1f ms | %s | %.2f s |\n", side, queens, Steps(cut).c_str(),

@@ -74,9 +74,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     settings.symmetry = o.symmetry && !o.list;  // a listing shows every covering, not one of each orbit
     settings.distinct = o.distinct;
     SearchRunOptions run;
-    const unsigned cores = std::thread::hardware_concurrency();
-    run.threads = o.threads > 0 ? o.threads
-                                : static_cast<int>(std::clamp(cores, 1u, unsigned{SearchRunOptions::MostThreads}));
+    run.threads = o.threads > 0 ? o.threads : std::clamp(UsableProcessors(), 1, SearchRunOptions::MostThreads);
     run.part = o.part;
     run.parts = o.parts;
     run.stop = stop;
@@ -130,6 +128,9 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     } catch (const std::invalid_argument& e) {  // the options are checked already; the engine checks too
       err << "queens-solve: " << e.what() << '\n';
       return 2;
+    } catch (const std::overflow_error& e) {  // a count too large for its 64 bits: no number is shown
+      err << "queens-solve: " << e.what() << '\n';
+      return 1;
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (shown) err << "\r\033[K" << std::flush;

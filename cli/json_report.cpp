@@ -93,7 +93,7 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
       (queens && !queens->is_number_unsigned()) || (tasks && !tasks->is_number_unsigned()) ||
       (summed && (!summed->is_number_unsigned() || summed->get<uint64_t>() > MostParts)))
     return bad;
-  if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > notation::MaxSide ||
+  if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > notation::EngineMaxSide ||
       (queens && queens->get<uint64_t>() > size->get<uint64_t>()))
     return bad;
   r.side = size->get<int>();

@@ -50,7 +50,8 @@ std::string SolveHelp() {
          "Finds every way to cover an n-by-n chessboard with queens that do not attack\n"
          "each other: every square holds a queen or is attacked by one.\n"
          "\n"
-         "  --size N        the board is N by N squares, 1 to " + std::to_string(notation::MaxSide) + " (default 8)\n"
+         "  --size N        the board is N by N squares, 1 to " + std::to_string(notation::EngineMaxSide) + " (default 8);\n"
+         "                  past " + std::to_string(notation::MaxSide) + " the engine only counts\n"
          "  --list          print each covering on a line (the default of the window's\n"
          "                  search), or a line saying that there is none\n"
          "  --count         print how many coverings have each number of queens, the\n"
@@ -142,7 +143,7 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   }
   if (o.help || o.version) return {};
 
-  const std::string maxSide = std::to_string(notation::MaxSide);
+  const std::string maxSide = std::to_string(notation::EngineMaxSide);
   CLI::App app;
   app.set_help_flag();  // --help is answered above
   app.allow_extras();   // unknown options and stray arguments are named below, in their order
@@ -196,7 +197,7 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
     if (v->option->count() > 1) return std::string(v->name) + " is given more than once; give it once";
 
   // The board size first, so that --queens is checked against it wherever it stands.
-  if (size.given() && (!ParseInt(size.value, o.side) || o.side < 1 || o.side > notation::MaxSide))
+  if (size.given() && (!ParseInt(size.value, o.side) || o.side < 1 || o.side > notation::EngineMaxSide))
     return "--size takes a number from 1 to " + maxSide + ", not '" + size.value + "'";
   if (queens.given() && (!ParseInt(queens.value, o.queens) || o.queens < 1 || o.queens > o.side))
     return "--queens takes a number from 1 to " + std::to_string(o.side) + ", not '" + queens.value + "'";
@@ -258,6 +259,10 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (o.list && o.json) return "--json prints counts; it cannot be used with --list";
   if (o.list && noSymmetry) return "--no-symmetry cannot be used with --list, which tries every square already";
   if (o.list && threads.given()) return "--threads cannot be used with --list, which runs on one thread";
+  // Squares past the 26th file have no name: larger boards are only counted.
+  if (o.side > notation::MaxSide && (o.list || o.search != SearchKind::Engine))
+    return "a board past " + std::to_string(notation::MaxSide) + " by " + std::to_string(notation::MaxSide) +
+           " is only counted by the engine: not listed, drawn, or searched by the window's search";
   // --notation chooses the engine, which counts unless --list is given.
   if (notation.given() && !o.list)
     return "--notation names the squares that --list prints; it cannot be used with a count";

@@ -6,6 +6,9 @@
 #include <chrono>
 
 #ifndef QUEENS_NO_THREADS
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 FirstMatchFinder::FirstMatchFinder(int helpers) {
   for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { help(); });
@@ -19,7 +22,13 @@ FirstMatchFinder::~FirstMatchFinder() {
 }
 
 int FirstMatchFinder::DefaultHelpers() {
-  const auto cores = static_cast<int>(std::thread::hardware_concurrency());
+  // The processors this process may run on (taskset, a batch allotment), not the machine's.
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+#endif
   return std::clamp(cores - 1, 0, 7);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace {
 
@@ -24,16 +25,28 @@ CoveringTally& CoveringTally::operator+=(const CoveringTally& other) {
     weighted.resize(other.weighted.size());
     distinctWeighted.resize(other.weighted.size());
   }
+  overflowed |= other.overflowed;
   for (size_t i = 0; i < other.weighted.size(); ++i) {
-    weighted[i] += other.weighted[i];
-    distinctWeighted[i] += other.distinctWeighted[i];
+    overflowed |= __builtin_add_overflow(weighted[i], other.weighted[i], &weighted[i]);
+    overflowed |= __builtin_add_overflow(distinctWeighted[i], other.distinctWeighted[i], &distinctWeighted[i]);
   }
   nodes += other.nodes;
   return *this;
 }
 
-std::optional<std::vector<uint64_t>> CoveringTally::coverings() const { return Divide(weighted, Scale); }
+void CoveringTally::checkWhole() const {
+  if (!overflowed) return;
+  const std::string side = std::to_string(weighted.empty() ? 0 : weighted.size() - 1);
+  throw std::overflow_error("the coverings of the " + side + " by " + side +
+                            " board are too many to count: a weighted sum passed 2^64 - 1");
+}
+
+std::optional<std::vector<uint64_t>> CoveringTally::coverings() const {
+  checkWhole();
+  return Divide(weighted, Scale);
+}
 std::optional<std::vector<uint64_t>> CoveringTally::distinctCoverings() const {
+  checkWhole();
   return Divide(distinctWeighted, DistinctScale);
 }
 

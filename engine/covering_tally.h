@@ -26,14 +26,31 @@ struct CoveringTally {
   std::vector<uint64_t> weighted;
   std::vector<uint64_t> distinctWeighted;
   uint64_t nodes = 0;  // search steps, for rates
+  // Set for good once a sum passed 2^64 - 1: the sums are then wrong, and
+  // coverings() and checkWhole() throw rather than show them.
+  bool overflowed = false;
 
   explicit CoveringTally(int side = 0)
       : weighted(static_cast<size_t>(side + 1)), distinctWeighted(static_cast<size_t>(side + 1)) {}
 
   CoveringTally& operator+=(const CoveringTally& other);
 
+  // Adds count coverings of weight each (Scale-weights) with that many
+  // queens; past 2^64 - 1 it sets overflowed.
+  void add(size_t queens, uint64_t count, uint64_t weight) {
+    uint64_t product = 0;
+    overflowed |= __builtin_mul_overflow(count, weight, &product) |
+                  __builtin_add_overflow(weighted[queens], product, &weighted[queens]);
+  }
+  void addDistinct(size_t queens, uint64_t weight) {
+    overflowed |= __builtin_add_overflow(distinctWeighted[queens], weight, &distinctWeighted[queens]);
+  }
+  // Throws std::overflow_error, naming the board, when a sum overflowed.
+  void checkWhole() const;
+
   // The whole numbers, once every part is in: coverings (or classes) by
-  // number of queens. nullopt when a sum is not whole, which means parts are missing.
+  // number of queens. nullopt when a sum is not whole, which means parts are
+  // missing; std::overflow_error when a sum overflowed.
   std::optional<std::vector<uint64_t>> coverings() const;
   std::optional<std::vector<uint64_t>> distinctCoverings() const;
   // Coverings found so far, for progress lines.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The covering engine for boards of 1 to 26 squares a side: every set of
+// The covering engine for boards of 1 to 32 squares a side: every set of
 // non-attacking queens that covers the board, counted by number of queens or
 // listed, and the fewest queens that do it. The one header users include.
 //
@@ -20,3 +20,4 @@
 #include "engine/covering_tally.h"
 #include "engine/search_run.h"
 #include "engine/search_tasks.h"
+#include "engine/usable_processors.h"

@@ -9,9 +9,9 @@
 #include "engine/internal/engine_build.h"
 
 void CheckSearchSettings(const SearchSettings& settings) {
-  if (settings.side < 1 || settings.side > notation::MaxSide)
+  if (settings.side < 1 || settings.side > notation::EngineMaxSide)
     throw std::invalid_argument("board size " + std::to_string(settings.side) + " is not from 1 to " +
-                                std::to_string(notation::MaxSide));
+                                std::to_string(notation::EngineMaxSide));
   if (settings.maxQueens < 0 || settings.maxQueens > settings.side)
     throw std::invalid_argument("queen limit " + std::to_string(settings.maxQueens) + " is not from 0 to " +
                                 std::to_string(settings.side));

@@ -20,7 +20,7 @@
 class EngineBuild;
 
 struct SearchSettings {
-  int side = 8;             // 1 to notation::MaxSide
+  int side = 8;             // 1 to notation::EngineMaxSide
   int maxQueens = 0;        // coverings with at most this many queens, at most side; 0: no limit
   bool symmetry = true;     // search one square of each orbit for the first queen and weigh
   bool distinct = false;    // also count coverings up to rotations and reflections
@@ -45,7 +45,9 @@ class SearchTasks {
   const SearchSettings& settings() const { return settings_; }
   size_t taskCount() const;
 
-  // Runs one task and adds what it finds to tally. sink, when set, gets every
+  // Runs one task and adds what it finds to tally (coverings only: the
+  // classes up to symmetry are worked out from a whole part's count, by
+  // RunSearchTasks and FindFewest). sink, when set, gets every
   // covering (only without symmetry, where each is found exactly once). Returns
   // early, with tally incomplete, once *stop is set.
   void runTask(size_t task, CoveringTally& tally, const CoveringSink& sink = {},

@@ -23,6 +23,10 @@ namespace notation {
 inline constexpr int MinSide = 1;
 inline constexpr int MaxSide = 26;
 inline constexpr int ClassicSide = 8;
+// The counting engine and queens-solve's counts reach further, to check
+// published terms past the window's boards; squares past the 26th file have
+// no letter, so those boards are counted, not listed or drawn.
+inline constexpr int EngineMaxSide = 32;
 
 // A row counted from the top as counted from the bottom, and back.
 constexpr int FlipRow(int row, int side) { return side - 1 - row; }

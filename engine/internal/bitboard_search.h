@@ -19,6 +19,8 @@
 #include <cassert>
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/internal/board_symmetry.h"
@@ -80,8 +82,7 @@ template <int W>
 class BitboardSearch final : public EngineBuild {
  public:
   explicit BitboardSearch(const SearchSettings& s)
-      : n_(s.side), cap_(s.maxQueens > 0 ? std::min(s.maxQueens, s.side) : s.side), distinct_(s.distinct),
-        symmetry_(s.side) {
+      : n_(s.side), cap_(s.maxQueens > 0 ? std::min(s.maxQueens, s.side) : s.side), symmetry_(s.side) {
     const int squares = n_ * n_;
     attacks_.resize(static_cast<size_t>(squares));
     for (int a = 0; a < squares; ++a)
@@ -103,7 +104,7 @@ class BitboardSearch final : public EngineBuild {
       walker.Leaf(t.depth, t.inOrbit);
     else
       walker.Search(t.uncovered, t.free, t.depth, t.inOrbit);
-    tally.nodes += walker.nodes + walker.narrow.nodes + walker.wide.nodes;
+    tally.nodes += walker.nodes + walker.counterNodes();
   }
 
  private:
@@ -131,24 +132,30 @@ class BitboardSearch final : public EngineBuild {
     return best;
   }
 
-  // True when `left` more queens cannot cover every uncovered square: even the
-  // `left` free squares that cover the most do not add up to enough.
+  // True when `left` more queens cannot cover every uncovered square: even
+  // the free squares that cover the most do not add up to enough. Queens
+  // that do not attack each other stand in different rows and different
+  // columns, so only the best square of each row counts, and of each column.
   bool OutOfReach(const Bits<W>& uncovered, const Bits<W>& free, int left) const {
-    // Only the eight largest counts are kept: with more queens left the reach
-    // would be short and the search cut wrongly.
-    assert(left >= 0 && left <= 8);
     const int need = uncovered.count();
-    std::array<int, 8> top{};  // the largest cover counts, descending
-    const int keep = std::min(left, 8);
+    std::array<int, notation::EngineMaxSide> byRow{}, byColumn{};
     free.forEach([&](int q) {
-      int c = uncovered.countAnd(attacks_[static_cast<size_t>(q)]);
-      for (int i = 0; i < keep; ++i)
-        if (c > top[static_cast<size_t>(i)]) std::swap(c, top[static_cast<size_t>(i)]);
+      const int c = uncovered.countAnd(attacks_[static_cast<size_t>(q)]);
+      int& row = byRow[static_cast<size_t>(q / n_)];
+      int& column = byColumn[static_cast<size_t>(q % n_)];
+      row = std::max(row, c);
+      column = std::max(column, c);
       return true;
     });
-    int reach = 0;
-    for (int i = 0; i < keep; ++i) reach += top[static_cast<size_t>(i)];
-    return reach < need;
+    const auto reach = [&](std::array<int, notation::EngineMaxSide>& best) {
+      const auto end = best.begin() + n_;
+      const int keep = std::min(left, n_);
+      std::partial_sort(best.begin(), best.begin() + keep, end, std::greater<>());
+      int sum = 0;
+      for (int i = 0; i < keep; ++i) sum += best[static_cast<size_t>(i)];
+      return sum;
+    };
+    return reach(byRow) < need || reach(byColumn) < need;
   }
 
   struct Walker {
@@ -159,14 +166,18 @@ class BitboardSearch final : public EngineBuild {
     const std::atomic<bool>* stop;
     uint64_t nodes = 0;
     bool halted = false;  // *stop was seen set: every call returns at once
-    std::array<int, notation::MaxSide> queens{};
-    LeftoverCounter<uint64_t> narrow{e.n_, stop};
-    LeftoverCounter<TwoWords> wide{e.n_, stop, &narrow};
+    std::array<int, notation::EngineMaxSide> queens{};
+    // Made at the first leftover: most tasks of a search with few queens
+    // never get there, and the counters' tables are not small.
+    std::optional<LeftoverCounter<uint64_t>> narrow{};
+    std::optional<LeftoverCounter<TwoWords>> wide{};
+
+    uint64_t counterNodes() const { return (narrow ? narrow->nodes : 0) + (wide ? wide->nodes : 0); }
 
     // Few enough uncovered squares for a word or two: counted in bulk, when
     // no covering has to be seen.
     bool CountLeftover(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
-      if (e.distinct_ || sink) return false;
+      if (sink) return false;
       const int k = uncovered.count();
       if (k > LeftoverCounter<TwoWords>::MostSquares) return false;
       // A queen in the first queen's orbit changes the covering's weight:
@@ -191,13 +202,16 @@ class BitboardSearch final : public EngineBuild {
       }
       QueenCounts ways;
       const int most = e.cap_ < e.n_ ? e.cap_ - depth : LeftoverCounter<uint64_t>::NoLimit;
-      if (k <= LeftoverCounter<uint64_t>::MostSquares)
-        Count(narrow, uncovered, free, most, ways);
-      else
-        Count(wide, uncovered, free, most, ways);
+      if (!narrow) narrow.emplace(e.n_, stop);
+      if (k <= LeftoverCounter<uint64_t>::MostSquares) {
+        Count(*narrow, uncovered, free, most, ways);
+      } else {
+        if (!wide) wide.emplace(e.n_, stop, &*narrow);
+        Count(*wide, uncovered, free, most, ways);
+      }
       const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];
       for (int j = 1; j <= e.n_ - depth; ++j)
-        tally.weighted[static_cast<size_t>(depth + j)] += ways.byQueens[static_cast<size_t>(j)] * weight;
+        tally.add(static_cast<size_t>(depth + j), ways.byQueens[static_cast<size_t>(j)], weight);
       return true;
     }
 
@@ -219,14 +233,8 @@ class BitboardSearch final : public EngineBuild {
 
     void Leaf(int depth, int inOrbit) {
       const uint64_t weight = task.weights[static_cast<size_t>(inOrbit)];
-      tally.weighted[static_cast<size_t>(depth)] += weight;
-      if (e.distinct_ || sink) {
-        const std::vector<int> squares(queens.begin(), queens.begin() + depth);
-        if (e.distinct_)
-          tally.distinctWeighted[static_cast<size_t>(depth)] +=
-              weight * static_cast<uint64_t>(e.symmetry_.stabilizerSize(squares));
-        if (sink) sink(squares);
-      }
+      tally.add(static_cast<size_t>(depth), 1, weight);
+      if (sink) sink(std::vector<int>(queens.begin(), queens.begin() + depth));
     }
 
     // One queen left: it must stand on a free square that covers every
@@ -240,7 +248,7 @@ class BitboardSearch final : public EngineBuild {
         return !none;
       });
       if (none) return;
-      if (e.distinct_ || sink) {
+      if (sink) {
         fits.forEach([&](int q) {
           queens[static_cast<size_t>(depth)] = q;
           Leaf(depth + 1, inOrbit + (task.orbit.test(q) ? 1 : 0));
@@ -250,9 +258,9 @@ class BitboardSearch final : public EngineBuild {
       }
       // A queen in the first queen's orbit changes the covering's weight.
       const int inside = fits.countAnd(task.orbit), outside = fits.count() - inside;
-      uint64_t& sum = tally.weighted[static_cast<size_t>(depth + 1)];
-      sum += static_cast<uint64_t>(outside) * task.weights[static_cast<size_t>(inOrbit)];
-      if (inside > 0) sum += static_cast<uint64_t>(inside) * task.weights[static_cast<size_t>(inOrbit + 1)];
+      const auto placed = static_cast<size_t>(depth + 1);
+      tally.add(placed, static_cast<uint64_t>(outside), task.weights[static_cast<size_t>(inOrbit)]);
+      if (inside > 0) tally.add(placed, static_cast<uint64_t>(inside), task.weights[static_cast<size_t>(inOrbit + 1)]);
     }
 
     // A handful of uncovered squares: the queens still to come stand among
@@ -261,7 +269,7 @@ class BitboardSearch final : public EngineBuild {
     // seen one by one.
     bool FewLeft(const Bits<W>& uncovered, const Bits<W>& free, int depth, int inOrbit) {
       constexpr int Most = 3;  // more costs more than the search it saves
-      if (e.distinct_ || sink) return false;
+      if (sink) return false;
       std::array<int, Most> squares{};
       int k = 0;
       bool many = false;
@@ -300,8 +308,8 @@ class BitboardSearch final : public EngineBuild {
         if (!apart || covered != all) continue;
         const int placed = depth + __builtin_popcount(set);
         if (placed > e.cap_) continue;
-        tally.weighted[static_cast<size_t>(placed)] +=
-            task.weights[static_cast<size_t>(inOrbit + __builtin_popcount(set & orbitSet))];
+        tally.add(static_cast<size_t>(placed), 1,
+                  task.weights[static_cast<size_t>(inOrbit + __builtin_popcount(set & orbitSet))]);
       }
       return true;
     }
@@ -316,12 +324,15 @@ class BitboardSearch final : public EngineBuild {
       }
       const int left = e.cap_ - depth;
       if (left <= 0) return;
-      if (CountLeftover(uncovered, free, depth, inOrbit)) return;
+      // The last queen, and the bound on what the queens left can reach,
+      // come before a leftover is counted: renumbering its squares costs
+      // more than either.
       if (left == 1) {
         LastQueen(uncovered, free, depth, inOrbit);
         return;
       }
       if (left <= 4 && e.cap_ < e.n_ && e.OutOfReach(uncovered, free, left)) return;
+      if (CountLeftover(uncovered, free, depth, inOrbit)) return;
       int fewest = 0;
       const int square = e.Pick(uncovered, free, fewest);
       if (fewest == 0) return;
@@ -454,7 +465,6 @@ class BitboardSearch final : public EngineBuild {
   }
 
   int n_, cap_;
-  bool distinct_;
   BoardSymmetry symmetry_;
   std::vector<Bits<W>> attacks_;  // each square's row, column and diagonals, itself included
   std::vector<Task> tasks_;
@@ -472,7 +482,11 @@ std::unique_ptr<EngineBuild> MakeBitboardSearch(const SearchSettings& s) {
     case 7: return std::make_unique<BitboardSearch<7>>(s);
     case 8: return std::make_unique<BitboardSearch<8>>(s);
     case 9: return std::make_unique<BitboardSearch<9>>(s);
-    default: return std::make_unique<BitboardSearch<11>>(s);
+    case 10:
+    case 11: return std::make_unique<BitboardSearch<11>>(s);  // to 26 by 26
+    case 12:
+    case 13: return std::make_unique<BitboardSearch<13>>(s);  // to 28 by 28
+    default: return std::make_unique<BitboardSearch<16>>(s);  // to 32 by 32
   }
 }
 

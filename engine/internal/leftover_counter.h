@@ -33,9 +33,11 @@
 namespace {
 
 // Ways to cover a leftover, by number of queens added: a board holds at most
-// 26 queens, and a subset answer adds zeros up to eight places further.
+// 32 queens, and a subset answer adds zeros up to eight places further. Each
+// step adds at most 2^8 to one of them, so they cannot pass 2^64 - 1 in fewer
+// than 2^56 steps, years of one leftover; the tally checks its own sums.
 struct QueenCounts {
-  std::array<uint64_t, notation::MaxSide + 8 + 1> byQueens{};
+  std::array<uint64_t, notation::EngineMaxSide + 8 + 1> byQueens{};
 };
 
 // Two words of squares, for leftovers of 65 to 128.
@@ -84,16 +86,19 @@ class LeftoverCounter {
         rows_(static_cast<size_t>(boardSize)),
         columns_(static_cast<size_t>(boardSize)),
         rising_(static_cast<size_t>(notation::LineCount(notation::LineKind::Rising, boardSize))),
-        falling_(static_cast<size_t>(notation::LineCount(notation::LineKind::Falling, boardSize))) {}
+        falling_(static_cast<size_t>(notation::LineCount(notation::LineKind::Falling, boardSize))),
+        linesOf_(static_cast<size_t>(boardSize * boardSize)) {
+    for (int square = 0; square < boardSize * boardSize; ++square) linesOf_[static_cast<size_t>(square)] = LinesOf(square);
+  }
 
   // Takes the board squares (row * side + column) of a leftover, at most
   // MostSquares, as its squares 0..count-1, and works out which share a line.
   void load(const std::array<int, MostSquares>& squares, int count) {
     if constexpr (!OneWord) squares_ = squares;  // for handing branches on
     // Each line's squares as one set, then a square's lines are four lookups.
-    std::array<Lines, MostSquares> lines{};
+    std::array<Lines, MostSquares> lines;  // the first count written before read
     for (int i = 0; i < count; ++i) {
-      lines[static_cast<size_t>(i)] = LinesOf(squares[static_cast<size_t>(i)]);
+      lines[static_cast<size_t>(i)] = linesOf_[static_cast<size_t>(squares[static_cast<size_t>(i)])];
       Clear(lines[static_cast<size_t>(i)]);
     }
     for (int i = 0; i < count; ++i) Mark(lines[static_cast<size_t>(i)], Set{1} << i);
@@ -138,7 +143,7 @@ class LeftoverCounter {
   };
   struct LeafQueue {
     static constexpr int Capacity = 64;
-    std::array<Leaf, Capacity> leaves{};
+    std::array<Leaf, Capacity> leaves;  // written before read
     int size = 0;
   };
   static constexpr int LeafQueues = 3;
@@ -342,15 +347,17 @@ class LeftoverCounter {
     falling_[l.falling] |= bit;
   }
 
-  std::array<LeafQueue, LeafQueues> queues_{};  // the one-word counter's only
+  std::array<LeafQueue, LeafQueues> queues_;  // the one-word counter's only
 
   const std::atomic<bool>* stop_;
   bool halted_ = false;
   LeftoverCounter<uint64_t>* narrower_;
   int size_;
   std::vector<Set> rows_, columns_, rising_, falling_;  // by line, while loading
-  std::array<int, MostSquares> squares_{};  // the board square of each (two words)
-  std::array<Set, MostSquares> reach_{};  // each square's squares on its lines, itself included
+  std::vector<Lines> linesOf_;  // by board square
+  // Both are written by load (or by the two-word counter) before they are read.
+  std::array<int, MostSquares> squares_;  // the board square of each (two words)
+  std::array<Set, MostSquares> reach_;  // each square's squares on its lines, itself included
 };
 
 }  // namespace

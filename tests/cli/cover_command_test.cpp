@@ -301,10 +301,14 @@ TEST(CoverCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
     std::vector<std::string> args;
     const char* message;
   } rows[] = {
-      {{"--size", "0"}, "--size takes a number from 1 to 26, not '0'"},
-      {{"--size", "x"}, "--size takes a number from 1 to 26, not 'x'"},
-      {{"--size", "27"}, "--size takes a number from 1 to 26, not '27'"},
-      {{"--size"}, "--size needs a number from 1 to 26"},
+      {{"--size", "0"}, "--size takes a number from 1 to 32, not '0'"},
+      {{"--size", "x"}, "--size takes a number from 1 to 32, not 'x'"},
+      {{"--size", "33"}, "--size takes a number from 1 to 32, not '33'"},
+      {{"--size"}, "--size needs a number from 1 to 32"},
+      {{"--size", "27", "--list"},
+       "a board past 26 by 26 is only counted by the engine: not listed, drawn, or searched by the window's search"},
+      {{"--size", "32", "--search", "cut"},
+       "a board past 26 by 26 is only counted by the engine: not listed, drawn, or searched by the window's search"},
       {{"--size", "10", "--queens", "11"}, "--queens takes a number from 1 to 10, not '11'"},
       {{"--queens", "11", "--size", "12", "--count"}, ""},
       {{"--part", "3/2", "--json"}, "--part takes I/K with 1 <= I <= K <= 1000000, not '3/2'"},

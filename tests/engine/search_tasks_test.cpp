@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "engine/search_run.h"
 #include "engine/search_tasks.h"
+#include "engine/internal/invariant_coverings.h"
 #include "tests/engine/reference_covers.h"
 
 namespace {
@@ -65,12 +67,35 @@ TEST(SearchTasks, QueenLimitKeepsTheSmallerCoverings) {
 }
 
 TEST(SearchTasks, DistinctCountsMatchABruteForceSymmetryCount) {
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= 7; ++n) {
     SearchSettings s = Board(n);
     s.distinct = true;
     const auto distinct = Search(s).distinctCoverings();
     ASSERT_TRUE(distinct.has_value()) << n;
     EXPECT_EQ(*distinct, ReferenceCovers(n).distinctBySize()) << n << "x" << n;
+  }
+}
+
+// The coverings each symmetry keeps, which give the classes by Burnside's
+// lemma, against the reference's coverings mapped square by square.
+TEST(InvariantCoverings, MatchTheReferenceCoveringsEachSymmetryKeeps) {
+  for (int n = 1; n <= 7; ++n) {
+    const ReferenceCovers reference(n);
+    const BoardSymmetry symmetry(n);
+    for (int g = 1; g < BoardSymmetry::Count; ++g) {
+      for (int limit : {0, (n + 1) / 2}) {
+        std::vector<uint64_t> expected(static_cast<size_t>(n + 1));
+        for (const std::vector<int>& covering : reference.coverings) {
+          if (limit > 0 && static_cast<int>(covering.size()) > limit) continue;
+          std::vector<int> image;
+          for (int square : covering) image.push_back(symmetry.image(g, square));
+          std::sort(image.begin(), image.end());
+          if (image == covering) ++expected[covering.size()];
+        }
+        EXPECT_EQ(CountInvariantCoverings(n, g, limit, nullptr), expected)
+            << n << "x" << n << ", symmetry " << g << ", at most " << limit;
+      }
+    }
   }
 }
 
@@ -105,11 +130,14 @@ TEST(SearchTasks, FewestQueensMatchThePublishedSequences) {
 
 TEST(SearchTasks, PartsAddUpToTheWhole) {
   for (bool symmetry : {true, false}) {
-    const CoveringTally whole = Search(Board(9, symmetry));
+    SearchSettings board = Board(9, symmetry);
+    board.distinct = true;
+    const CoveringTally whole = Search(board);
     for (int parts : {2, 3, 7}) {
       CoveringTally sum(9);
-      for (int part = 1; part <= parts; ++part) sum += Search(Board(9, symmetry), 1, part, parts);
+      for (int part = 1; part <= parts; ++part) sum += Search(board, 1, part, parts);
       EXPECT_EQ(sum.weighted, whole.weighted) << parts << " parts, symmetry " << symmetry;
+      EXPECT_EQ(sum.distinctWeighted, whole.distinctWeighted) << parts << " parts, symmetry " << symmetry;
     }
   }
 }
@@ -140,6 +168,65 @@ TEST(SearchTasks, ListsEveryCoveringOnce) {
   EXPECT_EQ(listed, expected);
 }
 
+// The fewest coverings listed through the count with symmetry against every
+// covering listed one by one without it: each once, in the order of their
+// squares, the tally one for each; and a part of the listing lists its own.
+TEST(SearchTasks, ListsTheFewestCoveringsOnceInOrder) {
+  for (int n = 1; n <= 11; ++n) {
+    SCOPED_TRACE(std::to_string(n) + "x" + std::to_string(n));
+    std::vector<std::vector<int>> every;
+    SearchRunOptions plain;
+    plain.sink = [&](const std::vector<int>& squares) {
+      std::vector<int> sorted = squares;
+      std::sort(sorted.begin(), sorted.end());
+      every.push_back(sorted);
+    };
+    RunSearchTasks(SearchTasks(Board(n, false, n <= 7 ? 0 : FewestQueensLowerBound(n) + 2)), plain);
+    size_t fewest = SIZE_MAX;
+    for (const auto& c : every) fewest = std::min(fewest, c.size());
+    std::vector<std::vector<int>> expected;
+    for (const auto& c : every)
+      if (c.size() == fewest) expected.push_back(c);
+    std::sort(expected.begin(), expected.end());
+
+    std::vector<std::vector<int>> listed;
+    SearchRunOptions options;
+    options.threads = 3;
+    options.sink = [&](const std::vector<int>& squares) { listed.push_back(squares); };
+    const FewestResult r = FindFewest(Board(n, false), options);
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(static_cast<size_t>(r.queens), fewest);
+    EXPECT_EQ(r.tally.weighted[fewest], expected.size() * CoveringTally::Scale);
+
+    std::vector<std::vector<int>> byParts;
+    for (int part = 1; part <= 2; ++part) {
+      SearchRunOptions one;
+      one.part = part;
+      one.parts = 2;
+      one.sink = [&](const std::vector<int>& squares) {
+        std::vector<int> sorted = squares;
+        std::sort(sorted.begin(), sorted.end());
+        byParts.push_back(sorted);
+      };
+      const FewestResult p = FindFewest(Board(n, false), one);
+      if (p.queens != 0 && static_cast<size_t>(p.queens) != fewest) {
+        // A part without the fewest lists its own fewest: drop them.
+        byParts.erase(std::remove_if(byParts.begin(), byParts.end(), [&](const auto& c) { return c.size() != fewest; }),
+                      byParts.end());
+      }
+    }
+    std::sort(byParts.begin(), byParts.end());
+    EXPECT_EQ(byParts, expected) << "two parts of the listing";
+  }
+  // Under a limit below the fewest, nothing is listed.
+  std::vector<std::vector<int>> none;
+  SearchSettings limited = Board(10, false, 4);
+  SearchRunOptions options;
+  options.sink = [&](const std::vector<int>& squares) { none.push_back(squares); };
+  EXPECT_EQ(FindFewest(limited, options).queens, 0);
+  EXPECT_TRUE(none.empty());
+}
+
 TEST(SearchTasks, StopsWhenAsked) {
   std::atomic<bool> stop{true};
   SearchRunOptions options;
@@ -149,19 +236,20 @@ TEST(SearchTasks, StopsWhenAsked) {
 }
 
 TEST(SearchTasks, AStopEndsATaskFromInside) {
-  // One task for the whole 26x26 board, counting and under a queen limit
+  // One task for the whole board of 26, 27 or 32 squares a side, counting and under a queen limit
   // (leftovers counted in bulk) and listing: none would end in a lifetime,
   // so each returns only if it reads the stop flag as it goes.
   std::atomic<bool> stop{true};
-  for (int limit : {0, 14}) {
+  for (const auto& [side, limit] : {std::pair{26, 0}, std::pair{26, 14}, std::pair{27, 0}, std::pair{32, 17}}) {
+    SCOPED_TRACE(std::to_string(side) + "x" + std::to_string(side));
     SearchSettings settings;
-    settings.side = 26;
+    settings.side = side;
     settings.maxQueens = limit;
     settings.symmetry = false;
     settings.targetTasks = 1;
     const SearchTasks search(settings);
     ASSERT_EQ(search.taskCount(), 1u);
-    CoveringTally tally(26);
+    CoveringTally tally(side);
     search.runTask(0, tally, {}, &stop);
     uint64_t listed = 0;
     search.runTask(0, tally, [&](const std::vector<int>&) { ++listed; }, &stop);
@@ -197,8 +285,8 @@ TEST(SearchTasks, RefusesWhatIsOutOfRangeWithAnErrorNotAnAbort) {
       {"part past the parts", settings(6, 0), run(1, 3, 2), "part 3 is not from 1 to 2"},
       {"no threads", settings(6, 0), run(0, 1, 1), "0 threads are not from 1 to 1024"},
       {"too many threads", settings(6, 0), run(1025, 1, 1), "1025 threads are not from 1 to 1024"},
-      {"board 0", settings(0, 0), run(1, 1, 1), "board size 0 is not from 1 to 26"},
-      {"board 27", settings(27, 0), run(1, 1, 1), "board size 27 is not from 1 to 26"},
+      {"board 0", settings(0, 0), run(1, 1, 1), "board size 0 is not from 1 to 32"},
+      {"board 33", settings(33, 0), run(1, 1, 1), "board size 33 is not from 1 to 32"},
       {"queen limit past the board", settings(6, 7), run(1, 1, 1), "queen limit 7 is not from 0 to 6"},
       {"negative queen limit", settings(6, -1), run(1, 1, 1), "queen limit -1 is not from 0 to 6"},
       {"no tasks", settings(6, 0, 0), run(1, 1, 1), "the search must be cut into at least one task"},
