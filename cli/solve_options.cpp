@@ -145,16 +145,18 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   app.set_help_flag();  // --help is answered above
   app.allow_extras();   // unknown options and stray arguments are named below, in their order
   ValueOption size{"--size", {}}, queens{"--queens", {}}, notation{"--notation", {}}, threads{"--threads", {}},
-      part{"--part", {}}, search{"--search", {}}, svg{"--svg", {}};
-  std::array<ValueOption*, 7> values = {&size, &queens, &notation, &threads, &part, &search, &svg};
+      part{"--part", {}}, search{"--search", {}}, svg{"--svg", {}}, verify{"--verify", {}},
+      verifySample{"--verify-sample", {}}, check{"--check", {}};
+  std::array<ValueOption*, 10> values = {&size,   &queens, &notation, &threads,      &part,
+                                         &search, &svg,    &verify,   &verifySample, &check};
   for (ValueOption* v : values)
     v->option = app.add_option(v->name, v->value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // Every kind of option that only the engine runs, for the choice of search.
   bool noSymmetry = false;
-  const std::array<std::pair<const char*, bool*>, 7> flags = {
+  const std::array<std::pair<const char*, bool*>, 8> flags = {
       std::pair{"--count", &o.count},   std::pair{"--list", &o.list},   std::pair{"--steps", &o.steps},
       std::pair{"--min", &o.min},       std::pair{"--distinct", &o.distinct}, std::pair{"--json", &o.json},
-      std::pair{"--no-symmetry", &noSymmetry}};
+      std::pair{"--no-symmetry", &noSymmetry}, std::pair{"--accept-undigested", &o.acceptUndigested}};
   // A flag takes no value: --count=yes is a mistake, not a count.
   for (const auto& [name, flag] : flags) app.add_flag(name, *flag)->disable_flag_override();
   CLI::Option* sum = app.add_option("--sum", o.sumFiles)->expected(0, CLI::detail::expected_max_vector_size);
@@ -173,6 +175,8 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
         if (v == &threads) return name + " needs a number from 1 to " + std::to_string(MostThreads);
         if (v == &part) return name + " needs I/K, the I-th of K parts";
         if (v == &svg) return name + " needs a file, or with --list a folder";
+        if (v == &verify || v == &check) return name + " needs a part file";
+        if (v == &verifySample) return name + " needs a number from 1 to " + std::to_string(MostParts);
         return name + " needs " + SearchChoices(", ");
       }
     // CLI11 names a flag given a value without its dashes.
@@ -210,13 +214,23 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
         o.part > o.parts)
       return "--part takes I/K with 1 <= I <= K <= " + std::to_string(MostParts) + ", not '" + part.value + "'";
   }
+  if (verifySample.given() &&
+      (!ParseInt(verifySample.value, o.verifySample) || o.verifySample < 1 || o.verifySample > MostParts))
+    return "--verify-sample takes a number from 1 to " + std::to_string(MostParts) + ", not '" + verifySample.value +
+           "'";
   o.symmetry = !noSymmetry;
+  o.sizeGiven = size.given();
+  o.partGiven = part.given();
+  o.verifyFile = verify.value;
+  o.checkFile = check.value;
 
   // The options only the engine runs, in the order --help names them.
-  const std::array<std::pair<const char*, bool>, 8> engineOnly = {
+  const std::array<std::pair<const char*, bool>, 12> engineOnly = {
       std::pair{"--min", o.min},          std::pair{"--distinct", o.distinct}, std::pair{"--json", o.json},
       std::pair{"--no-symmetry", noSymmetry}, std::pair{"--notation", notation.given()},
-      std::pair{"--threads", threads.given()}, std::pair{"--part", part.given()}, std::pair{"--sum", bool(*sum)}};
+      std::pair{"--threads", threads.given()}, std::pair{"--part", part.given()}, std::pair{"--sum", bool(*sum)},
+      std::pair{"--verify-sample", verifySample.given()}, std::pair{"--verify", verify.given()},
+      std::pair{"--check", check.given()}, std::pair{"--accept-undigested", o.acceptUndigested}};
   const auto firstEngineOption = std::find_if(engineOnly.begin(), engineOnly.end(), [](const auto& e) { return e.second; });
   const bool engineOptions = firstEngineOption != engineOnly.end();
   if (search.given()) {
@@ -236,9 +250,28 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   }
 
   if (o.count && o.list) return "--count and --list cannot be used together";
+  // What reads parts: --check, --verify and --sum, each with the few options it takes.
+  const bool searchOptions = o.list || o.count || o.min || o.distinct || noSymmetry || o.steps || queens.given() ||
+                             notation.given() || search.given() || svg.given() || o.json;
+  if (check.given()) {
+    if (check.value.empty()) return "--check needs a part file";
+    if (searchOptions || threads.given() || *sum || verify.given() || verifySample.given())
+      return "--check takes only a part file (and --size, --part, --accept-undigested)";
+    return {};
+  }
+  if (verify.given()) {
+    if (verify.value.empty()) return "--verify needs a part file";
+    if (searchOptions || size.given() || part.given() || *sum || verifySample.given())
+      return "--verify takes only a part file (and --threads, --accept-undigested)";
+    return {};
+  }
+  if (verifySample.given() && !*sum) return "--verify-sample counts parts of a sum again; it needs --sum";
+  if (o.acceptUndigested && !*sum) return "--accept-undigested is for the parts that --sum, --verify or --check read";
   if (*sum && o.sumFiles.empty()) return "--sum needs the files the parts wrote";
+  // (--threads counts the parts of --verify-sample again.)
   if (*sum && (o.list || o.count || o.min || o.distinct || noSymmetry || o.steps || size.given() || queens.given() ||
-               notation.given() || threads.given() || part.given() || search.given() || svg.given()))
+               notation.given() || (threads.given() && !verifySample.given()) || part.given() || search.given() ||
+               svg.given()))
     return "--sum takes only files (and --json)";
   if (svg.given()) {
     const std::array<std::pair<const char*, bool>, 5> notWithSvg = {

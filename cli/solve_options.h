@@ -24,6 +24,11 @@ struct SolveOptions {
   int threads = 0;       // 0: every core
   int part = 1, parts = 1;
   std::vector<std::string> sumFiles;  // --sum: files, folders, or "-"
+  int verifySample = 0;               // --verify-sample N: parts of the sum counted again
+  std::string verifyFile;             // --verify: the part counted again
+  std::string checkFile;              // --check: the part checked
+  bool acceptUndigested = false;      // parts without a digest are added, with a warning
+  bool sizeGiven = false, partGiven = false;
   std::string svg;                    // --svg: a file, or with --list a folder
   bool firstOnly = false;             // --svg without --list: the first covering alone
   bool help = false, version = false;

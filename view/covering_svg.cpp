@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "view/covering_svg.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -41,45 +42,40 @@ void DrawSquare(QPainter& painter, const Board& board, Square square, int size) 
 
 }  // namespace
 
-bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, const std::string& path,
-                      std::string& error) {
+namespace {
+
+// Draws the picture into device (open for writing); false with a reason in error.
+bool DrawInto(QIODevice& device, int side, std::span<const std::pair<int, int>> queens, const QString& name,
+              std::string& error) {
   if (side < 1 || side > MaxSide) {
     error = QStringLiteral("the board's side must be 1 to %1, not %2").arg(MaxSide).arg(side).toStdString();
     return false;
   }
   Board board(side);
   for (const auto& [column, row] : queens) {
-    const QString name = QStringLiteral("(%1,%2)").arg(column).arg(row);
-    const auto square = Square::tryAt(column, row, side);
-    if (!square) {
-      error = QStringLiteral("square %1 is not on a %2-by-%2 board").arg(name).arg(side).toStdString();
+    const QString square = QStringLiteral("(%1,%2)").arg(column).arg(row);
+    const auto at = Square::tryAt(column, row, side);
+    if (!at) {
+      error = QStringLiteral("square %1 is not on a %2-by-%2 board").arg(square).arg(side).toStdString();
       return false;
     }
-    if (board.state(*square).hasQueen) {
-      error = QStringLiteral("square %1 has two queens").arg(name).toStdString();
+    if (board.state(*at).hasQueen) {
+      error = QStringLiteral("square %1 has two queens").arg(square).toStdString();
       return false;
     }
-    board.placeQueen(*square);
-  }
-
-  const QString fileName = QString::fromStdString(path);
-  QSaveFile file(fileName);  // a temporary beside it, renamed over it on commit
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString()).toStdString();
-    return false;
+    board.placeQueen(*at);
   }
   const int size = BoardCanvas::squareSizeFor(side);
   const int edge = BoardCanvas::boardSizeFor(side);
   const int framed = edge + 4;  // the window's double frame, two pixels each side
   QSvgGenerator svg;
-  svg.setOutputDevice(&file);
+  svg.setOutputDevice(&device);
   svg.setSize(QSize(framed, framed));
   svg.setViewBox(QRect(0, 0, framed, framed));
   svg.setTitle(QStringLiteral("%1 queens on a %2 × %2 board").arg(queens.size()).arg(side));
   QPainter painter;
   if (!painter.begin(&svg)) {
-    file.cancelWriting();
-    error = QStringLiteral("cannot draw %1").arg(fileName).toStdString();
+    error = QStringLiteral("cannot draw %1").arg(name).toStdString();
     return false;
   }
   DrawBoardFrame(painter, QRect(2, 2, edge, edge));
@@ -87,9 +83,31 @@ bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, con
   painter.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < board.squareCount(); ++i) DrawSquare(painter, board, board.square(i), size);
   painter.end();
-  if (!file.commit()) {
+  return true;
+}
+
+}  // namespace
+
+bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, const std::string& path,
+                      std::string& error) {
+  const QString fileName = QString::fromStdString(path);
+  QByteArray text;
+  QBuffer buffer(&text);
+  buffer.open(QIODevice::WriteOnly);
+  if (!DrawInto(buffer, side, queens, fileName, error)) return false;
+  QSaveFile file(fileName);  // a temporary beside it, renamed over it on commit
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
     error = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString()).toStdString();
     return false;
   }
+  return true;
+}
+
+bool DrawCoveringSvg(int side, std::span<const std::pair<int, int>> queens, std::string& svg, std::string& error) {
+  QByteArray text;
+  QBuffer buffer(&text);
+  buffer.open(QIODevice::WriteOnly);
+  if (!DrawInto(buffer, side, queens, QStringLiteral("the picture"), error)) return false;
+  svg = text.toStdString();
   return true;
 }

@@ -15,3 +15,7 @@
 // is off the board or named twice, or the file cannot be written.
 bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, const std::string& path,
                       std::string& error);
+// The same picture as SVG text in svg, for a caller that writes the file
+// itself. Returns false with a one-line reason in error when a square is off
+// the board or named twice.
+bool DrawCoveringSvg(int side, std::span<const std::pair<int, int>> queens, std::string& svg, std::string& error);
