@@ -79,16 +79,29 @@ std::string VerifyPart(const std::string& file, const CoverReport& part, int thr
                           "be counted again here";
   if (tally.weighted != part.tally.weighted || (part.distinct && tally.distinctWeighted != part.tally.distinctWeighted))
     return Quoted(file) + " does not hold the counts of part " + PartName(part) + " of " + SearchName(part) +
-           ": counted again, they differ (a forged or faulty part)";
+           ": counted again, they differ (a forged or faulty part" +
+           (part.tasks == 0 && !part.min
+                ? ", or one of another version of queens-solve: it does not say how the search was cut)"
+                : ")");
   return {};
 }
 
 int RunPartCheck(const SolveOptions& o, std::ostream& out, std::ostream& err) {
+  // A sum is checked too (the job script checks what it wrote), but is no part.
+  std::string text, error = ReadPartFile(o.checkFile, text);
   CoverReport part;
-  std::string error = ReadOnePart(o.checkFile, UndigestedOf(o), part);
+  if (error.empty() && text.empty()) error = Quoted(o.checkFile) + " is empty, so not a part";
+  if (error.empty()) {
+    if (error = ReadJsonReport(text, part); !error.empty()) error = Quoted(o.checkFile) + " " + error;
+  }
+  if (error.empty() && !part.digested && !o.acceptUndigested)
+    error = Quoted(o.checkFile) + " carries no digest, so a change to it cannot be seen";
   if (error.empty() && o.sizeGiven && (part.side != o.side || part.min || part.queens != 0 || !part.symmetry))
-    error = Quoted(o.checkFile) + " is a part of " + SearchName(part) + ", not of the count on " +
-            std::to_string(o.side) + " x " + std::to_string(o.side);
+    error = Quoted(o.checkFile) + " is " + (part.summed > 0 ? "a sum" : "a part") + " of " + SearchName(part) +
+            ", not of the count on " + std::to_string(o.side) + " x " + std::to_string(o.side);
+  if (error.empty() && o.partGiven && part.summed > 0)
+    error = Quoted(o.checkFile) + " is a sum of " + std::to_string(part.summed) + " parts, not part " +
+            std::to_string(o.part) + "/" + std::to_string(o.parts);
   if (error.empty() && o.partGiven && (part.part != o.part || part.parts != o.parts))
     error = Quoted(o.checkFile) + " is part " + PartName(part) + ", not part " + std::to_string(o.part) + "/" +
             std::to_string(o.parts);
@@ -96,8 +109,9 @@ int RunPartCheck(const SolveOptions& o, std::ostream& out, std::ostream& err) {
     err << "queens-solve: " << error << '\n';
     return 2;
   }
-  out << Quoted(o.checkFile) << ": part " << PartName(part) << " of " << SearchName(part)
-      << (part.digested ? ", unchanged since it was written\n" : ", without a digest\n");
+  out << Quoted(o.checkFile) << ": "
+      << (part.summed > 0 ? "the sum of " + std::to_string(part.summed) + " parts" : "part " + PartName(part)) << " of "
+      << SearchName(part) << (part.digested ? ", unchanged since it was written\n" : ", without a digest\n");
   return 0;
 }
 

@@ -41,7 +41,7 @@ const char* const kSolveUsage =
     "usage: queens-solve [--size N] [--count | --list] [--min] [--distinct] [--queens N] [--json]"
     " [--no-symmetry] [--notation chess|pairs] [--threads T] [--part I/K] [--steps] [--search window|engine|cut]"
     " [--svg FILE|DIR]"
-    " | --sum FILE|DIR|-... | --help | --version\n";
+    " | --sum FILE|DIR|-... [--verify-sample N] | --check PART | --verify PART | --help | --version\n";
 
 std::string SolveHelp() {
   // "Usage:" as help2man knows it, so that the manual page does not repeat it.
@@ -83,8 +83,22 @@ std::string SolveHelp() {
          "                  add up the --json outputs of the K parts of one search:\n"
          "                  files, folders (every *.json part in them) or - (the\n"
          "                  names of the files on standard input, one a line); names\n"
-         "                  the parts that are missing, refuses a part edited since it\n"
-         "                  was written, and warns of parts without a digest\n"
+         "                  the parts that are missing, and refuses a part that is\n"
+         "                  empty, carries no digest, or does not match its digest.\n"
+         "                  The sum carries the digest of its parts' digests\n"
+         "                  (\"parts_sha256\"), so that it names what it was made of\n"
+         "  --verify-sample N\n"
+         "                  with --sum: count N of the parts, chosen at random, again\n"
+         "                  and refuse the sum when one differs (--threads T for the\n"
+         "                  counts)\n"
+         "  --check PART    say whether PART is a whole part file (or sum) whose\n"
+         "                  digest matches; with --size N and --part I/K, also that\n"
+         "                  it is part I/K of the count on N by N\n"
+         "  --verify PART   count the part again and compare: the same search cut the\n"
+         "                  same way counts the same numbers on any machine\n"
+         "  --accept-undigested\n"
+         "                  with --sum, --check or --verify: take parts without a\n"
+         "                  digest (written before parts carried one), with a warning\n"
          "  --steps         run the window's search and also print the steps it took\n"
          "                  and the slices of 99 steps the window runs\n"
          "  --search " + SearchChoices("|") + "\n"
@@ -110,10 +124,19 @@ std::string SolveHelp() {
          "--no-symmetry, --notation, --threads, --part or --sum is given, or --size\n"
          "without --steps; otherwise the window's search does.\n"
          "\n"
+         "A part's digest catches a part changed after it was written, by accident or\n"
+         "by a tool; no more: anyone can compute a digest. --verify and --verify-sample\n"
+         "catch a forged or faulty part, by counting it again.\n"
+         "\n"
          "A long run shows its progress on a terminal; Ctrl-C (or SIGTERM) stops it.\n"
+         "Output to a closed pipe (queens-solve --list | head) ends the program\n"
+         "quietly, as other Unix tools end: by SIGPIPE, status 141 in the shell.\n"
+         "--svg writes only a regular file (or one that a symbolic link leads to), whole\n"
+         "or not at all; it refuses a folder, a device, a FIFO or a socket.\n"
          "\n"
          "Exit status: 0 done, 1 the output could not be written, 2 bad usage or parts\n"
-         "that do not add up, 130 stopped by Ctrl-C, 143 stopped by SIGTERM.\n";
+         "that do not add up or do not check, 130 stopped by Ctrl-C, 143 stopped by\n"
+         "SIGTERM, 141 a closed pipe.\n";
 }
 
 namespace {
