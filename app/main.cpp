@@ -4,19 +4,24 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QProcessEnvironment>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 
 #include "app/app_style.h"
-#include "app/board_side_setting.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
+#include "app/player_settings.h"
 #include "app/translations.h"
 
 namespace {
+// The program's start, for whoever watches it (QT_LOGGING_RULES="queens.start.debug=true"):
+// silent unless asked for.
+Q_LOGGING_CATEGORY(lcStart, "queens.start", QtInfoMsg)
+
 // The program file's name without its path, cut at its first full stop, its
 // first character kept and the rest in lower case.
 QString TaskBarName(const char* argv0) {
@@ -39,7 +44,7 @@ int main(int argc, char* argv[]) {
   guard.reset();
   InstallTranslations(app);
   QApplication::setApplicationName(TaskBarName(argv[0]));
-  QGuiApplication::setDesktopFileName(QStringLiteral("com.example.queens"));  // the window icon on Wayland
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUEENS_APP_ID));  // the window icon on Wayland
   QApplication::setStyle(new AppStyle);
   QIcon icon(QStringLiteral(":/pictures/icon32.png"));
   icon.addFile(QStringLiteral(":/pictures/icon48.png"));
@@ -47,10 +52,11 @@ int main(int argc, char* argv[]) {
 
   MainWindow window;
   // --size for this run; else the size last chosen in the window.
-  window.startWithBoardSide(options.boardSide.value_or(StoredBoardSide()));
-  window.move(914, 120);  // the designed place, not centred
+  window.startWithBoardSide(options.boardSide.value_or(PlayerSettings::boardSide()));
+  window.move(914, 120);  // where the window was designed to open, not centred
   window.fitScreen();     // the frame a window manager usually draws
   window.show();
+  qCDebug(lcStart) << "window shown";
   // Once the window manager has framed it, its own frame: on a small screen
   // the window may have to shrink a little more.
   QTimer::singleShot(250, &window, &MainWindow::fitScreen);

@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // The window's controls, laid out by WindowLayout, and their wiring to the
-// game. GO's search runs one slice a turn of the event loop, so that the
-// window answers throughout.
+// game. Each command is given to the game whole; what it changed is shown
+// once it has returned. The pacer plays GO's search a turn at a time, so
+// that the window answers throughout.
 #include "app/main_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -23,12 +22,12 @@
 #include <cmath>
 #include <utility>
 
-#include "app/board_side_setting.h"
 #include "app/board_side_spin_box.h"
 #include "app/help_page.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
 #include "app/picture_link.h"
+#include "app/player_settings.h"
 #include "app/site_picture.h"
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
@@ -36,11 +35,11 @@
 #include "app/window_layout.h"
 #include "app/window_placement.h"
 #include "app/window_zoom.h"
-#include "app/zoom_setting.h"
 #include "view/board_accessible.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 #include "view/reader_questions.h"
+#include "view/accessible_factory.h"
 
 namespace L = WindowLayout;
 
@@ -90,38 +89,38 @@ constexpr QMargins UsualFrame(4, 32, 4, 4);
 
 // The window is a window to screen readers too (a frame, with its title),
 // not the plain panel that a QWidget is taken for.
-QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  return nullptr;
-}
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(WindowAccessibleFactory), true);
-  Q_UNUSED(factoryInstalled);
+  InstallAccessibleFactory<WindowAccessible, MainWindow>();
   createControls();
   layOut();
-  connect(&searchTimer_, &QTimer::timeout, this, &MainWindow::runNextSlice);
-  frameTimer_.setSingleShot(true);
-  frameTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::showFrame);
+  connect(&pacer_, &SearchPacer::sliceFinished, this, [this] {
+    applyNews();
+    emit sliceFinished();
+  });
+  connect(&pacer_, &SearchPacer::frameDue, this, &MainWindow::showWaitingChanges);
   choosePace(paceBox_->pace());
   progressTimer_.setInterval(250);
   connect(&progressTimer_, &QTimer::timeout, this, &MainWindow::showProgress);
   // A screen reader's questions are answered at once, and its news is read before a slice changes it.
-  auto* readerPause = new ReaderQueryPause(&searchTimer_, this);
-  connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause, &ReaderQueryPause::expectQuestions);
-  connect(&ReaderQuestions::instance(), &ReaderQuestions::asked, readerPause, &ReaderQueryPause::readerAsked);
+  readerPause_ = new ReaderQueryPause(pacer_.turnTimer(), this);
+  connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause_, &ReaderQueryPause::expectQuestions);
+  connect(&ReaderQuestions::instance(), &ReaderQuestions::asked, readerPause_, &ReaderQueryPause::readerAsked);
   SetCaption(questionLabel_, text(Message::Question));
   messageSaid(game_.message());
   game_.setPainter(boardView_);
-  game_.setListener(this);
+  game_.setListener(&news_);
   boardCleared();
 }
 
 QString MainWindow::text(Message message) {
+  // The texts are the puzzle's own, odd wording and all ("welcome at"): kept as designed.
   switch (message) {
     case Message::Blank: return {};
     case Message::Question: return tr("how many queens are needed to cover a chessboard?");
@@ -258,9 +257,10 @@ void MainWindow::createButtons() {
 void MainWindow::createLinks() {
   siteLink_ = new PictureLink(SitePictureWith(QImage(QStringLiteral(":/pictures/site.png")), SitePictureWords()),
                               SitePictureWith(QImage(QStringLiteral(":/pictures/site@2x.png")), SitePictureWords()),
-                              tr("visit wbsite"), this);
+                              tr("visit wbsite"), this);  // the picture's caption, misspelt as designed
   siteLink_->setObjectName(QStringLiteral("siteLink"));
   connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
+  // "on line help" as the design spells it.
   helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
   helpLink_->setObjectName(QStringLiteral("helpLink"));
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
@@ -333,7 +333,7 @@ void MainWindow::layOut() {
 
 void MainWindow::setZoom(qreal zoom, bool remember) {
   zoom = WindowZoom::Clamped(zoom);
-  if (remember) StoreZoom(zoom);
+  if (remember) PlayerSettings::storeZoom(zoom);
   resizeSettles_.stop();
   if (zoom != zoom_) {
     zoom_ = zoom;
@@ -368,7 +368,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   if (std::abs(zoom - zoom_) > 1e-6) {
     zoom_ = zoom;
     layOut();
-    if (isVisible()) StoreZoom(zoom);
+    if (isVisible()) PlayerSettings::storeZoom(zoom);
   }
   resizeSettles_.start();
 }
@@ -380,12 +380,33 @@ void MainWindow::fitScreen() {
   QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                  outer.bottom() - inner.bottom());
   if (frame.isNull()) frame = UsualFrame;
-  setZoom(WindowZoom::FittingZoom(screen->availableGeometry().size(), frame, StoredZoom()));
+  setZoom(WindowZoom::FittingZoom(screen->availableGeometry().size(), frame, PlayerSettings::zoom()));
   keepOnScreen();
 }
 
+void MainWindow::applyNews() {
+  const GameNews news = news_.take();
+  if (news.boardResized) boardResized();
+  if (news.modeChanged) goButton_->setEnabled(game_.isGoEnabled());
+  if (news.boardCleared) boardCleared();
+  // The squares the command changed: now, or at the frame.
+  if (boardView_->hasChangedSquares()) {
+    if (pacer_.showsInFrames()) {
+      boardDue_ = true;
+      pacer_.requestFrame();
+    } else {
+      boardView_->drawChangedSquares();
+    }
+  }
+  // A search that stopped is told before the message its stop says, and one
+  // that started after the message that starts it, as a reader hears them.
+  if (news.searchStopped && !game_.isSearching()) searchStopped();
+  for (const Message message : news.messages) messageSaid(message);
+  if (news.searchStarted && game_.isSearching()) searchStarted();
+}
+
 void MainWindow::messageSaid(Message message) {
-  if (!showsInFrames()) {
+  if (!pacer_.showsInFrames()) {
     showMessage(message);
     return;
   }
@@ -395,7 +416,7 @@ void MainWindow::messageSaid(Message message) {
   messageDue_ = message;
   messageUnheard_ = !QAccessible::isActive();
   if (!messageUnheard_) announceMessage(message);
-  requestFrame();
+  pacer_.requestFrame();
 }
 
 void MainWindow::showMessage(Message message) {
@@ -411,29 +432,27 @@ void MainWindow::announceMessage(Message message) {
     statusLabel_->announceLine(text(message));
 }
 
-void MainWindow::requestFrame() {
-  if (frameTimer_.isActive()) return;
-  // In whole milliseconds, rounded down: a frame a little early, never late.
-  const qint64 untilNs = sinceFrame_.isValid() ? FrameNs - sinceFrame_.nsecsElapsed() : 0;
-  frameTimer_.start(static_cast<int>(std::max<qint64>(0, untilNs / 1'000'000)));
+void MainWindow::setClock(const MonotonicClock& clock) {
+  pacer_.setClock(clock);
+  readerPause_->setClock(clock);
 }
 
 void MainWindow::showFrame() {
-  frameTimer_.stop();
-  sinceFrame_.start();
-  if (std::exchange(boardDue_, false)) boardView_->paintChangedSquares();
+  if (pacer_.showsInFrames())
+    pacer_.showFrameNow();
+  else
+    showWaitingChanges();
+}
+
+void MainWindow::showWaitingChanges() {
+  if (std::exchange(boardDue_, false)) boardView_->drawChangedSquares();
   if (const std::optional<Message> message = std::exchange(messageDue_, std::nullopt)) {
     SetCaption(statusLabel_, text(*message));
     if (std::exchange(messageUnheard_, false)) announceMessage(*message);
   }
-  // Drawn now, on the frame's time, not after the next slices; the progress
-  // line after, since its estimate may take a few milliseconds.
-  const bool drawNow = showsInFrames();
-  if (drawNow) QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
   if (std::exchange(progressDue_, false)) {
     progress_.refresh(game_);
     update(progressRect());
-    if (drawNow) QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
   }
 }
 
@@ -488,19 +507,20 @@ void MainWindow::startWithBoardSide(int side) {
 
 void MainWindow::chooseBoardSide(int side, bool remember) {
   game_.setBoardSide(side);
-  if (remember) StoreBoardSide(game_.board().side());
+  applyNews();
+  if (remember) PlayerSettings::storeBoardSide(game_.board().side());
 }
 
 void MainWindow::searchStarted() {
   boardView_->holdAnnouncements();  // a reader hears the search by its status, the board when it stops
-  searchTimer_.start();
+  pacer_.start();
   progress_.searchStarted();
   progressTimer_.start();
   showProgress();
 }
 
 void MainWindow::searchStopped() {
-  searchTimer_.stop();
+  pacer_.stop();
   progressTimer_.stop();
   progress_.searchStopped();
   showProgress();
@@ -526,6 +546,7 @@ QRect MainWindow::progressRect() const {
 
 void MainWindow::playSquare(Square square) {
   const std::optional<HandMove> move = game_.pressSquare(square);
+  applyNews();
   if (!move) {  // said to readers only: the line keeps the mode's message
     statusLabel_->announce(tr("in solve mode GO places the queens"));
     return;
@@ -547,12 +568,14 @@ void MainWindow::go() {
   }
   boardView_->holdAnnouncements();
   game_.go();
+  applyNews();
   if (!game_.isSearching()) boardView_->announceChanges();  // no search began
 }
 
 void MainWindow::reset() {
   const bool interrupted = game_.isSearching();
   game_.reset();
+  applyNews();
   if (!interrupted) statusLabel_->announce(tr("board cleared"));  // the line blanks; a reader hears why
 }
 
@@ -561,10 +584,9 @@ void MainWindow::modeButtonPressed(ModeButton* button) {
   button->setChecked(true);
   (button == tryModeButton_ ? solveModeButton_ : tryModeButton_)->setChecked(false);
   game_.chooseMode(button == tryModeButton_ ? Game::Mode::Try : Game::Mode::Solve);
+  applyNews();
   showModeCaptions();
 }
-
-void MainWindow::modeChanged() { goButton_->setEnabled(game_.isGoEnabled()); }
 
 void MainWindow::showModeCaptions() {
   // Both captions start black; the first choice of a mode, even of the one
@@ -574,66 +596,26 @@ void MainWindow::showModeCaptions() {
   SetCaptionColor(solveModeButton_, QColor::fromRgb(isTryMode() ? L::Silver : L::Black));
 }
 
-void MainWindow::runNextSlice() {
-  if (game_.pace() != Game::Pace::Fast) {
-    // Half a frame at most, as at the fast pace, for a normal slice of the
-    // cut search on a large board.
-    game_.runSlice(std::chrono::milliseconds(8));
-    emit sliceFinished();
-    return;
-  }
-  // At the fast pace, slices until half a frame is used, leaving the rest
-  // for drawing and input, or until the next frame is due; no slice is
-  // begun that would end after either, by the longest slice of the turn
-  // (the steps of a large board differ a lot), the last turn's for the
-  // first. The board is drawn at the frame, only the squares that changed
-  // since the last one, not at every step.
-  qint64 untilFrame = sinceFrame_.isValid() ? FrameNs - sinceFrame_.nsecsElapsed() : 0;
-  if (untilFrame < longestSliceNs_) {
-    showFrame();  // a little early, rather than a slice late
-    untilFrame = FrameNs;
-  }
-  const qint64 budget = std::min(FrameNs / 2, untilFrame);
-  game_.setPainter(nullptr);
-  QElapsedTimer turn;
-  turn.start();
-  qint64 used = 0, slice = 0;
-  do {
-    game_.runSlice();
-    emit sliceFinished();
-    const qint64 now = turn.nsecsElapsed();
-    slice = std::max(slice, now - used);
-    used = now;
-  } while (game_.pace() == Game::Pace::Fast && game_.isSearching() && used + std::max(slice, longestSliceNs_) < budget);
-  longestSliceNs_ = slice;
-  game_.setPainter(boardView_);
-  boardDue_ = true;
-  // The pace may have changed in a slice: then nothing waits for frames any more.
-  if (!showsInFrames() || used + slice >= untilFrame)
-    showFrame();
-  else
-    requestFrame();
-}
-
 void MainWindow::choosePace(Game::Pace pace) {
   game_.setPace(pace);
-  if (!showsInFrames()) showFrame();
-  searchTimer_.setInterval(pace == Game::Pace::Step ? 250 : 0);  // a few steps a second, or every turn
+  pacer_.followPace();
+  if (!pacer_.showsInFrames()) showWaitingChanges();  // nothing waits for frames any more
 }
 
 void MainWindow::playOneStep() {
   const bool wasSearching = game_.isSearching();
   game_.runOneStep();
+  applyNews();
   emit stepPlayed();
   if (!wasSearching) showProgress();
 }
 
 void MainWindow::showProgress() {
   progressDue_ = true;
-  if (showsInFrames())
-    requestFrame();
+  if (pacer_.showsInFrames())
+    pacer_.requestFrame();
   else
-    showFrame();
+    showWaitingChanges();
 }
 
 void MainWindow::openHelp() { openPage(HelpPageUrl(), tr("help page opened")); }
@@ -666,5 +648,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   game_.stopSearch();  // closing ends a running search at once
+  applyNews();
   event->accept();
 }

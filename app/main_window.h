@@ -5,13 +5,14 @@
 // shows what the game says.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
 
+#include "app/search_pacer.h"
 #include "app/search_progress.h"
 #include "core/game.h"
+#include "core/game_news.h"
 
 class BoardSideSpinBox;
 class BoardView;
@@ -22,9 +23,10 @@ class QUrl;
 class QLabel;
 class QPushButton;
 class QueenCountSpinBox;
+class ReaderQueryPause;
 class StatusLabel;
 
-class MainWindow : public QWidget, private Game::Listener {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -69,11 +71,9 @@ class MainWindow : public QWidget, private Game::Listener {
   // shows it once a frame: the squares that changed, the status line's last
   // message and the progress line. Shows it now (at the other paces nothing waits).
   void showFrame();
-  // How often a frame is shown: the screen is redrawn about 60 times a
-  // second. A millisecond short of 16, since a timer comes up to a
-  // millisecond late, and a frame should come within 16 ms of the last.
-  static constexpr int FrameMs = 15;
-  static constexpr qint64 FrameNs = FrameMs * qint64{1'000'000};
+  // The clock the frames, the normal pace's slices and a screen reader's
+  // pauses are timed by (tests set their own); it must outlive the window.
+  void setClock(const MonotonicClock& clock);
 
  signals:
   // A slice of the running search has been played on the board.
@@ -98,21 +98,19 @@ class MainWindow : public QWidget, private Game::Listener {
   void keepOnScreen();
   // Where the progress line is drawn: under the status line, to the window's edge.
   QRect progressRect() const;
-  // What the game says is shown once a frame (the fast pace), not at once.
-  bool showsInFrames() const { return game_.pace() == Game::Pace::Fast; }
-  // A frame when the last one is FrameMs old.
-  void requestFrame();
   // message on the status line, and to readers.
   void showMessage(Message message);
   void announceMessage(Message message);
 
-  // What the game says, shown.
-  void modeChanged() override;
-  void messageSaid(Message message) override;
-  void boardCleared() override;
-  void searchStarted() override;
-  void searchStopped() override;
-  void boardResized() override;
+  // What the last command changed, shown: once it has returned, never from inside it.
+  void applyNews();
+  void messageSaid(Message message);
+  void boardCleared();
+  void searchStarted();
+  void searchStopped();
+  void boardResized();
+  // What waits for the frame, shown.
+  void showWaitingChanges();
   // The board size control: the game's board becomes side × side, remembered when remember.
   void chooseBoardSide(int side, bool remember);
 
@@ -127,7 +125,6 @@ class MainWindow : public QWidget, private Game::Listener {
   void modeButtonPressed(ModeButton* button);
   // The mode buttons' captions as the game's mode has them.
   void showModeCaptions();
-  void runNextSlice();
   // The pace chosen in the window, for the game and the search's turns.
   void choosePace(Game::Pace pace);
   void playOneStep();
@@ -138,17 +135,16 @@ class MainWindow : public QWidget, private Game::Listener {
   void openPage(const QUrl& url, const QString& opened);
 
   Game game_;
-  QTimer searchTimer_;  // one slice a turn of the event loop while it runs
+  GameNewsRecorder news_;  // what the game's commands changed, until applied
+  SearchPacer pacer_{game_};
   SearchProgress progress_;
   QTimer progressTimer_;  // the progress line, a few times a second while the search runs
   qreal zoom_ = 1.0;
-  QTimer frameTimer_;         // the next frame, while changes wait for it
-  QElapsedTimer sinceFrame_;  // since the last frame was shown
   std::optional<Message> messageDue_;  // the status line's, at the next frame
   bool messageUnheard_ = false;        // readers are told of it then too
   bool progressDue_ = false;           // the progress line worked out again then
   bool boardDue_ = false;              // the squares that changed drawn then
-  qint64 longestSliceNs_ = 0;          // of the last turn of the fast pace's slices
+  ReaderQueryPause* readerPause_ = nullptr;  // holds the pacer's turns while a screen reader asks
   QTimer resizeSettles_;  // once the player stops resizing, the window takes its zoom's size
 
   QLabel* questionLabel_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QAccessibleWidget>
 
+#include "view/accessible_factory.h"
+
 namespace {
 
 class ModeButtonAccessible : public QAccessibleWidget {
@@ -38,16 +40,9 @@ class ModeButtonAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* ModeButtonAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("ModeButton") && object && object->isWidgetType())
-    return new ModeButtonAccessible(static_cast<ModeButton*>(object));
-  return nullptr;
-}
-
 }  // namespace
 
 ModeButton::ModeButton(QWidget* parent) : QToolButton(parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(ModeButtonAccessibleFactory), true);
-  Q_UNUSED(factoryInstalled);
+  InstallAccessibleFactory<ModeButtonAccessible, ModeButton>();
   setCheckable(true);
 }

@@ -4,33 +4,32 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
+#include <algorithm>
 #include <utility>
 
 ReaderQueryPause::ReaderQueryPause(QTimer* timer, QObject* parent) : QObject(parent), timer_(timer) {
   // On the application: it sees the timer's events and every key press.
   QCoreApplication::instance()->installEventFilter(this);
-  connect(timer_, &QTimer::timeout, this, [this] {
-    if (!holding_) return;
-    holding_ = false;
-    releasedSince_.start();
-    timer_->setInterval(interval_);
-  });
 }
 
 void ReaderQueryPause::expectQuestions() {
   if (!readerAsked_) return;
   expecting_ = true;
-  expectedSince_.start();
+  expectedSince_ = now();
 }
 
 void ReaderQueryPause::hold() {
   if (!holding_) {
     holding_ = true;
     interval_ = timer_->interval();
-    heldSince_.start();
+    heldSince_ = now();
   }
-  timer_->start(Quiet);
+  retryAfter(Quiet);
+}
+
+void ReaderQueryPause::retryAfter(Time wait) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+  timer_->start(static_cast<int>(std::max<decltype(ms)>(1, ms)));
 }
 
 bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
@@ -42,19 +41,33 @@ bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
     expectQuestions();
     return false;
   }
-  if (watched != timer_ || event->type() != QEvent::Timer || !expecting_) return false;
-  if (expectedSince_.hasExpired(MaxHold)) {
-    expecting_ = false;  // no reader asked: the timeout comes
-    return false;
+  if (watched != timer_ || event->type() != QEvent::Timer) return false;
+  const Time at = now();
+  if (expecting_) {
+    if (at - expectedSince_ < MaxHold) {
+      hold();
+      return true;  // this timeout waits for the reader's first question
+    }
+    expecting_ = false;  // no reader asked
   }
-  hold();
-  return true;  // this timeout waits
+  if (!holding_) return false;
+  const Time quietFor = at - lastQuestion_;
+  if (quietFor < Quiet && at - heldSince_ < MaxHold) {
+    retryAfter(Quiet - quietFor);
+    return true;  // questions still come
+  }
+  holding_ = false;
+  released_ = true;
+  releasedAt_ = at;
+  timer_->setInterval(interval_);
+  return false;  // this timeout comes
 }
 
 void ReaderQueryPause::readerAsked() {
   readerAsked_ = true;
   const bool expected = std::exchange(expecting_, false);
+  lastQuestion_ = now();
   if (!timer_ || !timer_->isActive()) return;
-  if (!holding_ && !expected && releasedSince_.isValid() && !releasedSince_.hasExpired(MaxHold)) return;
-  if (!holding_ || !heldSince_.hasExpired(MaxHold)) hold();
+  if (!holding_ && !expected && released_ && lastQuestion_ - releasedAt_ < MaxHold) return;
+  if (!holding_ || lastQuestion_ - heldSince_ < MaxHold) hold();
 }

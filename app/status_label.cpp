@@ -11,6 +11,7 @@
 
 #include "view/leaf_accessible.h"
 #include "view/reader_questions.h"
+#include "view/accessible_factory.h"
 
 namespace {
 
@@ -63,17 +64,10 @@ class StatusAccessible : public QAccessibleWidget {
   mutable QAccessible::Id message_ = 0;
 };
 
-QAccessibleInterface* StatusAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("StatusLabel") && object && object->isWidgetType())
-    return new StatusAccessible(static_cast<StatusLabel*>(object));
-  return nullptr;
-}
-
 }  // namespace
 
 StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(StatusAccessibleFactory), true);
-  Q_UNUSED(factoryInstalled);
+  InstallAccessibleFactory<StatusAccessible, StatusLabel>();
 }
 
 QString StatusLabel::forReaders(const QString& shown) {

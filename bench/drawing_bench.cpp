@@ -31,6 +31,7 @@ void SliceBench(benchmark::State& state, bool repaint, qreal zoom) {
   long slices = 0;
   for (auto _ : state) {
     search.runSlice();
+    view.drawChangedSquares();
     if (repaint) QApplication::processEvents();
     ++slices;
     if (search.state() == CoverSearch::State::Exhausted) {
@@ -58,7 +59,8 @@ void BM_GameSliceDrawn(benchmark::State& state) {
   QApplication::processEvents();
   long slices = 0;
   for (auto _ : state) {
-    game.runSlice();
+    game.runSteps(CoverSearch::StepsPerSlice);
+    view.drawChangedSquares();
     ++slices;
     if (!game.isSearching()) {
       state.PauseTiming();
@@ -83,6 +85,7 @@ void BM_FourQueenSearchDrawn(benchmark::State& state) {
     view.repaintBoard();
     do {
       search.runSlice();
+      view.drawChangedSquares();
       QApplication::processEvents();
     } while (search.state() == CoverSearch::State::Paused);
   }
@@ -106,6 +109,7 @@ void BM_SliceDrawnAndRepaintedAtSide(benchmark::State& state) {
   long slices = 0;
   for (auto _ : state) {
     search.runSlice();
+    view.drawChangedSquares();
     QApplication::processEvents();
     ++slices;
     if (search.state() != CoverSearch::State::Paused) {

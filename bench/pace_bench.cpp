@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include "bench/fast_pace_window.h"
+#include "app/search_pacer.h"
 #include "core/game.h"
 
 namespace {
@@ -33,7 +34,7 @@ void BM_FastPaceHeadless(benchmark::State& state) {
       }
       game.go();
     }
-    game.runSlice();
+    game.runSteps(SearchPacer::FastSliceSteps);
   }
   steps += game.search().stepsTaken();
   state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);

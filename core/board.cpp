@@ -13,7 +13,7 @@ Board::Board(int side) { resize(side); }
 void Board::resize(int side) {
   side_ = std::clamp(side, MinSide, MaxSide);
   const int squares = side_ * side_;
-  wordCount_ = static_cast<std::size_t>((squares + 63) / 64);
+  wordCount_ = static_cast<std::size_t>(SquareWordsFor(side_));
   lastWordSquares_ = squares % 64 == 0 ? ~uint64_t{0} : (uint64_t{1} << (squares % 64)) - 1;
   masks_ = &LineMasksFor(side_);
   clear();

@@ -88,7 +88,7 @@ class Board {
   const LineMasks* masks_ = nullptr;
   SquareBits queens_{};
   std::array<SquareBits, 4> lineBits_{};  // squares on an occupied row, column, rising and falling line
-  std::array<std::array<uint8_t, 2 * MaxSide - 1>, 4> lineQueens_{};  // queens on each line, by kind
+  std::array<std::array<uint8_t, MostLines>, 4> lineQueens_{};  // queens on each line, by kind
   std::array<Square, MaxSide> placedQueens_{};
   int queenCount_ = 0;
   SquarePainter* painter_ = nullptr;

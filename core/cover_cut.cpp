@@ -19,14 +19,14 @@ namespace {
 // Up to 21 × 21, five queens left or fewer are tried to the end, more one
 // level deep and then bounded. Nearly every placement the bounds let
 // through with five or fewer left leads nowhere, and the steps spent finding
-// that out, square by square, cost more than one try of them all: on
-// 18 × 18 with ten queens the first covering takes 114,140 steps instead of
-// 1,161,534. Such a try can take tens of milliseconds; the search spreads
-// the tries of its next squares over helper threads (CoverSearch::setHelpers),
-// which keeps a step within a few milliseconds. From 22 × 22 on, with fewer
-// queens than a covering needs, a step still took up to 25 ms on eight
-// threads, and no first covering comes within reach either way: one level,
-// with three queens left only.
+// that out, square by square, cost more than one try of them all (the
+// steps and times are in results/first_covering.md). Such a try can take
+// tens of milliseconds; the search spreads the tries of its next squares
+// over helper threads (CoverSearch::setHelpers), which keeps a step within a
+// few milliseconds. From 22 × 22 on, with fewer queens than a covering
+// needs, a full try makes a step too slow even on eight threads, and no
+// first covering comes within reach either way: one level, with three
+// queens left only.
 int TryLevels(int side, int queensLeft) {
   if (side >= 22) return queensLeft <= 3 ? 1 : 0;
   return queensLeft <= 5 ? 3 : 2;
@@ -56,7 +56,7 @@ const std::vector<SquareBits>& ReachOf(int side) {
   return all.bySide[static_cast<std::size_t>(side)];
 }
 
-constexpr std::size_t MaxLines = 2 * MaxSide - 1;
+constexpr auto MaxLines = static_cast<std::size_t>(MostLines);
 using LineCounts = std::array<std::array<int, MaxLines>, 4>;
 
 // Calls visit(square) for every square of bits, in reading order.
@@ -179,126 +179,164 @@ SquareBits FromOn(const SquareBits& squares, std::size_t words, int from) {
   return kept;
 }
 
-// Whether at most queensLeft queens on candidates (uncovered squares where a
-// queen may still go) might cover every uncovered square; with levels > 0
+// What the bounds below look at: the uncovered squares, the candidates
+// (uncovered squares where a queen may still go), and the queens left.
+struct Position {
+  const SquareBits& uncovered;
+  const SquareBits& candidates;
+  int side;
+  int queensLeft;
+  std::size_t words;
+  const std::vector<SquareBits>& reach;
+  const LineMasks& masks;
+  int uncoveredCount;
+};
+
+// How many squares of `bits` each line holds.
+LineCounts CountOnLines(const SquareBits& bits, const Position& at) {
+  LineCounts on{};
+  ForEachSquare(bits, at.words, [&](std::size_t square) {
+    const auto& lines = at.masks.linesOfSquare[square];
+    for (std::size_t kind = 0; kind < 4; ++kind) ++on[kind][lines[kind]];
+  });
+  return on;
+}
+
+// The uncovered squares, those with the fewest possible queens first.
+struct UncoveredByChoice {
+  std::array<uint16_t, MaxSquareCount> squares;  // the first `count` are set
+  int count = 0;
+};
+
+// Orders the uncovered squares by their possible queens; false when one
+// has none (a dead square: no candidate sees it).
+bool OrderByPossibleQueens(const Position& at, const LineCounts& candidatesOn, UncoveredByChoice& order) {
+  std::array<int, 4 * MaxSide + 1> firstOfCount{};
+  std::array<uint8_t, MaxSquareCount> possibleOf;  // set for the uncovered squares
+  ForEachSquare(at.uncovered, at.words, [&](std::size_t square) {
+    const bool isCandidate = (at.candidates[square / 64] >> (square % 64)) & 1U;
+    const int possible = OnLinesThrough(candidatesOn, at.masks.linesOfSquare[square], isCandidate);
+    possibleOf[square] = static_cast<uint8_t>(possible);
+    ++firstOfCount[static_cast<std::size_t>(possible) + 1];
+    ++order.count;
+  });
+  if (firstOfCount[1] > 0) return false;
+  for (std::size_t c = 1; c < firstOfCount.size(); ++c) firstOfCount[c] += firstOfCount[c - 1];
+  ForEachSquare(at.uncovered, at.words, [&](std::size_t square) {
+    order.squares[static_cast<std::size_t>(firstOfCount[possibleOf[square]]++)] = static_cast<uint16_t>(square);
+  });
+  return true;
+}
+
+// Uncovered squares of which no two share a possible queen each need a
+// queen of their own: false when more of them than the queens left are
+// found (picked greedily, those with the fewest possible queens first,
+// since they shut out the fewest others), or exactly as many and no choice
+// of one queen for each covers the rest.
+bool SeparateSquaresFit(const Position& at, const UncoveredByChoice& order) {
+  const auto keep = static_cast<std::size_t>(at.queensLeft);
+  SquareBits used{};
+  std::array<SquareBits, MaxSide> own;  // the possible queens of each square picked
+  std::size_t needed = 0;
+  for (int i = 0; i < order.count; ++i) {
+    const SquareBits& sees = at.reach[order.squares[static_cast<std::size_t>(i)]];
+    bool shared = false;
+    for (std::size_t v = 0; v < at.words && !shared; ++v) shared = (at.candidates[v] & sees[v] & used[v]) != 0;
+    if (shared) continue;
+    if (needed == keep) return false;
+    SquareBits& mine = own[needed++];
+    for (std::size_t v = 0; v < at.words; ++v) {
+      mine[v] = at.candidates[v] & sees[v];
+      used[v] |= mine[v];
+    }
+  }
+  return needed < keep || FitsOneQueenEach(own, needed, at.uncovered, at.words, at.reach);
+}
+
+// No two queens share a row or a column: the queens left see at most the
+// best queen's count of each of queensLeft rows, and of as many columns.
+bool RowsAndColumnsCanCover(const Position& at, const LineCounts& uncoveredOn) {
+  std::array<int, MaxSide> bestOfRow{}, bestOfColumn{};
+  const auto sides = static_cast<std::size_t>(at.side);
+  ForEachSquare(at.candidates, at.words, [&](std::size_t square) {
+    const int sees = OnLinesThrough(uncoveredOn, at.masks.linesOfSquare[square], true);
+    const std::size_t row = square / sides, column = square % sides;
+    bestOfRow[row] = std::max(bestOfRow[row], sees);
+    bestOfColumn[column] = std::max(bestOfColumn[column], sees);
+  });
+  return SumOfLargest({bestOfRow.data(), sides}, at.queensLeft) >= at.uncoveredCount &&
+         SumOfLargest({bestOfColumn.data(), sides}, at.queensLeft) >= at.uncoveredCount;
+}
+
+// Nor a diagonal: the queens' lines are at most queensLeft lines of each
+// kind, each through a candidate, and each queen's own square counts on all
+// four of its lines; they must hold every uncovered square.
+bool LinesCanCover(const Position& at, const LineCounts& candidatesOn, const LineCounts& uncoveredOn) {
+  const auto keep = static_cast<std::size_t>(at.queensLeft);
+  std::array<std::array<int, MaxLines>, 4> held{};
+  for (std::size_t kind = 0; kind < 4; ++kind) {
+    const std::size_t count = at.masks.lines[kind].size();
+    for (std::size_t line = 0; line < count; ++line)
+      held[kind][line] = candidatesOn[kind][line] > 0 ? uncoveredOn[kind][line] : 0;
+    std::partial_sort(held[kind].begin(), held[kind].begin() + static_cast<std::ptrdiff_t>(std::min(keep, count)),
+                      held[kind].begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
+  }
+  int onLines = 0;
+  for (std::size_t j = 0; j < keep; ++j) {
+    onLines += held[0][j] + held[1][j] + held[2][j] + held[3][j] - 3;
+    if (onLines >= at.uncoveredCount) return true;
+  }
+  return false;
+}
+
+bool MightCover(const SquareBits& uncovered, const SquareBits& candidates, int side, int queensLeft, int levels);
+
+// Tries them out, which costs less than the steps it saves: any covering
+// has a queen that covers the pivot (the square with the fewest possible
+// queens), and its other queens, on squares that queen leaves free, cover
+// the rest. Those queens are tried in turn, and each one tried is left out
+// of the later tries: a covering with it would have been found with it.
+bool SomeQueenOnPivotCovers(const Position& at, std::size_t pivot, int levels) {
+  SquareBits firstQueens{};
+  const SquareBits& seesPivot = at.reach[pivot];
+  for (std::size_t v = 0; v < at.words; ++v) firstQueens[v] = at.candidates[v] & seesPivot[v];
+  SquareBits stillPossible = at.candidates;
+  bool found = false;
+  ForEachSquare(firstQueens, at.words, [&](std::size_t queen) {
+    if (found) return;
+    SquareBits left{}, leftCandidates{};
+    for (std::size_t v = 0; v < at.words; ++v) {
+      left[v] = at.uncovered[v] & ~at.reach[queen][v];
+      leftCandidates[v] = stillPossible[v] & ~at.reach[queen][v];
+    }
+    found = MightCover(left, leftCandidates, at.side, at.queensLeft - 1, levels - 1);
+    stillPossible[queen / 64] &= ~(uint64_t{1} << (queen % 64));
+  });
+  return found;
+}
+
+// Whether at most queensLeft queens on candidates might cover every
+// uncovered square: each bound in turn, cheapest first, and with levels > 0
 // tried out that many queens deep (TryLevels).
 bool MightCover(const SquareBits& uncovered, const SquareBits& candidates, int side, int queensLeft, int levels) {
-  const auto words = static_cast<std::size_t>((side * side + 63) / 64);
-  const auto& reach = ReachOf(side);
-  const LineMasks& masks = LineMasksFor(side);
+  const auto words = static_cast<std::size_t>(SquareWordsFor(side));
   int uncoveredCount = 0;
   for (std::size_t w = 0; w < words; ++w) uncoveredCount += std::popcount(uncovered[w]);
   if (uncoveredCount == 0) return true;
   if (queensLeft <= 0) return false;
+  const auto& reach = ReachOf(side);
   if (queensLeft == 2) return TwoQueensCover(uncovered, candidates, words, reach);
+  const Position at{uncovered, candidates, side, queensLeft, words, reach, LineMasksFor(side), uncoveredCount};
 
-  // How many candidates each line holds.
-  LineCounts candidatesOn{};
-  ForEachSquare(candidates, words, [&](std::size_t square) {
-    const auto& lines = masks.linesOfSquare[square];
-    for (std::size_t kind = 0; kind < 4; ++kind) ++candidatesOn[kind][lines[kind]];
-  });
-
-  // Uncovered squares of which no two share a possible queen each need a
-  // queen of their own. Picked greedily, those with the fewest possible
-  // queens first, since they shut out the fewest others.
-  std::array<uint16_t, MaxSquareCount> order;  // filled below up to orderCount
-  std::array<int, 4 * MaxSide + 1> firstOfCount{};
-  int orderCount = 0;
-  std::array<uint8_t, MaxSquareCount> possibleOf;  // set for the uncovered squares
-  ForEachSquare(uncovered, words, [&](std::size_t square) {
-    const bool isCandidate = (candidates[square / 64] >> (square % 64)) & 1U;
-    const int possible = OnLinesThrough(candidatesOn, masks.linesOfSquare[square], isCandidate);
-    possibleOf[square] = static_cast<uint8_t>(possible);
-    ++firstOfCount[static_cast<std::size_t>(possible) + 1];
-    ++orderCount;
-  });
-  if (firstOfCount[1] > 0) return false;  // a dead square: no candidate sees it
-  for (std::size_t c = 1; c < firstOfCount.size(); ++c) firstOfCount[c] += firstOfCount[c - 1];
-  ForEachSquare(uncovered, words, [&](std::size_t square) {
-    order[static_cast<std::size_t>(firstOfCount[possibleOf[square]]++)] = static_cast<uint16_t>(square);
-  });
-  const auto keep = static_cast<std::size_t>(queensLeft);
-  SquareBits used{};
-  std::array<SquareBits, MaxSide> own;  // the possible queens of each square picked
-  std::size_t needed = 0;
-  for (int i = 0; i < orderCount; ++i) {
-    const SquareBits& sees = reach[order[static_cast<std::size_t>(i)]];
-    bool shared = false;
-    for (std::size_t v = 0; v < words && !shared; ++v) shared = (candidates[v] & sees[v] & used[v]) != 0;
-    if (shared) continue;
-    if (needed == keep) return false;
-    SquareBits& mine = own[needed++];
-    for (std::size_t v = 0; v < words; ++v) {
-      mine[v] = candidates[v] & sees[v];
-      used[v] |= mine[v];
-    }
-  }
-  if (needed == keep && !FitsOneQueenEach(own, needed, uncovered, words, reach)) return false;
-
-  // How many uncovered squares each line holds.
-  LineCounts uncoveredOn{};
-  ForEachSquare(uncovered, words, [&](std::size_t square) {
-    const auto& lines = masks.linesOfSquare[square];
-    for (std::size_t kind = 0; kind < 4; ++kind) ++uncoveredOn[kind][lines[kind]];
-  });
-
-  // No two queens share a row or a column: the remaining ones see at most
-  // the best queen's count of each of queensLeft rows (and columns).
-  std::array<int, MaxSide> bestOfRow{}, bestOfColumn{};
-  ForEachSquare(candidates, words, [&](std::size_t square) {
-    const int sees = OnLinesThrough(uncoveredOn, masks.linesOfSquare[square], true);
-    const auto row = square / static_cast<std::size_t>(side), column = square % static_cast<std::size_t>(side);
-    bestOfRow[row] = std::max(bestOfRow[row], sees);
-    bestOfColumn[column] = std::max(bestOfColumn[column], sees);
-  });
-  const auto sides = static_cast<std::size_t>(side);
-  if (SumOfLargest({bestOfRow.data(), sides}, queensLeft) < uncoveredCount) return false;
-  if (SumOfLargest({bestOfColumn.data(), sides}, queensLeft) < uncoveredCount) return false;
-
-  // Nor a diagonal: j <= queensLeft lines of each kind, each through a
-  // candidate, hold every uncovered square, and each queen's own square
-  // counts on all four of its lines.
-  {
-    std::array<std::array<int, MaxLines>, 4> held{};
-    for (std::size_t kind = 0; kind < 4; ++kind) {
-      const std::size_t count = masks.lines[kind].size();
-      for (std::size_t line = 0; line < count; ++line)
-        held[kind][line] = candidatesOn[kind][line] > 0 ? uncoveredOn[kind][line] : 0;
-      std::partial_sort(held[kind].begin(), held[kind].begin() + static_cast<std::ptrdiff_t>(std::min(keep, count)),
-                        held[kind].begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
-    }
-    int onLines = 0;
-    bool enough = false;
-    for (std::size_t j = 0; j < keep && !enough; ++j) {
-      onLines += held[0][j] + held[1][j] + held[2][j] + held[3][j] - 3;
-      enough = onLines >= uncoveredCount;
-    }
-    if (!enough) return false;
-  }
-
-  // Try them out, which costs less than the steps it saves: any covering
-  // has a queen that covers the square with the fewest possible queens, and
-  // its other queens, on squares that queen leaves free, cover the rest.
-  // Those queens are tried in turn, and each one tried is left out of the
-  // later tries: a covering with it would have been found with it.
+  const LineCounts candidatesOn = CountOnLines(candidates, at);
+  UncoveredByChoice order;
+  if (!OrderByPossibleQueens(at, candidatesOn, order)) return false;
+  if (!SeparateSquaresFit(at, order)) return false;
+  const LineCounts uncoveredOn = CountOnLines(uncovered, at);
+  if (!RowsAndColumnsCanCover(at, uncoveredOn)) return false;
+  if (!LinesCanCover(at, candidatesOn, uncoveredOn)) return false;
   if (levels <= 0) return true;
-  SquareBits firstQueens{};
-  const SquareBits& pivot = reach[order[0]];
-  for (std::size_t v = 0; v < words; ++v) firstQueens[v] = candidates[v] & pivot[v];
-  SquareBits stillPossible = candidates;
-  bool found = false;
-  ForEachSquare(firstQueens, words, [&](std::size_t queen) {
-    if (found) return;
-    SquareBits left{}, leftCandidates{};
-    for (std::size_t v = 0; v < words; ++v) {
-      left[v] = uncovered[v] & ~reach[queen][v];
-      leftCandidates[v] = stillPossible[v] & ~reach[queen][v];
-    }
-    found = MightCover(left, leftCandidates, side, queensLeft - 1, levels - 1);
-    stillPossible[queen / 64] &= ~(uint64_t{1} << (queen % 64));
-  });
-  return found;
+  return SomeQueenOnPivotCovers(at, order.squares[0], levels);
 }
 
 }  // namespace

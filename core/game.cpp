@@ -15,6 +15,7 @@ Message ModeMessage(Game::Mode mode) { return mode == Game::Mode::Try ? Message:
 Game::Game() { search_.restart(queenCount_); }
 
 std::optional<HandMove> Game::pressSquare(Square square) {
+  const CommandScope command(*this);
   if (mode_ != Mode::Try) return std::nullopt;
   const HandMove move = search_.playByHand(square);
   // A change ends a search in progress (its order of queens no longer
@@ -28,28 +29,32 @@ std::optional<HandMove> Game::pressSquare(Square square) {
 }
 
 void Game::chooseMode(Mode mode) {
+  const CommandScope command(*this);
   modeChosen_ = true;
   if (mode != mode_) {
     mode_ = mode;
-    if (listener_ != nullptr) listener_->modeChanged();
-    say(ModeMessage(mode));
-  } else {
-    say(ModeMessage(mode));
+    tell([](Listener& l) { l.modeChanged(); });
   }
+  say(ModeMessage(mode));
 }
 
-void Game::setQueenCount(int count) { queenCount_ = std::clamp(count, 1, board_.maxQueens()); }
+void Game::setQueenCount(int count) {
+  const CommandScope command(*this);
+  queenCount_ = std::clamp(count, 1, board_.maxQueens());
+}
 
 void Game::setBoardSide(int side) {
+  const CommandScope command(*this);
   side = std::clamp(side, MinSide, MaxSide);
   if (side == board_.side()) return;
   board_.resize(side);
   queenCount_ = std::clamp(queenCount_, 1, board_.maxQueens());
-  if (listener_ != nullptr) listener_->boardResized();
+  tell([](Listener& l) { l.boardResized(); });
   reset();
 }
 
 void Game::go() {
+  const CommandScope command(*this);
   if (searching_) return;
   switch (search_.state()) {
     case CoverSearch::State::Fresh:
@@ -64,23 +69,15 @@ void Game::go() {
   }
   say(Message::Solving);
   searching_ = true;
-  if (listener_ != nullptr) listener_->searchStarted();
+  tell([](Listener& l) { l.searchStarted(); });
 }
 
 void Game::reset() {
+  const CommandScope command(*this);
   const bool interrupted = searching_;
   clearBoard();
   stopSearch();
   say(interrupted ? Message::Interrupted : Message::Blank);
-}
-
-int Game::stepsPerSlice() const {
-  switch (pace_) {
-    case Pace::Step: return 1;
-    case Pace::Normal: return CoverSearch::StepsPerSlice;
-    case Pace::Fast: return FastSliceSteps;
-  }
-  return CoverSearch::StepsPerSlice;
 }
 
 int Game::fewestAboveChosen() const {
@@ -89,12 +86,8 @@ int Game::fewestAboveChosen() const {
   return chosen < fewest ? fewest : 0;
 }
 
-void Game::runSlice() {
-  if (!searching_) return;
-  playSteps(stepsPerSlice());
-}
-
 void Game::runOneStep() {
+  const CommandScope command(*this);
   if (mode_ != Mode::Solve) return;
   if (searching_) {
     if (pace_ == Pace::Step) playSteps(1);
@@ -113,18 +106,6 @@ void Game::runOneStep() {
   }
   // A slice of one step of a search that no window turns runs.
   playSteps(1);
-}
-
-void Game::runSlice(std::chrono::nanoseconds within) {
-  if (!searching_) return;
-  if (pace_ != Pace::Normal || !usesCut()) {
-    playSteps(stepsPerSlice());
-    return;
-  }
-  const auto start = std::chrono::steady_clock::now();
-  int steps = 0;
-  do playSteps(1);
-  while (searching_ && ++steps < CoverSearch::StepsPerSlice && std::chrono::steady_clock::now() - start < within);
 }
 
 void Game::playSteps(int steps) {
@@ -149,16 +130,17 @@ void Game::playSteps(int steps) {
 
 void Game::say(Message message) {
   message_ = message;
-  if (listener_ != nullptr) listener_->messageSaid(message);
+  tell([message](Listener& l) { l.messageSaid(message); });
 }
 
 void Game::clearBoard() {
   search_.restart(queenCount_);
-  if (listener_ != nullptr) listener_->boardCleared();
+  tell([](Listener& l) { l.boardCleared(); });
 }
 
 void Game::stopSearch() {
+  const CommandScope command(*this);
   if (!searching_) return;
   searching_ = false;
-  if (listener_ != nullptr) listener_->searchStopped();
+  tell([](Listener& l) { l.searchStopped(); });
 }

@@ -6,7 +6,6 @@
 // and shows what the game says; tests and the fuzzer play it headless.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -17,16 +16,14 @@
 class Game {
  public:
   enum class Mode : uint8_t { Try, Solve };
-  // How fast GO's search runs: one step a slice, for following each queen;
-  // StepsPerSlice steps a slice (the first pace); or FastSliceSteps steps a
-  // slice, slices played as long as a frame allows. A step of the cut search
-  // on a large board can take a few milliseconds: a fast slice is two steps,
-  // so that the last slice of a frame ends soon after the frame's time (with
-  // eight, a slice on 16 x 16 took up to 8 ms and frames came 6 ms late).
+  // How fast GO's search runs, as chosen in the window. The game keeps no
+  // time: whoever drives it plays the steps (see the window's pacer). The
+  // pace decides one rule here: which search GO runs (usesCut()).
   enum class Pace : uint8_t { Step, Normal, Fast };
-  static constexpr int FastSliceSteps = 2;
 
-  // What a window follows. Each call comes at the moment the game changes.
+  // What a window follows. Each call comes at the moment the game changes,
+  // in the middle of a command: a listener notes what changed and acts on it
+  // once the command has returned, never calling the game back from here.
   class Listener {
    public:
     virtual ~Listener() = default;
@@ -36,7 +33,7 @@ class Game {
     virtual void messageSaid(Message message) = 0;
     // The board was emptied: every square is to be drawn again.
     virtual void boardCleared() = 0;
-    // A search began; runSlice() is to be called, one slice a turn, while isSearching().
+    // A search began; runSteps() is to be called, a few steps a turn, while isSearching().
     virtual void searchStarted() = 0;
     // The running search ended; the board stands as it left it.
     virtual void searchStopped() = 0;
@@ -71,17 +68,10 @@ class Game {
   // Empties the board and readies a fresh search with the number of queens;
   // a running search stops ("search interrupted"), else the line blanks.
   void reset();
-  // Plays one slice of the running search and says how it ended, if it did;
-  // nothing when no search runs.
-  void runSlice();
-  // The same, except that a slice of the cut search at the normal pace ends
-  // early, after the step during which `within` has passed: on large boards
-  // a step of the cut can take milliseconds, and StepsPerSlice of them
-  // longer than a frame. The plain search's slices (8 × 8) stay whole.
-  void runSlice(std::chrono::nanoseconds within);
-  // Plays exactly `steps` steps of the running search as one slice (a timed
-  // slice played again elsewhere, with the steps it took).
+  // Plays up to `steps` steps of the running search as one slice and says
+  // how it ended, if it did; nothing when no search runs.
   void runSteps(int steps) {
+    const CommandScope command(*this);
     if (searching_) playSteps(steps);
   }
   // Ends a running search where it stands, saying nothing (the window closes).
@@ -100,7 +90,7 @@ class Game {
   const CoverSearch& search() const { return search_; }
   // The mode chosen: try at the start.
   Mode mode() const { return mode_; }
-  // A search runs: the window calls runSlice() once a turn of its event loop.
+  // A search runs: the window plays its steps a few at a time, once a turn of its event loop.
   bool isSearching() const { return searching_; }
   // GO is offered (its button enabled) in solve mode only.
   bool isGoEnabled() const { return mode_ == Mode::Solve; }
@@ -111,17 +101,38 @@ class Game {
   // The number of queens the next fresh search will use.
   int queenCount() const { return queenCount_; }
   Pace pace() const { return pace_; }
-  // The steps one slice takes at the pace.
-  int stepsPerSlice() const;
-  // GO's search is the plain one on 8 × 8 at the normal pace, where its steps
-  // and slices are the ones counted since the first version; everywhere else
-  // it is the cut search, which meets the same coverings in the same order.
+  // GO's search is the plain one on 8 × 8 at the normal pace, whose steps
+  // and slices are the classic puzzle's own; everywhere else it is the cut
+  // search, which meets the same coverings in the same order.
   bool usesCut() const { return !(board_.side() == ClassicSide && pace_ == Pace::Normal); }
   // The fewest queens that cover the board, when it is known and more than
   // the number chosen (the search will run out); 0 otherwise.
   int fewestAboveChosen() const;
+  // Commands given from inside a listener call, since the game began: a
+  // listener that calls back re-enters a command half done. Always 0 in a
+  // sound window; tests watch it.
+  int reentrantCommands() const { return reentrantCommands_; }
 
  private:
+  // Marks the span of a public command, and counts one begun inside a listener call.
+  class CommandScope {
+   public:
+    explicit CommandScope(Game& game) : game_(game) {
+      if (game_.listenerCalls_ > 0) ++game_.reentrantCommands_;
+    }
+
+   private:
+    Game& game_;
+  };
+  // The listener, when there is one, told through call: counted, so that a command it gives is seen.
+  template <class Call>
+  void tell(Call call) {
+    if (listener_ == nullptr) return;
+    ++listenerCalls_;
+    call(*listener_);
+    --listenerCalls_;
+  }
+
   void say(Message message);
   void clearBoard();
   // The search's next slice of `steps`, and what its end says.
@@ -136,4 +147,6 @@ class Game {
   bool searching_ = false;
   bool modeChosen_ = false;
   Pace pace_ = Pace::Normal;
+  int listenerCalls_ = 0;  // under way, nested
+  int reentrantCommands_ = 0;
 };

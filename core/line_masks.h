@@ -11,7 +11,7 @@
 #include "core/square.h"
 
 // One bit a square (bit i of word i / 64 is square i); enough words for 26×26.
-inline constexpr int SquareWords = (MaxSquareCount + 63) / 64;
+inline constexpr int SquareWords = SquareWordsFor(MaxSide);
 using SquareBits = std::array<uint64_t, SquareWords>;
 
 // The four kinds of line, indexed by notation::LineKind and numbered by

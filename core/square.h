@@ -12,6 +12,8 @@
 using notation::ClassicSide;
 using notation::MaxSide;
 using notation::MinSide;
+using notation::MostLines;
+using notation::SquareWordsFor;
 inline constexpr int ClassicSquareCount = ClassicSide * ClassicSide;
 inline constexpr int MaxSquareCount = MaxSide * MaxSide;
 

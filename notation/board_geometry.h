@@ -41,6 +41,9 @@ constexpr int LineCount(LineKind kind, int side) {
 // The most lines of one kind on any board.
 inline constexpr int MostLines = 2 * MaxSide - 1;
 
+// The 64-bit words that hold one bit for each square of a side × side board.
+constexpr int SquareWordsFor(int side) { return (side * side + 63) / 64; }
+
 // The number (0 to LineCount - 1) of the line of a kind through the square
 // at column and row, the row counted from the top: rows top to bottom,
 // columns left to right, rising diagonals from the top-left corner

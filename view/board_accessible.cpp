@@ -184,9 +184,3 @@ QString BoardAccessible::rowDescription(int row) const {
   if (row < 0 || row >= rowCount()) return {};
   return SquareName(view()->board().squareAt(0, row)).mid(1);
 }
-
-QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("BoardView") && object && object->isWidgetType())
-    return new BoardAccessible(static_cast<BoardView*>(object));
-  return nullptr;
-}

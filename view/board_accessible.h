@@ -69,5 +69,3 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   mutable int side_ = ClassicSide;                        // the side of the squares created
 };
 
-// Creates BoardAccessible for every BoardView; install once with QAccessible::installFactory.
-QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object);

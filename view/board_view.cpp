@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The board widget: back buffer on screen, square by square, presses and
-// keys as squares, and the news a screen reader hears of them.
+// The board widget: back buffer on screen, square by square, and presses
+// and keys as squares; what a screen reader hears of them is BoardReaderNews'.
 #include "view/board_view.h"
 
 #include <QAccessible>
@@ -14,9 +14,9 @@
 #include <cmath>
 #include <utility>
 
+#include "view/accessible_factory.h"
 #include "view/board_accessible.h"
 #include "view/queen_picture.h"
-#include "view/reader_questions.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ BoardView::BoardView(const Board& board, QImage picture, QImage largePicture, QW
       board_(board),
       picture_(std::move(picture)),
       largePicture_(std::move(largePicture)),
-      canvas_(makeCanvas(false)) {  // drawn when the board is first cleared
-  static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessibleFactory), true);
-  Q_UNUSED(factoryInstalled);
+      canvas_(makeCanvas(false)),
+      readerNews_(board, this) {  // drawn when the board is first cleared
+  InstallAccessibleFactory<BoardAccessible, BoardView>();
   setAccessibleName(tr("board"));
   setFixedSize(canvas_.boardSize(), canvas_.boardSize());
   setAttribute(Qt::WA_OpaquePaintEvent);  // the buffer covers every pixel
@@ -51,72 +51,37 @@ BoardView::BoardView(const Board& board, QImage picture, QImage largePicture, QW
   setFocusPolicy(Qt::TabFocus);
 }
 
-void BoardView::paintSquare(Square square) {
-  canvas_.paintSquare(board_, square);
-  if (QAccessible::isActive()) {  // a screen reader is listening
-    if (announcementsHeld_)
-      unannouncedSquares_.set(static_cast<std::size_t>(square.index()));
-    else
-      announceSquare(square);
-  }
-  // The screen follows at the next event processing; ask once per square.
-  if (!pendingSquares_.test(static_cast<std::size_t>(square.index()))) {
-    pendingSquares_.set(static_cast<std::size_t>(square.index()));
-    update(canvas_.squareArea(square));
+void BoardView::paintSquare(Square square) { changedSquares_.set(static_cast<std::size_t>(square.index())); }
+
+void BoardView::drawChangedSquares() {
+  const std::bitset<MaxSquareCount> changed = std::exchange(changedSquares_, {});
+  if (changed.none()) return;
+  for (int i = 0; i < board_.squareCount(); ++i) {
+    const auto bit = static_cast<std::size_t>(i);
+    if (!changed.test(bit)) continue;
+    const Square square = board_.square(i);
+    canvas_.paintSquare(board_, square);
+    readerNews_.squareChanged(square);
+    // The screen follows at the next event processing; ask once per square.
+    if (!pendingSquares_.test(bit)) {
+      pendingSquares_.set(bit);
+      update(canvas_.squareArea(square));
+    }
   }
 }
 
-void BoardView::announceChanges() {
-  announcementsHeld_ = false;
-  const std::bitset<MaxSquareCount> left = std::exchange(unannouncedSquares_, {});
-  if (left.none()) return;  // the stop of every search that no reader listens to
-  for (int i = 0; i < board_.squareCount(); ++i)
-    if (left.test(static_cast<std::size_t>(i))) announceSquare(board_.square(i));
-}
-
-void BoardView::announceSquare(Square square) {
-  // A square that changed and changed back within a slice, or an empty
-  // board emptied again, is no news.
-  SquareState& announced = announcedStates_[static_cast<std::size_t>(square.index())];
-  if (announced == board_.state(square)) return;
-  announced = board_.state(square);
-  const ReaderQuestions::OwnUse ours;
-  QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this);
-  if (QAccessibleInterface* squareInterface = boardInterface ? boardInterface->child(square.index()) : nullptr) {
-    // The name says the state: readers keep names, and must hear of it.
-    QAccessibleEvent nameChanged(squareInterface, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-  }
-}
+void BoardView::announceChanges() { readerNews_.release(); }
 
 void BoardView::announceCursor() {
-  if (!hasFocus() || !QAccessible::isActive()) return;
-  // A reader may keep a name it was told: the square it lands on is told
-  // first when it changed unheard during a search.
-  announceSquare(cursor_);
-  const ReaderQuestions::OwnUse ours;
-  QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this);
-  if (QAccessibleInterface* squareInterface = boardInterface ? boardInterface->child(cursor_.index()) : nullptr) {
-    QAccessibleEvent focus(squareInterface, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
-}
-
-void BoardView::paintChangedSquares() {
-  for (int i = 0; i < board_.squareCount(); ++i) {
-    const Square square = board_.square(i);
-    if (!canvas_.shows(square, board_.state(square))) paintSquare(square);
-  }
+  if (hasFocus() && QAccessible::isActive()) readerNews_.focusOn(cursor_);
 }
 
 void BoardView::repaintBoard() {
+  changedSquares_.reset();
   canvas_.paintBoard(board_);
   pendingSquares_.set();
   update();
-  if (QAccessible::isActive()) {
-    unannouncedSquares_.set();
-    if (!announcementsHeld_) announceChanges();
-  }
+  readerNews_.everySquareChanged();
 }
 
 void BoardView::followBoardSide() {
@@ -124,13 +89,7 @@ void BoardView::followBoardSide() {
   canvas_ = makeCanvas();
   setFixedSize(canvas_.boardSize(), canvas_.boardSize());
   cursor_ = board_.squareAt(std::min(cursor_.column(), board_.side() - 1), std::min(cursor_.row(), board_.side() - 1));
-  // Another board: a screen reader's squares are new ones.
-  announcedStates_.fill(SquareState{});
-  const ReaderQuestions::OwnUse ours;
-  if (QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(this)) {
-    QAccessibleTableModelChangeEvent reshaped(boardInterface, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&reshaped);
-  }
+  readerNews_.boardReshaped();
   update();
 }
 

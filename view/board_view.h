@@ -12,6 +12,7 @@
 
 #include "core/board.h"
 #include "view/board_canvas.h"
+#include "view/board_reader_news.h"
 
 class BoardView : public QWidget, public SquarePainter {
   Q_OBJECT
@@ -21,15 +22,17 @@ class BoardView : public QWidget, public SquarePainter {
   // for screens with more than one device pixel per logical pixel.
   BoardView(const Board& board, QImage picture, QImage largePicture, QWidget* parent = nullptr);
 
-  // Draws square into the back buffer now; the screen follows at the next
-  // event processing. A screen reader hears of it at once, or when held, at
-  // announceChanges().
+  // Notes that square changed; it is drawn at drawChangedSquares(). A board
+  // may change a square many times between two frames: it is drawn once.
   void paintSquare(Square square) override;
+  // Draws the squares noted since the last time into the back buffer; the
+  // screen follows at the next event processing. A screen reader hears of
+  // each at once, or when held, at announceChanges().
+  void drawChangedSquares();
+  // Whether squares changed that are not drawn yet.
+  bool hasChangedSquares() const { return changedSquares_.any(); }
   // Draws every square again (after the board was emptied).
   void repaintBoard();
-  // Draws the squares that changed while no one drew them (the board's
-  // painter was away), as paintSquare() does.
-  void paintChangedSquares();
   // Takes the board's side: the widget becomes side squares of
   // ⌊480 / side⌋ pixels each way (at zoom 1), the cursor stays on the board.
   void followBoardSide();
@@ -43,7 +46,7 @@ class BoardView : public QWidget, public SquarePainter {
   // status line, and of the board once it stops; its thousands of steps
   // would otherwise flood the accessibility bus and keep readers behind.
   // The cursor's square is told of at once when the cursor moves onto it.
-  void holdAnnouncements() { announcementsHeld_ = true; }
+  void holdAnnouncements() { readerNews_.hold(); }
   void announceChanges();
 
   // The keyboard's square: shown while the board has focus, moved by the
@@ -86,9 +89,6 @@ class BoardView : public QWidget, public SquarePainter {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // Tells a screen reader of the square's name (which says its state), when
-  // it differs from what it was told last.
-  void announceSquare(Square square);
   // Makes the cursor's square the screen reader's focus, when the board has focus.
   void announceCursor();
   // A new back buffer when the screen's pixel ratio is not the buffer's.
@@ -100,11 +100,10 @@ class BoardView : public QWidget, public SquarePainter {
   QImage picture_, largePicture_;
   qreal zoom_ = 1.0;
   BoardCanvas canvas_;
+  BoardReaderNews readerNews_;
+  std::bitset<MaxSquareCount> changedSquares_;      // told of by the board, not drawn yet
   std::bitset<MaxSquareCount> pendingSquares_;      // squares already queued for the next repaint
-  std::bitset<MaxSquareCount> unannouncedSquares_;  // changed squares a screen reader has not heard of yet
-  bool announcementsHeld_ = false;
   bool pressMovedReaderFocus_ = false;
-  std::array<SquareState, MaxSquareCount> announcedStates_{};  // what a screen reader was told last, by square
   Square cursor_;  // the top-left square at first
   std::function<QString()> readerDescription_;  // the board's description for readers, asked for
 };

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 namespace {
-// The colour as the 0x00BBGGRR value the preparation rule is stated in.
+// The colour as a 0x00BBGGRR value, blue in the high byte, as the picture's transparent colour is given.
 int32_t BgrValue(QRgb c) { return (qBlue(c) << 16) | (qGreen(c) << 8) | qRed(c); }
 
 // The drawing as black whose opacity is its darkness: its smoothed edge is

@@ -161,7 +161,7 @@ int PrintNames(int side, const QStringList& pairs) {
     const int row = parts.value(1).toInt(&rowOk) - 1;
     if (parts.size() != 2 || !columnOk || !rowOk || column < 0 || column >= side || row < 0 || row >= side)
       return Fail(QStringLiteral("not a square of the %1 x %1 board: %2").arg(side).arg(pair));
-    names << QString::fromStdString(notation::SquareName(column, side - 1 - row));
+    names << QString::fromStdString(notation::SquareName(column, notation::FlipRow(row, side)));
   }
   std::printf("%s\n", qUtf8Printable(names.join(QLatin1Char(' '))));
   return 0;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // The window program without a display it can open: one line and status 1,
-// not Qt's abort; with the offscreen platform it needs none and opens.
+// not Qt's abort; with the offscreen platform it needs none and opens (it
+// says so when asked to, through its start's logging category).
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -13,7 +14,7 @@ TEST(Display, WithoutOneTheProgramSaysSoInOneLineAndExitsOne) {
     const char* name;
     QStringList args;
     std::vector<std::pair<QString, QString>> environment;  // set; DISPLAY and WAYLAND_DISPLAY start unset
-    int status;       // -1: still running after a while, the window open
+    int status;       // -1: the window shown
     QString err;      // all of standard error
   } rows[] = {
       {"no display set", {}, {}, 1, "queens: cannot open a display (DISPLAY is not set)\n"},
@@ -39,19 +40,29 @@ TEST(Display, WithoutOneTheProgramSaysSoInOneLineAndExitsOne) {
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     for (const auto& [name, value] : row.environment) env.insert(name, value);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("queens.start.debug=true"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(QUEENS_PATH), row.args);
     ASSERT_TRUE(process.waitForStarted());
-    const bool finished = process.waitForFinished(row.status == -1 ? 2000 : 20000);
+    if (row.status == -1) {
+      // Until the line that says the window is shown, or the program's end.
+      const QByteArray shown = "queens.start: window shown\n";
+      process.setReadChannel(QProcess::StandardError);
+      QByteArray err;
+      while (!err.contains(shown) && process.state() == QProcess::Running && process.waitForReadyRead(25000))
+        err += process.readAllStandardError();
+      err += process.readAllStandardError();
+      process.kill();
+      process.waitForFinished();
+      EXPECT_EQ(err.toStdString(), shown.toStdString()) << "ended with status " << process.exitCode();
+      continue;
+    }
+    const bool finished = process.waitForFinished(20000);
     if (!finished) {
       process.kill();
       process.waitForFinished();
     }
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    if (row.status == -1) {
-      EXPECT_FALSE(finished) << "ended with status " << process.exitCode() << ": " << err.toStdString();
-      continue;
-    }
     ASSERT_TRUE(finished) << "still running";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "not an abort";
     EXPECT_EQ(process.exitCode(), row.status);

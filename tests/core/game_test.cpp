@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,7 +56,7 @@ struct Recorder : Game::Listener {
 //   press-covered         a press on the first square another queen covers
 //   count N               the number of queens
 //   go, reset, stop       GO, reset, the window closing
-//   slice                 one slice of the running search
+//   slice                 one slice of the running search, of CoverSearch::StepsPerSlice steps
 //   pace step|normal|fast the pace
 //   step                  the key that runs one step
 //   run                   slices until the search stops by itself
@@ -101,7 +100,7 @@ void Play(Game& game, const std::string& script) {
     } else if (word == "stop") {
       game.stopSearch();
     } else if (word == "slice") {
-      game.runSlice();
+      game.runSteps(CoverSearch::StepsPerSlice);
     } else if (word == "pace") {
       std::string pace;
       words >> pace;
@@ -109,7 +108,7 @@ void Play(Game& game, const std::string& script) {
     } else if (word == "step") {
       game.runOneStep();
     } else if (word == "run") {
-      for (int i = 0; i < 100000 && game.isSearching(); ++i) game.runSlice();
+      for (int i = 0; i < 100000 && game.isSearching(); ++i) game.runSteps(CoverSearch::StepsPerSlice);
       ASSERT_FALSE(game.isSearching()) << "the search did not stop";
     } else {
       FAIL() << "unknown word " << word;
@@ -256,22 +255,20 @@ TEST(Game, EveryRowOfActionsLeavesItsBoardModeAndMessage) {
   }
 }
 
-TEST(Game, ThePaceSetsTheStepsOfASliceAndTheStepKeyRunsOne) {
-  struct PaceRow {
+TEST(Game, ASliceRunsItsStepsAndTheStepKeyRunsOne) {
+  struct StepRow {
     const char* script;
     long long steps;  // taken by the search since GO or the first step
     bool searching;
     State state;
     Message message;
   } rows[] = {
-      // The slices: one step, 99 steps, 256 steps. Away from the normal pace
-      // the cut search runs, which proves 8 × 8 short of 4 queens in a step:
-      // 14 × 14 short of 7 takes it 3,067.
-      {"side 14 count 7 solve pace step go slice slice", 2, true, State::Paused, Message::Solving},
+      // A slice is its steps, whatever the pace; away from the normal pace
+      // on 8 × 8 the cut search runs, which proves 8 × 8 short of 4 queens
+      // in a step; 15 × 15 short of 8 takes it hundreds.
+      {"side 15 count 8 solve pace step go slice slice", 198, true, State::Paused, Message::Solving},
       {"count 4 solve go slice slice", 198, true, State::Paused, Message::Solving},
-      {"side 14 count 7 solve pace fast go slice", Game::FastSliceSteps, true, State::Paused, Message::Solving},
-      // The pace changes during a search from its next slice on.
-      {"side 14 count 7 solve pace step go slice pace normal slice", 100, true, State::Paused, Message::Solving},
+      {"count 4 solve pace step go run", 1, false, State::Exhausted, Message::NoSolution},
       // The plain search on 8 × 8 at the normal pace: its steps to the end stay.
       {"count 4 solve go run", 57913, false, State::Exhausted, Message::NoSolution},
       // The step key: one step without a running search, which then waits there.
@@ -280,14 +277,14 @@ TEST(Game, ThePaceSetsTheStepsOfASliceAndTheStepKeyRunsOne) {
       {"count 5 solve step step step step step", 5, false, State::Solved, Message::Solved},
       {"count 5 solve step step step step step step", 6, false, State::Paused, Message::Solving},
       // One more step at the step pace; none at the others while a search runs.
-      {"side 14 count 7 solve pace step go slice step", 2, true, State::Paused, Message::Solving},
+      {"side 15 count 8 solve pace step go slice step", 100, true, State::Paused, Message::Solving},
       {"count 4 solve go slice step", 99, true, State::Paused, Message::Solving},
-      {"side 14 count 7 solve pace fast go slice step", Game::FastSliceSteps, true, State::Paused, Message::Solving},
+      {"side 15 count 8 solve pace fast go slice step", 99, true, State::Paused, Message::Solving},
       // Not in try mode; after the search ran out, reset first.
       {"count 4 step", 0, false, State::Fresh, Message::Welcome},
       {"count 1 solve go run step", 65, false, State::Exhausted, Message::ResetFirst},
   };
-  for (const PaceRow& row : rows) {
+  for (const StepRow& row : rows) {
     SCOPED_TRACE(row.script);
     Game game;
     Play(game, row.script);
@@ -298,34 +295,32 @@ TEST(Game, ThePaceSetsTheStepsOfASliceAndTheStepKeyRunsOne) {
   }
 }
 
-// A slice given a time: at the normal pace the cut's slice ends after the
-// step during which the time ran out (its steps can be slow on large boards);
-// the plain search's slice on 8 × 8 and the other paces' slices stay whole.
-TEST(Game, ATimedSliceEndsEarlyOnlyForTheCutAtTheNormalPace) {
-  using std::chrono::hours;
-  using std::chrono::nanoseconds;
-  struct TimedRow {
-    const char* script;
-    std::vector<nanoseconds> slices;
-    long long steps;
-  } rows[] = {
-      {"side 14 count 7 solve go", {nanoseconds(0)}, 1},
-      {"side 14 count 7 solve go", {nanoseconds(0), nanoseconds(0), nanoseconds(0)}, 3},
-      {"side 14 count 7 solve go", {nanoseconds(0), hours(1)}, 1 + CoverSearch::StepsPerSlice},
-      {"count 4 solve go", {nanoseconds(0)}, CoverSearch::StepsPerSlice},
-      {"side 14 count 7 solve pace step go", {nanoseconds(0)}, 1},
-      {"side 14 count 7 solve pace fast go", {nanoseconds(0)}, Game::FastSliceSteps},
-      // After a covering, GO goes on from it: 5 steps to the first, then on.
-      {"side 11 count 5 solve go", {hours(1)}, 5},
-      {"side 11 count 5 solve go run go", {nanoseconds(0)}, 6},
-  };
-  for (const TimedRow& row : rows) {
-    SCOPED_TRACE(std::string(row.script) + ", " + std::to_string(row.slices.size()) + " timed slices");
-    Game game;
-    Play(game, row.script);
-    for (const nanoseconds within : row.slices) game.runSlice(within);
-    EXPECT_EQ(game.search().stepsTaken(), row.steps);
-  }
+// A listener that gives the game a command from inside a call: the game
+// counts it, so that a window that does so is caught.
+TEST(Game, ACommandFromInsideAListenerCallIsCounted) {
+  struct Reentering : Game::Listener {
+    Game* game = nullptr;
+    void modeChanged() override {}
+    void messageSaid(Message m) override {
+      if (m == Message::Solving) game->setQueenCount(3);
+    }
+    void boardCleared() override {}
+    void searchStarted() override { game->reset(); }
+    void searchStopped() override {}
+  } reentering;
+  Game game;
+  reentering.game = &game;
+  game.setListener(&reentering);
+  game.chooseMode(Mode::Solve);
+  EXPECT_EQ(game.reentrantCommands(), 0);
+  game.go();
+  // setQueenCount from "solving", reset from the start, and the reset's own
+  // calls back (its stop and its message) are commands inside a call too.
+  EXPECT_GE(game.reentrantCommands(), 2);
+  const int counted = game.reentrantCommands();
+  game.setListener(nullptr);
+  game.go();
+  EXPECT_EQ(game.reentrantCommands(), counted) << "no listener, no call";
 }
 
 TEST(Game, GoRunsTheCutSearchExceptOn8x8AtTheNormalPace) {
@@ -345,7 +340,7 @@ TEST(Game, GoRunsTheCutSearchExceptOn8x8AtTheNormalPace) {
     game.setQueenCount(row.side / 2);
     game.chooseMode(Mode::Solve);
     game.go();
-    for (int i = 0; i < 1000000 && game.isSearching(); ++i) game.runSlice();
+    for (int i = 0; i < 1000000 && game.isSearching(); ++i) game.runSteps(CoverSearch::StepsPerSlice);
     EXPECT_EQ(game.usesCut(), row.cut);
     EXPECT_EQ(game.search().usesCut(), row.cut);
     // The plain search from the same start, for its steps.

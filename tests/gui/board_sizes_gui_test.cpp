@@ -6,7 +6,7 @@
 #include <QAccessibleTableInterface>
 #include <QSpinBox>
 
-#include "app/board_side_setting.h"
+#include "app/player_settings.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_colors.h"
 
@@ -37,7 +37,7 @@ TEST_F(BoardSizesTest, TheSizeControlActsAsResetOnTheNewBoardAndIsRemembered) {
     EXPECT_EQ(Spinner()->value(), row.queens);
     EXPECT_EQ(window->game().queenCount(), row.queens);
     EXPECT_EQ(SideBox()->text(), QStringLiteral("%1 × %1").arg(row.side));
-    EXPECT_EQ(StoredBoardSide(), row.side) << "a size chosen in the window is remembered";
+    EXPECT_EQ(PlayerSettings::boardSide(), row.side) << "a size chosen in the window is remembered";
     const int square = 480 / row.side;
     EXPECT_EQ(View()->geometry(), QRect(24, 128, row.side * square, row.side * square));
   }
@@ -45,7 +45,7 @@ TEST_F(BoardSizesTest, TheSizeControlActsAsResetOnTheNewBoardAndIsRemembered) {
   window->startWithBoardSide(13);
   EXPECT_EQ(board().side(), 13);
   EXPECT_EQ(SideBox()->value(), 13);
-  EXPECT_EQ(StoredBoardSide(), 8);
+  EXPECT_EQ(PlayerSettings::boardSide(), 8);
 }
 
 TEST_F(BoardSizesTest, ChangingTheSizeStopsASearch) {

@@ -287,6 +287,9 @@ class Player : public WindowTest {
     std::string broken = CheckGame(window->game());
     if (broken.empty()) broken = CheckGame(*mirror_);
     if (broken.empty()) broken = CompareWithMirror();
+    // The window reacts once a command has returned, never from inside it.
+    if (broken.empty() && window->game().reentrantCommands() != 0)
+      broken = std::to_string(window->game().reentrantCommands()) + " commands given from inside the game's calls";
     const QString status = Status();
     const Message all[] = {Message::Blank,      Message::Welcome,        Message::TryMode, Message::SolveMode,
                            Message::AlreadyCovered, Message::AllCovered, Message::Solved,  Message::Solving,

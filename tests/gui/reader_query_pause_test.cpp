@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
 // A busy timer waits while a screen reader asks questions, and for its first
-// question after news, never for long.
-#include <QElapsedTimer>
+// question after news, never for long. The waits are measured on a clock
+// the test moves, a millisecond a turn of the event loop, so that they hold
+// however slow the machine.
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/monotonic_clock.h"
 #include "app/reader_query_pause.h"
 #include "view/reader_questions.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 struct PausedTimer : ::testing::Test {
   PausedTimer() {
+    pause.setClock(clock);
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [this] { ++timeouts; });
     QObject::connect(&ReaderQuestions::instance(), &ReaderQuestions::asked, &pause, &ReaderQueryPause::readerAsked);
@@ -24,18 +27,19 @@ struct PausedTimer : ::testing::Test {
   void ask() {
     QMetaObject::invokeMethod(&pause, [] { ReaderQuestions::noteAsked(); }, Qt::QueuedConnection);
   }
-  // Turns of the event loop for ms milliseconds, asking a question every
-  // millisecond when asking.
-  void run(int ms, bool asking) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!clock.hasExpired(ms)) {
+  // Turns of the event loop for `time` of the clock, one a millisecond,
+  // asking a question every turn when asking. Each turn also takes at least
+  // a millisecond of real time, so that the timer's own waits pass too.
+  void run(std::chrono::milliseconds time, bool asking) {
+    for (auto ms = time.count(); ms > 0; --ms) {
+      clock.advance(std::chrono::milliseconds(1));
       if (asking) ask();
       QCoreApplication::processEvents();
       QTest::qSleep(1);
     }
   }
 
+  ManualClock clock;
   QTimer timer;
   ReaderQueryPause pause{&timer};
   int timeouts = 0;
@@ -43,18 +47,14 @@ struct PausedTimer : ::testing::Test {
 
 TEST_F(PausedTimer, RunsFreelyWithoutQuestions) {
   timer.start();
-  run(30, false);
+  run(std::chrono::milliseconds(30), false);
   EXPECT_GT(timeouts, 5);
 }
 
 TEST_F(PausedTimer, WaitsWhileQuestionsComeButNotForLong) {
   timer.start();
-  QElapsedTimer clock;
-  clock.start();
   run(ReaderQueryPause::MaxHold / 3, true);
-  if (!clock.hasExpired(ReaderQueryPause::MaxHold)) {
-    EXPECT_EQ(timeouts, 0) << "a timeout while the reader asked";
-  }
+  EXPECT_EQ(timeouts, 0) << "a timeout while the reader asked";
   run(ReaderQueryPause::MaxHold * 3, true);
   EXPECT_GT(timeouts, 0) << "a reader that never stops asking stopped the timer";
   const int before = timeouts;
@@ -65,7 +65,7 @@ TEST_F(PausedTimer, WaitsWhileQuestionsComeButNotForLong) {
 TEST_F(PausedTimer, AfterNewsWaitsForNothingWithoutAReader) {
   pause.expectQuestions();
   timer.start();
-  run(10, false);
+  run(std::chrono::milliseconds(10), false);
   EXPECT_GT(timeouts, 0) << "held though no reader ever asked";
 }
 
@@ -74,12 +74,8 @@ TEST_F(PausedTimer, AfterNewsWaitsForTheReadersFirstQuestion) {
   QCoreApplication::processEvents();
   pause.expectQuestions();
   timer.start();
-  QElapsedTimer clock;
-  clock.start();
   run(ReaderQueryPause::MaxHold / 3, false);
-  if (!clock.hasExpired(ReaderQueryPause::MaxHold)) {
-    EXPECT_EQ(timeouts, 0) << "the news changed before it was read";
-  }
+  EXPECT_EQ(timeouts, 0) << "the news changed before it was read";
   ask();
   run(ReaderQueryPause::Quiet * 6, false);
   EXPECT_GT(timeouts, 0) << "the reader asked and was answered";
@@ -100,16 +96,10 @@ TEST_F(PausedTimer, AKeyPressWaitsForTheReadersQuestionsEvenRightAfterAHold) {
   QKeyEvent key(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
   QCoreApplication::sendEvent(&pause, &key);
   timeouts = 0;
-  QElapsedTimer clock;
-  clock.start();
   run(ReaderQueryPause::MaxHold / 3, false);
-  if (!clock.hasExpired(ReaderQueryPause::MaxHold)) {
-    EXPECT_EQ(timeouts, 0) << "the key's news changed before the reader asked";
-  }
+  EXPECT_EQ(timeouts, 0) << "the key's news changed before the reader asked";
   run(ReaderQueryPause::MaxHold / 3, true);
-  if (!clock.hasExpired(ReaderQueryPause::MaxHold)) {
-    EXPECT_EQ(timeouts, 0) << "the reader's questions about the key waited for a slice";
-  }
+  EXPECT_EQ(timeouts, 0) << "the reader's questions about the key waited for a slice";
   run(ReaderQueryPause::MaxHold * 2, false);
   EXPECT_GT(timeouts, 0) << "free again once the questions stop";
 }
@@ -118,7 +108,7 @@ TEST_F(PausedTimer, AKeyPressHoldsNothingWithoutAReader) {
   timer.start();
   QKeyEvent key(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
   QCoreApplication::sendEvent(&pause, &key);
-  run(10, false);
+  run(std::chrono::milliseconds(10), false);
   EXPECT_GT(timeouts, 0) << "held though no reader ever asked";
 }
 

@@ -4,9 +4,10 @@
 // hand edits between slices, and closing the window while it runs.
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLocale>
 
+#include "app/monotonic_clock.h"
+#include "app/search_pacer.h"
 #include "tests/gui/window_fixture.h"
 
 namespace {
@@ -196,33 +197,37 @@ class PaintCount : public QObject {
 // At the fast pace the window shows what its GOs and slices change once a
 // frame: many GOs between two frames draw the board once, and the frame
 // after the last shows all of it, the line, the progress line and every
-// square that changed.
+// square that changed. The frames follow a clock the test moves: a
+// millisecond a GO.
 TEST_F(SearchTest, AtTheFastPaceAFrameShowsTheLastOfTheGosBeforeIt) {
+  ManualClock clock;
+  window->setClock(clock);
   Control<QComboBox>("paceBox")->setCurrentIndex(static_cast<int>(Game::Pace::Fast));
   Solve(6);
   auto* view = Control<BoardView>("boardView");
-  int gos = 0, paints = 0;
-  QElapsedTimer clock;
+  constexpr int gos = 600;  // of the 7,640 coverings of 8 x 8 with six queens
+  int paints = 0;
   {
     const PaintCount boardPaints(view);
-    clock.start();
-    // GO again as soon as each covering is found: 8 x 8 has thousands with six queens.
-    while (clock.elapsed() < 200) {
+    // GO again as soon as each covering is found.
+    for (int go = 1; go <= gos; ++go) {
+      clock.advance(std::chrono::milliseconds(1));
       Click("goButton");
-      ++gos;
       while (window->isSearching()) QCoreApplication::processEvents();
-      ASSERT_EQ(SearchState(), State::Solved) << gos << " GOs";
+      QCoreApplication::processEvents();  // the frame's paint, if one came
+      ASSERT_EQ(SearchState(), State::Solved) << go << " GOs";
     }
     paints = boardPaints.paints;
   }
-  // A frame early by a millisecond at most, and one more at each end.
-  const auto mostFrames = static_cast<int>(clock.elapsed() / (MainWindow::FrameMs - 1)) + 2;
-  ASSERT_GT(gos, 3 * mostFrames) << "too few GOs to tell frames from GOs";
-  EXPECT_LE(paints, mostFrames) << gos << " GOs";
-  EXPECT_GE(paints, 1);
+  // A frame each SearchPacer::Frame of the clock, and one more at each end;
+  // each GO drawn would be 600 paints.
+  const int frames = gos / static_cast<int>(SearchPacer::Frame.count());
+  EXPECT_LE(paints, frames + 2);
+  EXPECT_GE(paints, frames / 2) << "the frames came during the GOs";
 
-  QTest::qWait(3 * MainWindow::FrameMs);
-  EXPECT_EQ(Status(), "puzzle solved. Press GO for more solutions.");
+  clock.advance(3 * SearchPacer::Frame);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == "puzzle solved. Press GO for more solutions."; }, 5000));
+  QCoreApplication::processEvents();
   EXPECT_TRUE(window->progressText().startsWith(QLocale().toString(window->search().stepsTaken()) + " steps in "))
       << window->progressText().toStdString();
   // Every square as it stands, the covering's queens among them.
@@ -231,6 +236,7 @@ TEST_F(SearchTest, AtTheFastPaceAFrameShowsTheLastOfTheGosBeforeIt) {
   const Square first = board().placedQueens().front();
   EXPECT_EQ(view->backBuffer().pixel(first.column() * 60 + 30, first.row() * 60 + 25) | 0xff000000u, qRgb(0, 0, 0));
   ExpectConsistent();
+  window->setClock(MonotonicClock::system());
 }
 
 TEST_F(SearchTest, ClosingTheWindowDuringASearchEndsTheProgram) {

@@ -7,7 +7,7 @@
 
 #include "app/window_layout.h"
 #include "app/window_zoom.h"
-#include "app/zoom_setting.h"
+#include "app/player_settings.h"
 #include "core/cover_search.h"
 #include "tests/gui/board_pixels.h"
 #include "tests/gui/window_fixture.h"
@@ -171,7 +171,7 @@ TEST_F(ZoomKeysTest, CtrlPlusMinusAndZeroChangeTheZoomRememberItAndLeaveTheFocus
     QTest::keySequence(QApplication::focusWidget(), row.keys);
     EXPECT_DOUBLE_EQ(window->zoom(), row.zoom);
     EXPECT_EQ(window->size(), Z::WindowSizeAt(row.zoom));
-    EXPECT_DOUBLE_EQ(StoredZoom(), row.zoom);
+    EXPECT_DOUBLE_EQ(PlayerSettings::zoom(), row.zoom);
     EXPECT_EQ(QApplication::focusWidget(), Control("boardSideSpinBox")) << "the focus stays";
   }
   EXPECT_EQ(Control<QSpinBox>("boardSideSpinBox")->value(), 8) << "the zoom keys are not the box's";
@@ -197,7 +197,7 @@ TEST_F(WindowTest, ResizingTheWindowZoomsItKeepingItsAspect) {
     // Drawn at the zoom at once; once the resizing stops, the zoom's own size.
     QTRY_VERIFY(std::abs(window->zoom() - row.zoom) < 2e-3);
     QTRY_COMPARE(window->size(), Z::WindowSizeAt(window->zoom()));
-    EXPECT_NEAR(StoredZoom(), row.zoom, 2e-3);
+    EXPECT_NEAR(PlayerSettings::zoom(), row.zoom, 2e-3);
     EXPECT_EQ(Control("boardView")->width(), qRound(480 * window->zoom()));
   }
 }
