@@ -115,10 +115,7 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
   r.partsDigest = partsDigest ? partsDigest->get<std::string>() : std::string();
   // A count writes its limit as the board size when none was given.
   if (r.queens == r.side) r.queens = 0;
-  char rest = 0;
-  if (std::sscanf(part->get<std::string>().c_str(), "%d/%d%c", &r.part, &r.parts, &rest) != 2 || r.part < 1 ||
-      r.parts < r.part || r.parts > MostParts)
-    return bad;
+  if (!ParsePartNumber(part->get<std::string>(), r.part, r.parts)) return bad;
   const auto numbers = [&](const char* name, std::vector<uint64_t>& into) {
     const Json* array = member(name);
     if (!array || !array->is_array() || array->size() != static_cast<size_t>(r.side + 1)) return false;

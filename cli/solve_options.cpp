@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "cli/json_report.h"
+#include "cli/part_number.h"
 #include "engine/queens_engine.h"
 #include "notation/board_geometry.h"
 
@@ -141,10 +142,7 @@ std::string SolveHelp() {
 
 namespace {
 
-bool ParseInt(const std::string& text, int& value) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc{} && end == text.data() + text.size();
-}
+bool ParseInt(const std::string& text, int& value) { return ParseWholeNumber(text, value); }
 
 // The options that take a value: where it goes, and what to say when it is missing.
 struct ValueOption {
@@ -231,10 +229,7 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
   if (threads.given() && (!ParseInt(threads.value, o.threads) || o.threads < 1 || o.threads > MostThreads))
     return "--threads takes a number from 1 to " + std::to_string(MostThreads) + ", not '" + threads.value + "'";
   if (part.given()) {
-    const size_t slash = part.value.find('/');
-    if (slash == std::string::npos || !ParseInt(part.value.substr(0, slash), o.part) ||
-        !ParseInt(part.value.substr(slash + 1), o.parts) || o.parts < 1 || o.parts > MostParts || o.part < 1 ||
-        o.part > o.parts)
+    if (!ParsePartNumber(part.value, o.part, o.parts))
       return "--part takes I/K with 1 <= I <= K <= " + std::to_string(MostParts) + ", not '" + part.value + "'";
   }
   if (verifySample.given() &&

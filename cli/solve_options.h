@@ -3,6 +3,8 @@
 // The options of queens-solve, their parsing, and the usage and help texts.
 #pragma once
 
+#include "engine/queens_engine.h"
+
 #include <string>
 #include <vector>
 
@@ -37,8 +39,8 @@ struct SolveOptions {
   bool windowSearch() const { return search == SearchKind::Window || search == SearchKind::Cut; }
 };
 
-// The most threads --threads takes.
-inline constexpr int MostThreads = 256;
+// The most threads --threads takes: what the engine runs.
+inline constexpr int MostThreads = SearchRunOptions::MostThreads;
 
 extern const char* const kSolveUsage;
 std::string SolveHelp();
