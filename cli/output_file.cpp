@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
 // A rename replaces whatever has the name, a device or a folder's entry as
 // well as a file: so the kind is checked first, and again just before the

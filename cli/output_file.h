@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
 // The files queens-solve writes (--svg): whole or not at all, and never in
 // the place of something that is not a regular file.

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
 // Checking a part: --check (read whole, digest matching, the part asked for)
 // and --verify (counted again and compared). A part is deterministic: the

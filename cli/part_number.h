@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
 // "I/K", the I-th of K parts of a search: as --part takes it and as a part
 // file names itself, read by one rule.

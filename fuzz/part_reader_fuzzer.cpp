@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
 // Fuzz target: the reader of the parts that --sum adds up. The bytes are one
 // or more part files, separated by NUL bytes (which no JSON text holds); each

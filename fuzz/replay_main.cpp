@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
 // Runs a fuzz target on saved inputs, without libFuzzer: replay FILE|DIR...
 // runs every file named and every file in the folders named, in name order,

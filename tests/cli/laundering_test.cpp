@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
 // Edited parts cannot be laundered into a sum: a part without a digest is
 // refused, an empty one too, and a part edited and given a fresh digest (as

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Queens developers
+// SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
 // --svg never writes in the place of something that is not a regular file:
 // each such thing is refused on one line with status 1 and left as it was; a

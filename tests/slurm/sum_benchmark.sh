@@ -1,5 +1,5 @@
 #!/bin/bash
-# SPDX-FileCopyrightText: 2026 The Queens developers
+# SPDX-FileCopyrightText: 2027 The Queens developers
 # SPDX-License-Identifier: MIT
 #
 # Times the job script's summing job against queens-solve --sum - alone, for
