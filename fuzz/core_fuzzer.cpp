@@ -13,9 +13,10 @@
 // further choice; an operation on a square takes the next byte too, so that
 // the two name any square of the board.
 //
-// The search's steps an input may run are bounded (SearchWork), so that an
-// input costs about the same on every board and the fuzzer tries many: a
-// fuzzer finds its faults by the number of inputs it runs, not by long runs.
+// The search's steps an input may run are bounded (SearchWork), and so are
+// its operations (MostOperations), so that an input costs about the same on
+// every board and the fuzzer tries many: a fuzzer finds its faults by the
+// number of inputs it runs, not by long runs.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -32,19 +33,28 @@ namespace {
 // bounds what can still be covered, about the squares times a quarter of
 // them. A few hundred plain steps on 8 × 8, a few dozen cut ones.
 constexpr long SearchWork = 20000;
-// The cut runs on boards up to this side. On larger ones one of its steps
+// The cut runs on boards up to these sides. On larger ones one of its steps
 // can try hundreds of squares, each bounded, and takes seconds under the
-// sanitizers; the tests check it there against the plain search.
-constexpr int MostCutSide = 10;
+// sanitizers; and from 10 × 10 on, the game's search tests them on helper
+// threads, started anew for each input (the raw search runs without them).
+// The tests check the cut on every board against the plain search.
+constexpr int MostCutSideRaw = 12;
+constexpr int MostCutSideGame = 9;
+
+// The operations one input plays; the bytes after them are not read (the
+// random-play test plays long games). Every operation is followed by a check
+// of the whole board, so that an input's checks stay bounded too.
+constexpr size_t MostOperations = 64;
 
 // What is left of SearchWork for one input.
 class StepBudget {
  public:
+  explicit StepBudget(int mostCutSide) : mostCutSide_(mostCutSide) {}
   // Up to wanted steps on a side × side board, as many as are left, none of
-  // the cut on a board past MostCutSide; at least one, once, so that every
-  // board gets a step of each search.
+  // the cut on a board past the most cut side; at least one, once, so that
+  // every board gets a step of each search.
   int take(int wanted, int side, bool cut) {
-    if (cut && side > MostCutSide) return 0;
+    if (cut && side > mostCutSide_) return 0;
     const long squares = static_cast<long>(side) * side;
     const long cost = cut ? squares * squares / 4 + 1 : squares;
     long steps = std::min<long>(wanted, workLeft_ / cost);
@@ -56,6 +66,7 @@ class StepBudget {
   }
 
  private:
+  int mostCutSide_;
   long workLeft_ = SearchWork;
   bool plainStepTaken_ = false, cutStepTaken_ = false;
 };
@@ -81,7 +92,7 @@ void PlayRaw(const uint8_t* data, size_t size, int side, int queens) {
   // the same on one core as on many, and no thread is started per input.
   search.setHelpers(0);
   search.restart(queens);
-  StepBudget budget;
+  StepBudget budget(MostCutSideRaw);
   for (size_t i = 2; i < size; ++i) {
     const int operation = data[i] >> 6;
     const Square square = operation == 0 || operation == 3 ? SquareOf(board, data, size, i) : Square();
@@ -113,7 +124,7 @@ void PlayGame(const uint8_t* data, size_t size, int side, int queens) {
   Game game;
   game.setBoardSide(side);
   game.setQueenCount(queens);
-  StepBudget budget;
+  StepBudget budget(MostCutSideGame);
   for (size_t i = 2; i < size; ++i) {
     const uint8_t low = data[i] & 63;
     switch (data[i] >> 6) {
@@ -153,6 +164,7 @@ void PlayGame(const uint8_t* data, size_t size, int side, int queens) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
+  size = std::min(size, 2 + MostOperations);
   const int side = data[1] % MaxSide + 1;
   const int queens = (data[0] >> 1) % side + 1;
   if (data[0] & 1)
