@@ -180,7 +180,8 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
       std::pair{"--no-symmetry", &noSymmetry}, std::pair{"--accept-undigested", &o.acceptUndigested}};
   // A flag takes no value: --count=yes is a mistake, not a count.
   for (const auto& [name, flag] : flags) app.add_flag(name, *flag)->disable_flag_override();
-  CLI::Option* sum = app.add_option("--sum", o.sumFiles)->expected(0, CLI::detail::expected_max_vector_size);
+  // Any number of files: a negative most is CLI11's "no limit".
+  CLI::Option* sum = app.add_option("--sum", o.sumFiles)->expected(0, -1);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
