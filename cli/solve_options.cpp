@@ -11,10 +11,12 @@
 #include <charconv>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cli/json_report.h"
 #include "cli/part_number.h"
 #include "engine/queens_engine.h"
+#include "core/cover_search.h"
 #include "notation/board_geometry.h"
 
 namespace {
@@ -44,75 +46,114 @@ const char* const kSolveUsage =
     " [--svg FILE|DIR]"
     " | --sum FILE|DIR|-... [--verify-sample N] | --check PART | --verify PART | --help | --version\n";
 
+namespace {
+
+// One option of --help: as the list shows it, and its description, a line
+// of at most 60 characters each.
+struct HelpRow {
+  std::string option;
+  std::vector<std::string> lines;
+};
+
+// The options --help lists, in its order.
+std::vector<HelpRow> HelpRows() {
+  const std::string maxSide = std::to_string(notation::MaxSide);
+  return {
+      {"--size N", {"the board is N by N squares, 1 to " + maxSide + " (default 8)"}},
+      {"--list",
+       {"print each covering on a line (the default of the window's", "search), or a line saying that there is none"}},
+      {"--count",
+       {"print how many coverings have each number of queens, the",
+        "fewest number, and the total (the default of the engine)"}},
+      {"--min",
+       {"only the fewest number of queens that cover the board, and",
+        "the coverings with that many (with --list: list only those)"}},
+      {"--distinct", {"also count coverings up to the board's rotations and", "reflections (not with --list)"}},
+      {"--queens N",
+       {"only coverings with at most N queens, N at most the board",
+        "size; with --min, the fewest up to N, or a line saying", "that no covering uses at most N queens"}},
+      {"--json", {"print the counts as one JSON object, with its SHA-256", "digest (not with --list)"}},
+      {"--no-symmetry",
+       {"try the first queen on every square, not on one square of",
+        "each set that rotations and reflections map onto each",
+        "other: about eight times slower, the same counts, found",
+        "another way (to check a long count; not with --list)"}},
+      {"--notation chess|pairs",
+       {"how --list names squares: chess names, a1 at the bottom",
+        "left, files a to z left to right, ranks 1 to N bottom to",
+        "top (the engine's default); or pairs (column,row),", "column 1 the left edge, row 1 the top (the window",
+        "search's)"}},
+      {"--threads T",
+       {"use T threads, 1 to " + std::to_string(MostThreads) + " (default: every core; a", "listing runs on one)"}},
+      {"--part I/K",
+       {"run only the I-th of K fixed, disjoint parts of the search,",
+        "K at most " + std::to_string(MostParts) + "; run all K (on any machines) with",
+        "--json and add them up with --sum"}},
+      {"--sum FILE|DIR|-...",
+       {"add up the --json outputs of the K parts of one search:",
+        "files, folders (every *.json part in them) or - (the",
+        "names of the files on standard input, one a line); names",
+        "the parts that are missing, and refuses a part that is",
+        "empty, carries no digest, or does not match its digest.",
+        "The sum carries the digest of its parts' digests",
+        "(\"parts_sha256\"), so that it names what it was made of"}},
+      {"--verify-sample N",
+       {"with --sum: count N of the parts, chosen at random, again",
+        "and refuse the sum when one differs (--threads T for the", "counts)"}},
+      {"--check PART",
+       {"say whether PART is a whole part file (or sum) whose",
+        "digest matches; with --size N and --part I/K, also that", "it is part I/K of the count on N by N"}},
+      {"--verify PART",
+       {"count the part again and compare: the same search cut the",
+        "same way counts the same numbers on any machine"}},
+      {"--accept-undigested",
+       {"with --sum, --check or --verify: take parts without a",
+        "digest (written before parts carried one), with a warning"}},
+      {"--steps",
+       {"run the window's search and also print the steps it took",
+        "and the slices of " + std::to_string(CoverSearch::StepsPerSlice) + " steps the window runs"}},
+      {"--search " + SearchChoices("|"), {"which search answers (see below)"}},
+      {"--svg FILE",
+       {"also draw the first covering found as an SVG picture in",
+        "FILE, and stop there: the board, the queens and their", "cover lines, in the window's colours"}},
+      {"--svg DIR --list",
+       {"draw every covering listed, each in its own numbered file",
+        "in the folder DIR (made if missing): 0001.svg, 0002.svg,", "... in the order of the listing"}},
+      {"--help", {"show this text"}},
+      {"--version", {"show the version"}},
+  };
+}
+
+// The rows as --help lists them: the option in a column of 16, its lines
+// beside it; an option too wide for the column on a line of its own.
+std::string HelpList() {
+  constexpr size_t OptionColumn = 16;
+  const std::string indent(2 + OptionColumn, ' ');
+  std::string text;
+  for (const HelpRow& row : HelpRows()) {
+    text += "  " + row.option;
+    size_t first = 0;
+    if (row.option.size() < OptionColumn) {
+      text += std::string(OptionColumn - row.option.size(), ' ') + row.lines[0] + "\n";
+      first = 1;
+    } else {
+      text += "\n";
+    }
+    for (size_t i = first; i < row.lines.size(); ++i) text += indent + row.lines[i] + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string SolveHelp() {
   // "Usage:" as help2man knows it, so that the manual page does not repeat it.
   return "U" + std::string(kSolveUsage).substr(1) +
          "\n"
          "Finds every way to cover an n-by-n chessboard with queens that do not attack\n"
          "each other: every square holds a queen or is attacked by one.\n"
-         "\n"
-         "  --size N        the board is N by N squares, 1 to " + std::to_string(notation::MaxSide) + " (default 8)\n"
-         "  --list          print each covering on a line (the default of the window's\n"
-         "                  search), or a line saying that there is none\n"
-         "  --count         print how many coverings have each number of queens, the\n"
-         "                  fewest number, and the total (the default of the engine)\n"
-         "  --min           only the fewest number of queens that cover the board, and\n"
-         "                  the coverings with that many (with --list: list only those)\n"
-         "  --distinct      also count coverings up to the board's rotations and\n"
-         "                  reflections (not with --list)\n"
-         "  --queens N      only coverings with at most N queens, N at most the board\n"
-         "                  size; with --min, the fewest up to N, or a line saying\n"
-         "                  that no covering uses at most N queens\n"
-         "  --json          print the counts as one JSON object, with its SHA-256\n"
-         "                  digest (not with --list)\n"
-         "  --no-symmetry   try the first queen on every square, not on one square of\n"
-         "                  each set that rotations and reflections map onto each\n"
-         "                  other: about eight times slower, the same counts, found\n"
-         "                  another way (to check a long count; not with --list)\n"
-         "  --notation chess|pairs\n"
-         "                  how --list names squares: chess names, a1 at the bottom\n"
-         "                  left, files a to z left to right, ranks 1 to N bottom to\n"
-         "                  top (the engine's default); or pairs (column,row),\n"
-         "                  column 1 the left edge, row 1 the top (the window\n"
-         "                  search's)\n"
-         "  --threads T     use T threads, 1 to " + std::to_string(MostThreads) + " (default: every core; a\n"
-         "                  listing runs on one)\n"
-         "  --part I/K      run only the I-th of K fixed, disjoint parts of the search,\n"
-         "                  K at most " + std::to_string(MostParts) + "; run all K (on any machines) with\n"
-         "                  --json and add them up with --sum\n"
-         "  --sum FILE|DIR|-...\n"
-         "                  add up the --json outputs of the K parts of one search:\n"
-         "                  files, folders (every *.json part in them) or - (the\n"
-         "                  names of the files on standard input, one a line); names\n"
-         "                  the parts that are missing, and refuses a part that is\n"
-         "                  empty, carries no digest, or does not match its digest.\n"
-         "                  The sum carries the digest of its parts' digests\n"
-         "                  (\"parts_sha256\"), so that it names what it was made of\n"
-         "  --verify-sample N\n"
-         "                  with --sum: count N of the parts, chosen at random, again\n"
-         "                  and refuse the sum when one differs (--threads T for the\n"
-         "                  counts)\n"
-         "  --check PART    say whether PART is a whole part file (or sum) whose\n"
-         "                  digest matches; with --size N and --part I/K, also that\n"
-         "                  it is part I/K of the count on N by N\n"
-         "  --verify PART   count the part again and compare: the same search cut the\n"
-         "                  same way counts the same numbers on any machine\n"
-         "  --accept-undigested\n"
-         "                  with --sum, --check or --verify: take parts without a\n"
-         "                  digest (written before parts carried one), with a warning\n"
-         "  --steps         run the window's search and also print the steps it took\n"
-         "                  and the slices of 99 steps the window runs\n"
-         "  --search " + SearchChoices("|") + "\n"
-         "                  which search answers (see below)\n"
-         "  --svg FILE      also draw the first covering found as an SVG picture in\n"
-         "                  FILE, and stop there: the board, the queens and their\n"
-         "                  cover lines, in the window's colours\n"
-         "  --svg DIR --list\n"
-         "                  draw every covering listed, each in its own numbered file\n"
-         "                  in the folder DIR (made if missing): 0001.svg, 0002.svg,\n"
-         "                  ... in the order of the listing\n"
-         "  --help          show this text\n"
-         "  --version       show the version\n"
+         "\n" +
+         HelpList() +
          "\n"
          "Three searches answer, and find the same coverings. The window's own\n"
          "step-by-step search (--search window) lists the solutions in the order GO\n"
