@@ -21,6 +21,8 @@
 #      then holds. Part 4 without its digest and an empty part 6 are not
 #      skipped: their tasks count them again.
 #   4. The sum counts 3 parts, chosen at random, again (QUEENS_VERIFY_SAMPLE).
+#   5. A program that exits 0 but writes nothing, or half a part, leaves no
+#      file under the part's name.
 #
 # Usage: slurm_array_test.sh QUEENS_SOLVE JOB_SCRIPT. Exits 77 (skipped)
 # where Slurm or munge is not installed or not run as root.
@@ -276,3 +278,20 @@ grep -q "3 parts chosen at random, counted again: the same counts" "$scratch/ver
 [[ $(withoutTime "$scratch/out/queens-$size.json") == "$whole" ]] || fail "the verified sum differs from the whole run"
 [[ -z $(temporaries) ]] || fail "temporary files left: $(temporaries)"
 echo "$me: $(cat "$scratch/verified.err")"
+
+# 5. A count that ends well but writes nothing, or half a part: never renamed into place.
+for writes in nothing half; do
+  liar=$scratch/liar-$writes
+  cat >"$liar" <<EOF
+#!/bin/bash
+[[ " \$* " == *" --count "* ]] || exec "$solve" "\$@"
+[[ $writes == half ]] && printf '{"size":$size,"search":'
+exit 0
+EOF
+  chmod +x "$liar"
+  rm -f "$(partFile 2)"
+  QUEENS_SOLVE=$liar QUEENS_PART=2 bash "$job" >/dev/null 2>"$scratch/liar.err" && fail "a count that wrote $writes was taken"
+  [[ ! -e $(partFile 2) && -z $(temporaries) ]] || fail "a count that wrote $writes left a file"
+  grep -q "exited 0 but wrote no whole report" "$scratch/liar.err" || fail "no reason given: $(cat "$scratch/liar.err")"
+done
+echo "$me: a count that exits 0 with no whole part: $(tail -n 1 "$scratch/liar.err")"
