@@ -23,21 +23,28 @@
 #include <utility>
 
 #include "app/board_side_spin_box.h"
+#include "app/busy_mark.h"
+#include "app/dark_desktop.h"
 #include "app/help_page.h"
+#include "app/link_pictures.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
+#include "app/next_open_square.h"
 #include "app/picture_link.h"
 #include "app/player_settings.h"
 #include "app/site_picture.h"
 #include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
+#include "app/reader_words.h"
 #include "app/status_label.h"
 #include "app/window_layout.h"
 #include "app/window_placement.h"
 #include "app/window_zoom.h"
 #include "view/board_accessible.h"
+#include "view/board_canvas.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
+#include "view/cover_words.h"
 #include "view/reader_questions.h"
 #include "view/accessible_factory.h"
 
@@ -102,6 +109,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   layOut();
   connect(&pacer_, &SearchPacer::sliceFinished, this, [this] {
     applyNews();
+    if (game_.pace() == Game::Pace::Step) tellStep();  // before the next step is played
     emit sliceFinished();
   });
   connect(&pacer_, &SearchPacer::frameDue, this, &MainWindow::showWaitingChanges);
@@ -113,6 +121,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   connect(statusLabel_, &StatusLabel::announcedToReaders, readerPause_, &ReaderQueryPause::expectQuestions);
   connect(&ReaderQuestions::instance(), &ReaderQuestions::asked, readerPause_, &ReaderQueryPause::readerAsked);
   SetCaption(questionLabel_, text(Message::Question));
+  // Read when the window opens, as the eye takes them in first.
+  setAccessibleDescription(ReaderWords::sentences({StatusLabel::forReaders(text(Message::Question)),
+                                                   StatusLabel::forReaders(text(game_.message()))}));
   messageSaid(game_.message());
   game_.setPainter(boardView_);
   game_.setListener(&news_);
@@ -144,7 +155,7 @@ void MainWindow::createControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   resize(WindowZoom::WindowSizeAt(zoom_));
-  QPalette pal = palette();
+  QPalette pal = WindowPalette(palette(), *style());  // the light ground the captions are designed for
   pal.setColor(QPalette::WindowText, QColor::fromRgb(L::Black));
   setPalette(pal);
 
@@ -190,13 +201,7 @@ void MainWindow::createControls() {
   const QKeySequence stepKey(Qt::CTRL | Qt::Key_Period);
   const QString stepKeyHint = tr("%1 runs one step").arg(stepKey.toString(QKeySequence::NativeText));
   paceBox_->setToolTip(stepKeyHint);
-  // A screen reader names a closed list by its label and does not read the
-  // choice shown: the description carries it, kept up to date.
-  const auto describePace = [this, stepKeyHint] {
-    paceBox_->setAccessibleDescription(paceBox_->currentText() + QStringLiteral(". ") + stepKeyHint);
-  };
-  describePace();
-  connect(paceBox_, &QComboBox::currentIndexChanged, this, describePace);
+  paceBox_->setReaderHint(stepKeyHint);
   paceBox_->setFocusPolicy(Qt::StrongFocus);
   paceLabel_->setBuddy(paceBox_);
   connect(paceBox_, &PaceBox::paceChosen, this, &MainWindow::choosePace);
@@ -228,6 +233,8 @@ void MainWindow::createControls() {
     showFrame();
     statusLabel_->announce(queensForReaders());
   });
+  auto* nextOpen = new QShortcut(QKeySequence(Qt::Key_N), this);
+  connect(nextOpen, &QShortcut::activated, this, [this] { GoToNextOpenSquare(*boardView_, *statusLabel_); });
   auto* progress = new QShortcut(QKeySequence(Qt::Key_P), this);
   connect(progress, &QShortcut::activated, this, [this] {
     showFrame();
@@ -259,10 +266,12 @@ void MainWindow::createLinks() {
                               SitePictureWith(QImage(QStringLiteral(":/pictures/site@2x.png")), SitePictureWords()),
                               tr("visit wbsite"), this);  // the picture's caption, misspelt as designed
   siteLink_->setObjectName(QStringLiteral("siteLink"));
+  siteLink_->setDrawing([words = SitePictureWords()](QSize size) { return DrawnSitePicture(size, words); });
   connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
   // "on line help" as the design spells it.
   helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
   helpLink_->setObjectName(QStringLiteral("helpLink"));
+  helpLink_->setDrawing(DrawnHelpPicture);
   connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
 }
 
@@ -283,7 +292,10 @@ void MainWindow::createZoomKeys() {
   };
   for (const auto& key : keys) {
     auto* shortcut = new QShortcut(key.keys, this);
-    connect(shortcut, &QShortcut::activated, this, [this, zoom = key.zoom] { setZoom(zoom(zoom_), true); });
+    connect(shortcut, &QShortcut::activated, this, [this, zoom = key.zoom] {
+      setZoom(zoom(zoom_), true);
+      statusLabel_->announce(ReaderWords::zoom(zoom_));  // seen as the window's size
+    });
   }
   resizeSettles_.setSingleShot(true);
   resizeSettles_.setInterval(300);
@@ -322,8 +334,11 @@ void MainWindow::layOut() {
   }
   paceBox_->setGeometry(QRect(QPoint(paceLabel_->geometry().right() + 1 + at(L::PaceBoxGap), at(L::BoardSideSpinBox).top()),
                               at(L::PaceBoxSize)));
-  boardView_->move(at(L::BoardAt));
   boardView_->setZoom(zoom);
+  placeBoard();
+  queenCountSpinBox_->setZoom(zoom);
+  boardSideSpinBox_->setZoom(zoom);
+  paceBox_->setZoom(zoom);
   siteLink_->move(at(L::SiteLinkAt));
   siteLink_->setZoom(zoom);
   helpLink_->move(at(L::HelpLinkAt));
@@ -406,6 +421,8 @@ void MainWindow::applyNews() {
 }
 
 void MainWindow::messageSaid(Message message) {
+  // The welcome is read with the window's opening only.
+  if (message != Message::Welcome) setAccessibleDescription(StatusLabel::forReaders(text(Message::Question)));
   if (!pacer_.showsInFrames()) {
     showMessage(message);
     return;
@@ -425,16 +442,31 @@ void MainWindow::showMessage(Message message) {
 }
 
 void MainWindow::announceMessage(Message message) {
-  // A reader hears where the covering's queens stand, which the line leaves to the eye.
-  if (message == Message::Solved)
-    statusLabel_->announce(tr("puzzle solved: queens on %1. Press GO for more solutions.").arg(queenSquareNames()));
-  else
-    statusLabel_->announceLine(text(message));
+  // A reader hears what the eye sees beside the line: where the covering's
+  // queens stand, why a search will find nothing, and where steps are
+  // followed one by one, the step that ended the search.
+  const QString line = StatusLabel::forReaders(text(message));
+  switch (message) {
+    case Message::Solved:
+      statusLabel_->announce(ReaderWords::sentences({std::exchange(stepOpening_, {}), stepNews(), ReaderWords::covering(board())}));
+      break;
+    case Message::NoSolution:
+      statusLabel_->announce(ReaderWords::sentences({std::exchange(stepOpening_, {}), stepNews(), ReaderWords::noSolution(game_, line)}));
+      break;
+    case Message::Solving:
+      if (playingOneStep_)
+        stepOpening_ = ReaderWords::solving(game_, line);  // said with the step
+      else
+        statusLabel_->announce(ReaderWords::solving(game_, line));
+      break;
+    default: statusLabel_->announceLine(text(message));
+  }
 }
 
 void MainWindow::setClock(const MonotonicClock& clock) {
   pacer_.setClock(clock);
   readerPause_->setClock(clock);
+  progress_.setClock(clock);
 }
 
 void MainWindow::showFrame() {
@@ -456,25 +488,7 @@ void MainWindow::showWaitingChanges() {
   }
 }
 
-QString MainWindow::queenSquareNames() const {
-  QStringList names;
-  for (Square queen : board().placedQueens()) names << SquareName(queen);
-  return names.join(QStringLiteral(", "));
-}
-
-QString MainWindow::queensForReaders() const {
-  if (game_.message() == Message::Solved) return statusLabel_->announced();
-  QString words = board().queenCount() == 0 ? tr("no queens on the board") : tr("queens on %1").arg(queenSquareNames());
-  if (isTryMode()) {
-    int open = 0;
-    for (int i = 0; i < board().squareCount(); ++i) {
-      const SquareState state = board().state(board().square(i));
-      if (!state.hasQueen && state.lines == 0) ++open;
-    }
-    words += QStringLiteral(". ") + tr("squares not covered: %1").arg(open);
-  }
-  return words;
-}
+QString MainWindow::queensForReaders() const { return ReaderWords::queens(game_); }
 
 // The progress line as it stands (steps, time, share done, time left), or
 // the status line before any search.
@@ -486,6 +500,12 @@ QString MainWindow::progressForReaders() const {
 }
 
 void MainWindow::boardCleared() {
+  // A reader hears the board emptied, not each queen taken up; a step
+  // played from an emptied board is told from there.
+  if (playingOneStep_)
+    stepTeller_.forget();
+  else
+    stepTeller_.hearFrom(board());
   boardView_->repaintBoard();
   boardDue_ = false;
   progress_.clear();
@@ -493,16 +513,25 @@ void MainWindow::boardCleared() {
   update(progressRect());
 }
 
+void MainWindow::placeBoard() {
+  const int inset = BoardCanvas::leftoverBefore(game_.board().side(), zoom_);
+  boardView_->move(L::Zoomed(L::BoardAt, zoom_) + QPoint(inset, inset));
+}
+
 void MainWindow::boardResized() {
   boardView_->followBoardSide();
+  placeBoard();
   queenCountSpinBox_->setMaximum(game_.board().maxQueens());  // clamps the number shown as the game does
   update();  // the frame follows the board
 }
 
 void MainWindow::startWithBoardSide(int side) {
   const QSignalBlocker quiet(boardSideSpinBox_);
+  const bool welcome = game_.message() == Message::Welcome;
   boardSideSpinBox_->setValue(side);
   chooseBoardSide(boardSideSpinBox_->value(), false);
+  // A start on another size is still a start: the new board's blank line gives way to the welcome.
+  if (welcome && game_.message() == Message::Blank) messageSaid(Message::Welcome);
 }
 
 void MainWindow::chooseBoardSide(int side, bool remember) {
@@ -513,6 +542,8 @@ void MainWindow::chooseBoardSide(int side, bool remember) {
 
 void MainWindow::searchStarted() {
   boardView_->holdAnnouncements();  // a reader hears the search by its status, the board when it stops
+  // Where the step key played a step, the reader knows the board from before it.
+  if (!playingOneStep_) stepTeller_.hearFrom(board());
   pacer_.start();
   progress_.searchStarted();
   progressTimer_.start();
@@ -535,13 +566,24 @@ void MainWindow::paintEvent(QPaintEvent*) {
   if (const QString progress = progress_.text(); !progress.isEmpty()) {
     painter.setFont(FontPx(L::ZoomedFont(L::ProgressPixels, zoom_), false));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(progressRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress);
+    QRect drawn;
+    painter.drawText(progressRect().adjusted(L::Zoomed(L::ProgressLabelAt.x(), zoom_), 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, progress, &drawn);
+    if (game_.isSearching() && game_.board().side() >= BusyMarkLeastSide) {
+      // As tall as a capital, standing on the line's baseline, in the margin
+      // left of the line: the line keeps its whole width for its words.
+      const qreal mark = painter.fontMetrics().capHeight() + 1;
+      const qreal baseline = drawn.top() + painter.fontMetrics().ascent();
+      DrawBusyMark(painter, QRectF(drawn.left() - 1.6 * mark, baseline - mark, mark, mark), progress_.refreshes(),
+                   palette().color(QPalette::WindowText));
+    }
   }
 }
 
 QRect MainWindow::progressRect() const {
   const QSize window = WindowZoom::WindowSizeAt(zoom_);
-  return {L::Zoomed(L::ProgressLabelAt, zoom_), QPoint(window.width() - 1, window.height() - 1)};
+  // From the window's left edge, for the busy mark in the margin; the words start at ProgressLabelAt.
+  return {QPoint(0, L::Zoomed(L::ProgressLabelAt.y(), zoom_)), QPoint(window.width() - 1, window.height() - 1)};
 }
 
 void MainWindow::playSquare(Square square) {
@@ -555,7 +597,7 @@ void MainWindow::playSquare(Square square) {
   // reader speaks no change of the square it is on, but does speak a square
   // its focus moved to.
   if (*move != HandMove::Refused && !board().isCovered() && !boardView_->pressMovedReaderFocus())
-    statusLabel_->announce(SquareName(square) + u' ' + SquareDescription(board().state(square)));
+    statusLabel_->announce(SquareName(square) + u' ' + CoverWords::brief(board(), square));
 }
 
 void MainWindow::go() {
@@ -563,7 +605,7 @@ void MainWindow::go() {
   // square, and the board once the search stops.
   const bool wasSearching = game_.isSearching();
   if (wasSearching) {  // ignored by the game, but not unheard
-    statusLabel_->announce(tr("the search is running"));
+    statusLabel_->announce(ReaderWords::searchRunning());
     return;
   }
   boardView_->holdAnnouncements();
@@ -597,6 +639,7 @@ void MainWindow::showModeCaptions() {
 }
 
 void MainWindow::choosePace(Game::Pace pace) {
+  if (pace == Game::Pace::Step) stepTeller_.hearFrom(board());  // the steps from now on
   game_.setPace(pace);
   pacer_.followPace();
   if (!pacer_.showsInFrames()) showWaitingChanges();  // nothing waits for frames any more
@@ -604,10 +647,27 @@ void MainWindow::choosePace(Game::Pace pace) {
 
 void MainWindow::playOneStep() {
   const bool wasSearching = game_.isSearching();
+  if (const QString refused = ReaderWords::stepRefused(game_); !refused.isEmpty()) {
+    statusLabel_->announce(refused);  // the game ignores the key: not unheard
+    return;
+  }
+  if (!wasSearching) stepTeller_.hearFrom(board());
+  playingOneStep_ = true;
   game_.runOneStep();
   applyNews();
+  playingOneStep_ = false;
+  tellStep();
   emit stepPlayed();
   if (!wasSearching) showProgress();
+}
+
+QString MainWindow::stepNews() {
+  const bool stepsTold = game_.pace() == Game::Pace::Step || playingOneStep_;
+  return stepsTold ? stepTeller_.news(board()) : QString();
+}
+
+void MainWindow::tellStep() {
+  statusLabel_->announce(ReaderWords::sentences({std::exchange(stepOpening_, {}), stepTeller_.news(board())}));
 }
 
 void MainWindow::showProgress() {

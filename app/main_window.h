@@ -10,7 +10,8 @@
 #include <optional>
 
 #include "app/search_pacer.h"
-#include "app/search_progress.h"
+#include "app/search_progress_line.h"
+#include "app/step_teller.h"
 #include "core/game.h"
 #include "core/game_news.h"
 
@@ -94,9 +95,11 @@ class MainWindow : public QWidget {
   void createZoomKeys();
   // Every control placed, sized and lettered by WindowLayout at the zoom.
   void layOut();
+  // The board in the middle of its place, at the zoom and board side.
+  void placeBoard();
   // Moves the window, with its frame, just enough to lie wholly on its screen.
   void keepOnScreen();
-  // Where the progress line is drawn: under the status line, to the window's edge.
+  // Where the progress line and its busy mark are drawn: under the status line, edge to edge.
   QRect progressRect() const;
   // message on the status line, and to readers.
   void showMessage(Message message);
@@ -114,8 +117,6 @@ class MainWindow : public QWidget {
   // The board size control: the game's board becomes side × side, remembered when remember.
   void chooseBoardSide(int side, bool remember);
 
-  // The covering's squares, in the order the queens went down: "a8, c7, e6".
-  QString queenSquareNames() const;
   void playSquare(Square square);
   // GO and reset, with what a screen reader hears besides the status line.
   void go();
@@ -128,6 +129,11 @@ class MainWindow : public QWidget {
   // The pace chosen in the window, for the game and the search's turns.
   void choosePace(Game::Pace pace);
   void playOneStep();
+  // Where steps are followed one by one (the step pace, the step key): the
+  // queens the last step moved, for a reader; empty elsewhere.
+  QString stepNews();
+  // Tells a reader of the step just played, where steps are followed.
+  void tellStep();
   void showProgress();
   void openHelp();
   void openSite();
@@ -137,7 +143,7 @@ class MainWindow : public QWidget {
   Game game_;
   GameNewsRecorder news_;  // what the game's commands changed, until applied
   SearchPacer pacer_{game_};
-  SearchProgress progress_;
+  SearchProgressLine progress_;
   QTimer progressTimer_;  // the progress line, a few times a second while the search runs
   qreal zoom_ = 1.0;
   std::optional<Message> messageDue_;  // the status line's, at the next frame
@@ -145,6 +151,9 @@ class MainWindow : public QWidget {
   bool progressDue_ = false;           // the progress line worked out again then
   bool boardDue_ = false;              // the squares that changed drawn then
   ReaderQueryPause* readerPause_ = nullptr;  // holds the pacer's turns while a screen reader asks
+  StepTeller stepTeller_;  // the queens a reader heard of, where steps are told
+  bool playingOneStep_ = false;  // the step key's step is being played
+  QString stepOpening_;          // what its start said, told with the step
   QTimer resizeSettles_;  // once the player stops resizing, the window takes its zoom's size
 
   QLabel* questionLabel_ = nullptr;

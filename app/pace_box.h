@@ -8,6 +8,8 @@
 
 #include "core/game.h"
 
+class ZoomedComboStyle;
+
 class PaceBox : public QComboBox {
   Q_OBJECT
 
@@ -18,6 +20,12 @@ class PaceBox : public QComboBox {
   Game::Pace pace() const;
   // Shows pace (and stores it, as a choice of the user's).
   void choose(Game::Pace pace);
+  // The window's zoom: the box's frame and arrow grow with it.
+  void setZoom(qreal zoom);
+  // A closed list is named by its label, and a reader does not read the
+  // choice shown: the description carries it, with hint (the step key) the
+  // first time the list is visited, and the choice alone after.
+  void setReaderHint(const QString& hint);
 
  signals:
   // Another pace was chosen (already stored).
@@ -25,4 +33,16 @@ class PaceBox : public QComboBox {
   // The player chose a pace, by any means: what a screen reader should say,
   // since a closed list that the arrow keys change says nothing of itself.
   void readerNotice(const QString& text);
+
+ protected:
+  // A key that would go past the first or the last pace says so.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void describe();
+
+  ZoomedComboStyle* style_;
+  QString readerHint_;
+  bool visited_ = false;  // the focus has left it once
 };

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "view/queen_picture.h"
 
@@ -41,9 +42,15 @@ PictureLink::PictureLink(const QImage& picture, const QImage& largePicture, cons
 // Qt's QIcon would hand the small picture out at 150 %, so the choice is made here.
 // Below 1 (a window zoomed out) the small picture brought down.
 QPixmap PictureLink::pictureAt(qreal ratio) const {
+  const QSize deviceSize(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
+  // Where the ratio is neither drawing's, the picture drawn afresh where it can be.
+  if (drawing_ && ratio != 1.0 && !(ratio == 2.0 && !largePicture_.isNull())) {
+    QPixmap pixmap = QPixmap::fromImage(drawing_(deviceSize));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+  }
   if (ratio == 1.0 || (ratio > 1.0 && largePicture_.isNull())) return QPixmap::fromImage(picture_);
   const QImage& from = ratio > 1.0 ? largePicture_ : picture_;
-  const QSize deviceSize(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
   QPixmap pixmap = QPixmap::fromImage(deviceSize == from.size()
                                           ? from
                                           : from.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -79,10 +86,14 @@ void PictureLink::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
   // Only the keyboard gives a picture the focus. The frame is the
   // highlight colour darkened, so that it stands out from the window's grey
-  // well beyond 3 to 1, which the plain highlight barely reaches.
-  const int width = 2;
+  // well beyond 3 to 1, which the plain highlight barely reaches; inside it
+  // a white line parts it from a dark picture (the navy badge), on which it
+  // would vanish. Both grow with the zoom.
+  const int width = std::max(2, qRound(2 * zoom_)), inner = std::max(1, qRound(zoom_));
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::white, inner, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(QRectF(rect()).adjusted(width + inner / 2.0, width + inner / 2.0, -width - inner / 2.0, -width - inner / 2.0));
   painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight).darker(160), width, Qt::SolidLine,
                       Qt::SquareCap, Qt::MiterJoin));
-  painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
 }

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <functional>
 
 class PictureLink : public QAbstractButton {
   Q_OBJECT
@@ -23,6 +24,10 @@ class PictureLink : public QAbstractButton {
   QPixmap pictureAt(qreal ratio) const;
   // Shown zoom times as large as its picture.
   void setZoom(qreal zoom);
+  // The picture drawn afresh at a size in device pixels, for the pixel
+  // ratios (zoom included) its two drawings were not made for.
+  using Drawing = std::function<QImage(QSize deviceSize)>;
+  void setDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -33,4 +38,5 @@ class PictureLink : public QAbstractButton {
   QImage picture_;       // made transparent
   QImage largePicture_;  // the same at twice the size, or null
   qreal zoom_ = 1.0;
+  Drawing drawing_;
 };

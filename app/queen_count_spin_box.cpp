@@ -5,17 +5,30 @@
 // and its keys.
 #include "app/queen_count_spin_box.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionSpinBox>
 #include <qdrawutil.h>
 
+#include "app/zoomed_drawing.h"
+
 namespace {
 
 // How long a first digit waits for a second.
 constexpr qint64 kSecondDigitMs = 1000;
+
+qreal ZoomOf(const QWidget* widget) {
+  const auto* box = qobject_cast<const QueenCountSpinBox*>(widget);
+  return box != nullptr ? box->zoom() : 1.0;
+}
+int ArrowWidthOf(const QWidget* widget) {
+  const auto* box = qobject_cast<const QueenCountSpinBox*>(widget);
+  return box != nullptr ? box->arrowWidth() : QueenCountSpinBox::ArrowWidth;
+}
 
 class SpinBoxStyle : public QProxyStyle {
  public:
@@ -25,13 +38,13 @@ class SpinBoxStyle : public QProxyStyle {
                        const QWidget* widget) const override {
     if (control != CC_SpinBox) return QProxyStyle::subControlRect(control, option, sub, widget);
     const QRect r = option->rect;
-    const int arrowsLeft = r.right() + 1 - QueenCountSpinBox::ArrowWidth;
+    const int arrowWidth = ArrowWidthOf(widget);
+    const int arrowsLeft = r.right() + 1 - arrowWidth;
     switch (sub) {
       case SC_SpinBoxFrame: return r;
       case SC_SpinBoxEditField: return QRect(r.left() + 1, r.top() + 1, arrowsLeft - r.left() - 2, r.height() - 2);
-      case SC_SpinBoxUp: return QRect(arrowsLeft, r.top(), QueenCountSpinBox::ArrowWidth, r.height() / 2);
-      case SC_SpinBoxDown:
-        return QRect(arrowsLeft, r.top() + r.height() / 2, QueenCountSpinBox::ArrowWidth, r.height() - r.height() / 2);
+      case SC_SpinBoxUp: return QRect(arrowsLeft, r.top(), arrowWidth, r.height() / 2);
+      case SC_SpinBoxDown: return QRect(arrowsLeft, r.top() + r.height() / 2, arrowWidth, r.height() - r.height() / 2);
       default: return QProxyStyle::subControlRect(control, option, sub, widget);
     }
   }
@@ -68,21 +81,37 @@ class SpinBoxStyle : public QProxyStyle {
       }
       button.state |= State_Raised;
       button.activeSubControls = (button.state & State_Sunken) ? SC_ToolButton : SC_None;
-      QProxyStyle::drawComplexControl(CC_ToolButton, &button, painter, nullptr);
+      // At another zoom, drawn at zoom 1's size on that many more device pixels.
+      DrawZoomed(painter, button.rect, ZoomOf(widget), [&](QPainter* on, const QRect& rect) {
+        QStyleOptionToolButton at = button;
+        at.rect = rect;
+        QProxyStyle::drawComplexControl(CC_ToolButton, &at, on, nullptr);
+      });
     }
     // Focus from the keyboard: a frame in the highlight colour round the
     // number and the arrows. Focus from a click shows none, as on buttons.
     if ((spin->state & State_HasFocus) && (spin->state & State_KeyboardFocusChange)) {
       painter->save();
-      painter->setPen(QPen(spin->palette.color(QPalette::Active, QPalette::Highlight), 2));
+      // Two pixels at zoom 1, growing with the zoom.
+      const qreal width = std::max(2, qRound(2 * ZoomOf(widget)));
+      painter->setPen(QPen(spin->palette.color(QPalette::Active, QPalette::Highlight), width));
       painter->setBrush(Qt::NoBrush);
-      painter->drawRect(QRectF(spin->rect).adjusted(1, 1, -1, -1));
+      painter->drawRect(QRectF(spin->rect).adjusted(width / 2, width / 2, -width / 2, -width / 2));
       painter->restore();
     }
   }
 };
 
 }  // namespace
+
+void QueenCountSpinBox::setZoom(qreal zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  // The number's field follows the arrows' new width, as after a change of style.
+  QEvent change(QEvent::StyleChange);
+  QCoreApplication::sendEvent(this, &change);
+  update();
+}
 
 QueenCountSpinBox::QueenCountSpinBox(QWidget* parent) : QSpinBox(parent) {
   auto* own = new SpinBoxStyle(QStringLiteral("Fusion"));

@@ -20,8 +20,14 @@ class QueenCountSpinBox : public QSpinBox {
  public:
   explicit QueenCountSpinBox(QWidget* parent = nullptr);
 
-  // Width of the arrow buttons at the right edge.
+  // Width of the arrow buttons at the right edge, at zoom 1.
   static constexpr int ArrowWidth = 16;
+
+  // The window's zoom: the arrows, their buttons and the focus frame grow with it.
+  void setZoom(qreal zoom);
+  qreal zoom() const { return zoom_; }
+  // The arrow buttons' width at the zoom.
+  int arrowWidth() const { return qRound(ArrowWidth * zoom_); }
 
  signals:
   // Words for screen readers only, of a key that changed nothing: the limit it stopped at.
@@ -39,6 +45,7 @@ class QueenCountSpinBox : public QSpinBox {
   // Takes a digit key into the number typed.
   void typeDigit(int digit);
 
+  qreal zoom_ = 1.0;
   int lastDigitValue_ = -1;  // the number the last digit typed, while a second may follow
   QElapsedTimer sinceDigit_;
   QTimer typedValueSettles_;  // ends the wait for a second digit

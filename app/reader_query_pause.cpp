@@ -50,12 +50,22 @@ bool ReaderQueryPause::eventFilter(QObject* watched, QEvent* event) {
     }
     expecting_ = false;  // no reader asked
   }
-  if (!holding_) return false;
+  if (!holding_) {
+    lastTimeout_ = at;
+    return false;
+  }
   const Time quietFor = at - lastQuestion_;
   if (quietFor < Quiet && at - heldSince_ < MaxHold) {
     retryAfter(Quiet - quietFor);
     return true;  // questions still come
   }
+  // A hold only delays: the timeout comes no sooner than the timer's own
+  // interval after the last one (the step pace's steps, each told).
+  if (const Time due = lastTimeout_ + std::chrono::milliseconds(interval_); at < due) {
+    retryAfter(due - at);
+    return true;
+  }
+  lastTimeout_ = at;
   holding_ = false;
   released_ = true;
   releasedAt_ = at;

@@ -64,4 +64,5 @@ class ReaderQueryPause : public QObject {
   bool readerAsked_ = false;  // ever
   bool released_ = false;     // a hold has ended at releasedAt_
   Time heldSince_{}, releasedAt_{}, expectedSince_{}, lastQuestion_{};
+  Time lastTimeout_{};        // when the timer's last timeout came through
 };

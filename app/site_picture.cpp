@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/site_picture.h"
 
+#include "app/link_pictures.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QHash>
@@ -60,11 +62,11 @@ QImage SitePictureWith(const QImage& picture, const QString& words) {
     ground |= QRect(first, y, last - first + 1, 1);
   }
   // The words in white, bold, as the English ones: as large as fit the
-  // ground less a little room all round. Written large first and measured by
+  // ground less a little room above and below and, clear of its rounded
+  // ends, more at each end. Written large first and measured by
   // their ink, so that they are placed exactly whatever the font and the
   // screen's scaling, then brought smoothly down to the label.
   const qreal scale = out.height() / 19.0;  // 1 on the picture, 2 on the double-size one
-  const QRectF room = QRectF(ground).adjusted(3 * scale, 3 * scale, -3 * scale, -3 * scale);
   QImage large(2400, 300, QImage::Format_ARGB32_Premultiplied);
   large.fill(Qt::transparent);
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -82,7 +84,18 @@ QImage SitePictureWith(const QImage& picture, const QString& words) {
       if (qAlpha(line[x]) > 0) ink |= QRect(x, y, 1, 1);
   }
   if (ink.isEmpty()) return out;
-  const qreal fit = std::min(room.width() / ink.width(), room.height() / ink.height());
+  // Long words that the ends' room would shrink below 7 units' height take
+  // room up to 3 units from the ends instead, and no closer.
+  const auto roomWithin = [&](qreal inset) {
+    return QRectF(ground).adjusted(inset * scale, 3 * scale, -inset * scale, -3 * scale);
+  };
+  const auto fitIn = [&](const QRectF& room) { return std::min(room.width() / ink.width(), room.height() / ink.height()); };
+  QRectF room = roomWithin(SiteWordsInset);
+  if (ink.height() * fitIn(room) < 7 * scale) {
+    const qreal widthFor7 = 7 * scale / ink.height() * ink.width();
+    room = roomWithin(std::max(3.0, std::min(SiteWordsInset, (ground.width() - widthFor7) / 2 / scale)));
+  }
+  const qreal fit = fitIn(room);
   const QSize drawn(std::max(1, qRound(ink.width() * fit)), std::max(1, qRound(ink.height() * fit)));
   const QImage written = large.copy(ink).scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPainter painter(&out);

@@ -38,7 +38,7 @@ inline constexpr QPoint PaceLabelAt{240, 48};
 inline constexpr int PaceBoxGap = 8;
 inline constexpr QSize PaceBoxSize{104, 30};
 // How far the search has got, in a smaller font under the status line.
-inline constexpr QPoint ProgressLabelAt{24, 643};
+inline constexpr QPoint ProgressLabelAt{24, 641};  // its 12-pixel line ends six pixels above the window's edge
 inline constexpr int ProgressPixels = 12;
 // The board is at most 480 pixels square (side squares of ⌊480 / side⌋
 // pixels each way); its frame is drawn around it.

@@ -70,8 +70,8 @@ std::string CoveringPictures::draw(int side, const std::vector<std::pair<int, in
   char error[512] = "";
   char* svg = nullptr;
   size_t svgSize = 0;
-  if (drawCovering(side, columnsAndRows.data(), static_cast<int>(queens.size()), &svg, &svgSize, error, sizeof error) !=
-      0)
+  if (drawCovering(side, columnsAndRows.data(), static_cast<int>(queens.size()), labels_ ? 1 : 0, &svg, &svgSize, error,
+                   sizeof error) != 0)
     return error;
   std::string written = WriteOutputFile(file, std::string_view(svg, svgSize));
   std::free(svg);

@@ -12,7 +12,9 @@ class CoveringPictures {
  public:
   // In a folder, each covering gets its own numbered file (0001.svg, 0002.svg,
   // ...); otherwise path is the file of the one covering drawn.
-  CoveringPictures(std::string path, bool folder) : path_(std::move(path)), folder_(folder) {}
+  // labels: the files' and ranks' names beside the board.
+  CoveringPictures(std::string path, bool folder, bool labels = false)
+      : path_(std::move(path)), folder_(folder), labels_(labels) {}
 
   // Loads the drawing module and starts Qt's drawing (on the offscreen
   // platform when there is no display) and makes the folder, or checks that the file's folder exists, so that a
@@ -25,5 +27,6 @@ class CoveringPictures {
  private:
   std::string path_;
   bool folder_;
+  bool labels_;
   long drawn_ = 0;
 };

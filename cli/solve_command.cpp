@@ -31,7 +31,7 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
   } else {
     std::optional<CoveringPictures> pictures;
     if (!o.svg.empty()) {
-      pictures.emplace(o.svg, !o.firstOnly);
+      pictures.emplace(o.svg, !o.firstOnly, o.svgLabels);
       if (const std::string error = pictures->prepare(); !error.empty()) {
         err << "queens-solve: " << error << '\n';
         return 1;

@@ -119,6 +119,8 @@ std::vector<HelpRow> HelpRows() {
       {"--svg DIR --list",
        {"draw every covering listed, each in its own numbered file",
         "in the folder DIR (made if missing): 0001.svg, 0002.svg,", "... in the order of the listing"}},
+      {"--svg-labels",
+       {"with --svg: name the files (a, b, ...) below the board and", "the ranks (1, 2, ...) left of it"}},
       {"--help", {"show this text"}},
       {"--version", {"show the version"}},
   };
@@ -215,10 +217,11 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
     v->option = app.add_option(v->name, v->value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // Every kind of option that only the engine runs, for the choice of search.
   bool noSymmetry = false;
-  const std::array<std::pair<const char*, bool*>, 8> flags = {
+  const std::array<std::pair<const char*, bool*>, 9> flags = {
       std::pair{"--count", &o.count},   std::pair{"--list", &o.list},   std::pair{"--steps", &o.steps},
       std::pair{"--min", &o.min},       std::pair{"--distinct", &o.distinct}, std::pair{"--json", &o.json},
-      std::pair{"--no-symmetry", &noSymmetry}, std::pair{"--accept-undigested", &o.acceptUndigested}};
+      std::pair{"--no-symmetry", &noSymmetry}, std::pair{"--accept-undigested", &o.acceptUndigested},
+      std::pair{"--svg-labels", &o.svgLabels}};
   // A flag takes no value: --count=yes is a mistake, not a count.
   for (const auto& [name, flag] : flags) app.add_flag(name, *flag)->disable_flag_override();
   // Any number of files: a negative most is CLI11's "no limit".
@@ -333,6 +336,7 @@ std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions
                notation.given() || (threads.given() && !verifySample.given()) || part.given() || search.given() ||
                svg.given()))
     return "--sum takes only files (and --json)";
+  if (o.svgLabels && !svg.given()) return "--svg-labels names the squares of --svg's pictures; it needs --svg";
   if (svg.given()) {
     const std::array<std::pair<const char*, bool>, 5> notWithSvg = {
         std::pair{"--count", o.count}, std::pair{"--json", o.json}, std::pair{"--distinct", o.distinct},

@@ -33,6 +33,7 @@ struct SolveOptions {
   bool sizeGiven = false, partGiven = false;
   std::string svg;                    // --svg: a file, or with --list a folder
   bool firstOnly = false;             // --svg without --list: the first covering alone
+  bool svgLabels = false;             // --svg-labels: the files' and ranks' names beside the board
   bool help = false, version = false;
   SearchKind search = SearchKind::Window;  // --search, or as the other options choose
 

@@ -31,12 +31,12 @@ extern "C" void QueensSolveStartDrawing() {
   (void)app;
 }
 
-extern "C" int QueensSolveDrawCovering(int side, const int* columnsAndRows, int queenCount, char** svg,
+extern "C" int QueensSolveDrawCovering(int side, const int* columnsAndRows, int queenCount, int labels, char** svg,
                                        size_t* svgSize, char* error, size_t errorSize) {
   std::vector<std::pair<int, int>> queens;
   for (int i = 0; i < queenCount; ++i) queens.emplace_back(columnsAndRows[2 * i], columnsAndRows[2 * i + 1]);
   std::string text, reason;
-  if (DrawCoveringSvg(side, queens, text, reason)) {
+  if (DrawCoveringSvg(side, queens, text, reason, labels != 0)) {
     *svg = static_cast<char*>(std::malloc(text.size()));
     if (*svg != nullptr) {
       std::memcpy(*svg, text.data(), text.size());

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 
+#ifndef QUEENS_NO_THREADS
+
 FirstMatchFinder::FirstMatchFinder(int helpers) {
   for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { help(); });
 }
@@ -21,6 +23,16 @@ int FirstMatchFinder::DefaultHelpers() {
   return std::clamp(cores - 1, 0, 7);
 }
 
+#else
+
+FirstMatchFinder::FirstMatchFinder(int) {}
+
+FirstMatchFinder::~FirstMatchFinder() = default;
+
+int FirstMatchFinder::DefaultHelpers() { return 0; }
+
+#endif
+
 void FirstMatchFinder::testItems() {
   while (true) {
     const int item = nextItem_.fetch_add(1, std::memory_order_relaxed);
@@ -33,7 +45,7 @@ void FirstMatchFinder::testItems() {
 }
 
 int FirstMatchFinder::find(int count, const std::function<bool(int)>& test) {
-  if (threads_.empty() || count <= 1) {
+  if (helpers() == 0 || count <= 1) {
     for (int item = 0; item < count; ++item)
       if (test(item)) return item;
     return -1;
@@ -55,6 +67,7 @@ int FirstMatchFinder::find(int count, const std::function<bool(int)>& test) {
   return first < count ? first : -1;
 }
 
+#ifndef QUEENS_NO_THREADS
 void FirstMatchFinder::help() {
   uint64_t done = 0;  // the generation of the last job this helper took part in or missed
   while (true) {
@@ -77,3 +90,4 @@ void FirstMatchFinder::help() {
     job_.fetch_sub(1, std::memory_order_release);
   }
 }
+#endif

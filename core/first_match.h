@@ -4,13 +4,19 @@
 // testing later items at the same time. The answer is the one a test of each
 // item in turn would give; the helpers only make it come sooner when each
 // test takes a while and most fail.
+//
+// A build for a platform without threads (WebAssembly in a page that is not
+// cross-origin isolated) defines QUEENS_NO_THREADS: the finder then starts
+// no thread, whatever number it is given, and tests the items in turn.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#ifndef QUEENS_NO_THREADS
 #include <thread>
 #include <vector>
+#endif
 
 class FirstMatchFinder {
  public:
@@ -25,7 +31,11 @@ class FirstMatchFinder {
   // rarely longer than a few dozen, and the caller tests too.
   static int DefaultHelpers();
 
+#ifndef QUEENS_NO_THREADS
   int helpers() const { return static_cast<int>(threads_.size()); }
+#else
+  int helpers() const { return 0; }
+#endif
 
   // The index of the first of count items for which test(index) holds, or
   // -1 when none does. test is called from several threads at once, and
@@ -47,5 +57,7 @@ class FirstMatchFinder {
   std::atomic<int> firstMatch_{0};
   int count_ = 0;
   const std::function<bool(int)>* test_ = nullptr;
+#ifndef QUEENS_NO_THREADS
   std::vector<std::thread> threads_;
+#endif
 };

@@ -35,6 +35,66 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>steigende Diagonale</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>fallende Diagonale</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1 auf der Reihe</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1 auf der Linie</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1 auf der steigenden Diagonale</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1 auf der fallenden Diagonale</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>bedroht von %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>bedroht von %n Dame: %1</numerusform>
+            <numerusform>bedroht von %n Damen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>Schachbrett, %1 mal %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +193,8 @@
         <translation>%1 macht einen Schritt</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>Gelöst: Damen auf %1. LOS zeigt weitere Lösungen.</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>keine Damen auf dem Brett</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>Damen auf %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>nicht bedroht: %1 Felder</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>keine Suche läuft</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>die Suche läuft</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +223,14 @@
         <source>fast</source>
         <translation>schnell</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1, Anfang der Liste</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1, Ende der Liste</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +244,80 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>%1 × %1 braucht mindestens %2 Damen</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Gelöst: Damen auf %1. LOS zeigt weitere Lösungen.</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>keine Damen auf dem Brett</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>Damen auf %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>nicht bedroht: %1 Felder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1 abgeräumt</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>Dame auf %1</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>%1 mal %1 braucht mindestens %2 Damen</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>weiter mit %n Dame</numerusform>
+            <numerusform>weiter mit %n Damen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>Schritte gibt es im Lösungsmodus</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1, am größten</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1, am kleinsten</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>die Suche läuft</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, das einzige nicht bedrohte Feld</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>alle Felder sind bedroht</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 Schritt in %1</translation>
@@ -213,12 +330,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · etwa %2 % erledigt · noch mehr als ein Tag</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>%1 × %1 braucht mindestens %2 Damen</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · etwa %2 % erledigt · noch etwa %3</translation>
+        <source>about %1 %</source>
+        <translation>etwa %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · die ganze Suche: %2 erledigt · wird geschätzt</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · die ganze Suche: %2 erledigt · noch mehr als ein Tag</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · die ganze Suche: %2 erledigt · noch etwa %3</translation>
     </message>
 </context>
 <context>

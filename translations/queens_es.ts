@@ -35,6 +35,66 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>fila</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>columna</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>diagonal ascendente</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>diagonal descendente</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1 por la fila</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1 por la columna</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1 por la diagonal ascendente</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1 por la diagonal descendente</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>atacada por %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>atacada por %n dama: %1</numerusform>
+            <numerusform>atacada por %n damas: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>tablero, %1 por %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +193,8 @@
         <translation>%1 da un paso</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>¡Resuelto! Damas en %1. Pulsa GO para más soluciones.</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>ninguna dama en el tablero</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>damas en %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>casillas sin cubrir: %1</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>no hay búsqueda en curso</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>la búsqueda está en curso</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +223,14 @@
         <source>fast</source>
         <translation>rápido</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1, principio de la lista</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1, final de la lista</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +244,80 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>ningún recubrimiento de %1 × %1 usa menos de %2 damas</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>¡Resuelto! Damas en %1. Pulsa GO para más soluciones.</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>ninguna dama en el tablero</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>damas en %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>casillas sin cubrir: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1 retirada</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>dama en %1</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>ningún cubrimiento de %1 por %1 usa menos de %2 damas</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>se sigue con %n dama</numerusform>
+            <numerusform>se sigue con %n damas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>los pasos se dan en el modo resolver</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1, el máximo</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1, el mínimo</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>la búsqueda está en curso</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, la única casilla sin cubrir</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>todas las casillas están cubiertas</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 paso en %1</translation>
@@ -213,12 +330,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · hecho cerca del %2 % · queda más de un día</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>ningún recubrimiento de %1 × %1 usa menos de %2 damas</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · hecho cerca del %2 % · quedan unos %3</translation>
+        <source>about %1 %</source>
+        <translation>cerca del %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · toda la búsqueda: hecho %2 · estimando</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · toda la búsqueda: hecho %2 · queda más de un día</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · toda la búsqueda: hecho %2 · quedan unos %3</translation>
     </message>
 </context>
 <context>

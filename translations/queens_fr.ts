@@ -35,6 +35,66 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>rangée</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>colonne</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>diagonale montante</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>diagonale descendante</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1 par la rangée</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1 par la colonne</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1 par la diagonale montante</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1 par la diagonale descendante</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>contrôlée par %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>contrôlée par %n dame : %1</numerusform>
+            <numerusform>contrôlée par %n dames : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>échiquier, %1 sur %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +193,8 @@
         <translation>%1 fait un pas</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>Résolu : dames en %1. GO pour d’autres solutions.</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>aucune dame sur l’échiquier</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>dames en %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>cases non couvertes : %1</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>aucune recherche en cours</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>la recherche est en cours</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +223,14 @@
         <source>fast</source>
         <translation>rapide</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1, début de la liste</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1, fin de la liste</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +244,80 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>aucune couverture de %1 × %1 n’utilise moins de %2 dames</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Résolu : dames en %1. GO pour d’autres solutions.</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>aucune dame sur l’échiquier</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>dames en %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>cases non couvertes : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1 retirée</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>dame en %1</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>aucune couverture de %1 sur %1 n’utilise moins de %2 dames</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>on continue avec %n dame</numerusform>
+            <numerusform>on continue avec %n dames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>les pas se jouent en mode résolution</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1, le maximum</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1, le minimum</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>la recherche est en cours</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, la seule case non couverte</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>toutes les cases sont couvertes</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 pas en %1</translation>
@@ -213,12 +330,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · environ %2 % fait · reste plus d’un jour</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>aucune couverture de %1 × %1 n’utilise moins de %2 dames</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · environ %2 % fait · reste environ %3</translation>
+        <source>about %1 %</source>
+        <translation>environ %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · toute la recherche : %2 fait · estimation en cours</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · toute la recherche : %2 fait · reste plus d’un jour</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · toute la recherche : %2 fait · reste environ %3</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,66 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>traversa</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>colonna</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>diagonale ascendente</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>diagonale discendente</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1 lungo la traversa</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1 lungo la colonna</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1 lungo la diagonale ascendente</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1 lungo la diagonale discendente</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>attaccata da %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>attaccata da %n regina: %1</numerusform>
+            <numerusform>attaccata da %n regine: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>scacchiera, %1 per %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +193,8 @@
         <translation>%1 fa un passo</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>Risolto: regine in %1. Premi VIA per altre soluzioni.</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>nessuna regina sulla scacchiera</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>regine in %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>caselle non coperte: %1</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>nessuna ricerca in corso</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>la ricerca è in corso</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +223,14 @@
         <source>fast</source>
         <translation>veloce</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1, inizio dell’elenco</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1, fine dell’elenco</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +244,80 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>nessuna copertura di %1 × %1 usa meno di %2 regine</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Risolto: regine in %1. Premi VIA per altre soluzioni.</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>nessuna regina sulla scacchiera</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>regine in %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>caselle non coperte: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e %n altra</numerusform>
+            <numerusform>%1 e altre %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1 tolta</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>regina in %1</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>nessuna copertura di %1 per %1 usa meno di %2 regine</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>si continua con %n regina</numerusform>
+            <numerusform>si continua con %n regine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>i passi si giocano in modalità risolvi</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1, il massimo</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1, il minimo</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>la ricerca è in corso</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, l’unica casella non coperta</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>tutte le caselle sono coperte</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 passo in %1</translation>
@@ -213,12 +330,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · fatto circa il %2 % · manca più di un giorno</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>nessuna copertura di %1 × %1 usa meno di %2 regine</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · fatto circa il %2 % · mancano circa %3</translation>
+        <source>about %1 %</source>
+        <translation>circa il %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · tutta la ricerca: fatto %2 · stima in corso</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · tutta la ricerca: fatto %2 · manca più di un giorno</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · tutta la ricerca: fatto %2 · mancano circa %3</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,65 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>横の列</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>縦の列</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>右上がりの斜め</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>右下がりの斜め</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1 (横の列)</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1 (縦の列)</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1 (右上がりの斜め)</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1 (右下がりの斜め)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>%1の利きあり</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>%n個のクイーンの利きあり: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>チェス盤、%1×%1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +192,8 @@
         <translation>%1 で1ステップ進む</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>解けました。クイーン %1。「開始」で次の解へ。</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>盤にクイーンはありません</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>クイーン: %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>未カバーのマス: %1</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>探索は行われていません</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>探索中です</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +222,14 @@
         <source>fast</source>
         <translation>速い</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1、リストの先頭</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1、リストの末尾</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +243,78 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>%1 × %1 を覆うには少なくとも %2 個のクイーンが必要です</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>解けました。クイーン %1。「開始」で次の解へ。</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>盤にクイーンはありません</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>クイーン: %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>未カバーのマス: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1、ほか%n個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1を取り除きました</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>%1にクイーン</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>%1×%1 を%2個未満のクイーンでカバーする方法はありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>%n個のクイーンで続けます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>ステップは解くモードで実行します</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1、最大</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1、最小</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>探索中です</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1、ただ一つの未カバーのマス</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>すべてのマスがカバーされています</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>%1 で 1 ステップ</translation>
@@ -212,12 +326,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · 約 %2 % 完了 · 残り1日以上</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>%1 × %1 を覆うには少なくとも %2 個のクイーンが必要です</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · 約 %2 % 完了 · 残り約 %3</translation>
+        <source>about %1 %</source>
+        <translation>約 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · 探索全体: %2 完了 · 見積もり中</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · 探索全体: %2 完了 · 残り1日以上</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · 探索全体: %2 完了 · 残り約 %3</translation>
     </message>
 </context>
 <context>

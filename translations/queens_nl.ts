@@ -35,6 +35,66 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>rij</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>lijn</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>stijgende diagonaal</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>dalende diagonaal</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1 langs de rij</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1 langs de lijn</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1 langs de stijgende diagonaal</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1 langs de dalende diagonaal</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>aangevallen door %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>aangevallen door %n dame: %1</numerusform>
+            <numerusform>aangevallen door %n dames: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>schaakbord, %1 bij %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +193,8 @@
         <translation>%1 zet één stap</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>Opgelost: dames op %1. Klik op GO voor meer oplossingen.</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>geen dames op het bord</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>dames op %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>niet bestreken velden: %1</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>er loopt geen zoektocht</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>de zoektocht loopt</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +223,14 @@
         <source>fast</source>
         <translation>snel</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1, begin van de lijst</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1, einde van de lijst</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +244,80 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>geen bedekking van %1 × %1 gebruikt minder dan %2 dames</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Opgelost: dames op %1. Klik op GO voor meer oplossingen.</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>geen dames op het bord</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>dames op %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>niet bestreken velden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 en nog %n</numerusform>
+            <numerusform>%1 en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1 weggenomen</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>dame op %1</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>geen bedekking van %1 bij %1 gebruikt minder dan %2 dames</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>verder met %n dame</numerusform>
+            <numerusform>verder met %n dames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>stappen zijn er in de oplosmodus</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1, het grootst</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1, het kleinst</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>de zoektocht loopt</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, het enige niet bestreken veld</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>alle velden zijn bestreken</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 stap in %1</translation>
@@ -213,12 +330,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · ongeveer %2 % gedaan · nog meer dan een dag</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>geen bedekking van %1 × %1 gebruikt minder dan %2 dames</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · ongeveer %2 % gedaan · nog ongeveer %3</translation>
+        <source>about %1 %</source>
+        <translation>ongeveer %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · hele zoektocht: %2 gedaan · wordt geschat</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · hele zoektocht: %2 gedaan · nog meer dan een dag</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · hele zoektocht: %2 gedaan · nog ongeveer %3</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,67 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>rząd</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>kolumna</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>przekątna wznosząca</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>przekątna opadająca</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1 wzdłuż rzędu</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1 wzdłuż kolumny</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1 wzdłuż przekątnej wznoszącej</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1 wzdłuż przekątnej opadającej</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>atakowane przez %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>atakowane przez %n hetmana: %1</numerusform>
+            <numerusform>atakowane przez %n hetmany: %1</numerusform>
+            <numerusform>atakowane przez %n hetmanów: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>szachownica, %1 na %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +194,8 @@
         <translation>%1 wykonuje jeden krok</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>Rozwiązane: hetmany na %1. START szuka kolejnych rozwiązań.</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>brak hetmanów na szachownicy</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>hetmany na %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>pola niepokryte: %1</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>nie trwa żadne wyszukiwanie</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>wyszukiwanie trwa</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +224,14 @@
         <source>fast</source>
         <translation>szybkie</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1, początek listy</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1, koniec listy</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +245,82 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>żadne pokrycie %1 × %1 nie używa mniej niż %2 hetmanów</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Rozwiązane: hetmany na %1. START szuka kolejnych rozwiązań.</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>brak hetmanów na szachownicy</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>hetmany na %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>pola niepokryte: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1 zdjęty</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>hetman na %1</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>żadne pokrycie %1 na %1 nie używa mniej niż %2 hetmanów</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>dalej z %n hetmanem</numerusform>
+            <numerusform>dalej z %n hetmanami</numerusform>
+            <numerusform>dalej z %n hetmanami</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>kroki wykonuje się w trybie rozwiązywania</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1, największy</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1, najmniejszy</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>wyszukiwanie trwa</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, jedyne niepokryte pole</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>wszystkie pola są pokryte</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 krok w %1</translation>
@@ -214,12 +334,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · zrobiono około %2 % · zostało ponad dzień</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>żadne pokrycie %1 × %1 nie używa mniej niż %2 hetmanów</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · zrobiono około %2 % · zostało około %3</translation>
+        <source>about %1 %</source>
+        <translation>około %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · całe przeszukiwanie: zrobiono %2 · szacowanie</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · całe przeszukiwanie: zrobiono %2 · zostało ponad dzień</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · całe przeszukiwanie: zrobiono %2 · zostało około %3</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,66 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>fileira</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>coluna</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>diagonal ascendente</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>diagonal descendente</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1 pela fileira</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1 pela coluna</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1 pela diagonal ascendente</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1 pela diagonal descendente</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>atacada por %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>atacada por %n dama: %1</numerusform>
+            <numerusform>atacada por %n damas: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>tabuleiro, %1 por %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +193,8 @@
         <translation>%1 dá um passo</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>Resolvido: damas em %1. Clique em GO para mais soluções.</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>nenhuma dama no tabuleiro</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>damas em %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>casas não cobertas: %1</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>nenhuma busca em andamento</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>a busca está em andamento</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +223,14 @@
         <source>fast</source>
         <translation>rápido</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1, início da lista</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1, fim da lista</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +244,80 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>nenhuma cobertura de %1 × %1 usa menos de %2 damas</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Resolvido: damas em %1. Clique em GO para mais soluções.</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>nenhuma dama no tabuleiro</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>damas em %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>casas não cobertas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1 retirada</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>dama em %1</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>nenhuma cobertura de %1 por %1 usa menos de %2 damas</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>continuando com %n dama</numerusform>
+            <numerusform>continuando com %n damas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>os passos são dados no modo resolver</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1, o máximo</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1, o mínimo</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>a busca está em andamento</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, a única casa não coberta</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>todas as casas estão cobertas</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 passo em %1</translation>
@@ -213,12 +330,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · cerca de %2 % feito · falta mais de um dia</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>nenhuma cobertura de %1 × %1 usa menos de %2 damas</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · cerca de %2 % feito · faltam cerca de %3</translation>
+        <source>about %1 %</source>
+        <translation>cerca de %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · a busca inteira: %2 feito · estimando</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · a busca inteira: %2 feito · falta mais de um dia</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · a busca inteira: %2 feito · faltam cerca de %3</translation>
     </message>
 </context>
 <context>

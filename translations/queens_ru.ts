@@ -35,6 +35,67 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>горизонталь</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>вертикаль</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>восходящая диагональ</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>нисходящая диагональ</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1 по горизонтали</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1 по вертикали</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1 по восходящей диагонали</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1 по нисходящей диагонали</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>под боем %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>под боем %n ферзя: %1</numerusform>
+            <numerusform>под боем %n ферзей: %1</numerusform>
+            <numerusform>под боем %n ферзей: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>доска, %1 на %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +194,8 @@
         <translation>%1 делает один шаг</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>Решено: ферзи на %1. ПУСК ищет следующие решения.</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>на доске нет ферзей</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>ферзи на %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>непокрытых полей: %1</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>поиск не идёт</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>поиск идёт</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +224,14 @@
         <source>fast</source>
         <translation>быстрый</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1, начало списка</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1, конец списка</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +245,82 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>для %1 × %1 нужно не меньше %2 ферзей</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>Решено: ферзи на %1. ПУСК ищет следующие решения.</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>на доске нет ферзей</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>ферзи на %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>непокрытых полей: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1 снят</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>ферзь на %1</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>для %1 на %1 нужно не меньше %2 ферзей</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>продолжаем с %n ферзём</numerusform>
+            <numerusform>продолжаем с %n ферзями</numerusform>
+            <numerusform>продолжаем с %n ферзями</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>шаги делаются в режиме решения</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1, наибольший</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1, наименьший</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>поиск идёт</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1, единственное поле не под боем</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>все поля под боем</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>1 шаг за %1</translation>
@@ -214,12 +334,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · сделано около %2 % · осталось больше суток</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>для %1 × %1 нужно не меньше %2 ферзей</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · сделано около %2 % · осталось около %3</translation>
+        <source>about %1 %</source>
+        <translation>около %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · весь поиск: сделано %2 · оценивается</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · весь поиск: сделано %2 · осталось больше суток</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · весь поиск: сделано %2 · осталось около %3</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,65 @@
     </message>
 </context>
 <context>
+    <name>CoverWords</name>
+    <message>
+        <source>row</source>
+        <translation>横行</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>纵列</translation>
+    </message>
+    <message>
+        <source>rising diagonal</source>
+        <translation>上升斜线</translation>
+    </message>
+    <message>
+        <source>falling diagonal</source>
+        <translation>下降斜线</translation>
+    </message>
+    <message>
+        <source>%1 along the row</source>
+        <translation>%1（横行）</translation>
+    </message>
+    <message>
+        <source>%1 along the column</source>
+        <translation>%1（纵列）</translation>
+    </message>
+    <message>
+        <source>%1 along the rising diagonal</source>
+        <translation>%1（上升斜线）</translation>
+    </message>
+    <message>
+        <source>%1 along the falling diagonal</source>
+        <translation>%1（下降斜线）</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list but the last two</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>covered by %1</source>
+        <translation>被 %1 控制</translation>
+    </message>
+    <message numerus="yes">
+        <source>covered by %n queens: %1</source>
+        <translation>
+            <numerusform>被 %n 个皇后控制：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board, %1 by %1</source>
+        <translation>棋盘，%1 乘 %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>how many queens are needed to cover a chessboard?</source>
@@ -133,28 +192,8 @@
         <translation>%1 执行一步</translation>
     </message>
     <message>
-        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
-        <translation>已解出：皇后在 %1。点击“开始”查看更多解。</translation>
-    </message>
-    <message>
-        <source>no queens on the board</source>
-        <translation>棋盘上没有皇后</translation>
-    </message>
-    <message>
-        <source>queens on %1</source>
-        <translation>皇后在 %1</translation>
-    </message>
-    <message>
-        <source>squares not covered: %1</source>
-        <translation>未覆盖的格子：%1</translation>
-    </message>
-    <message>
         <source>no search running</source>
         <translation>没有正在进行的搜索</translation>
-    </message>
-    <message>
-        <source>the search is running</source>
-        <translation>正在搜索</translation>
     </message>
     <message>
         <source>help page opened</source>
@@ -183,6 +222,14 @@
         <source>fast</source>
         <translation>快速</translation>
     </message>
+    <message>
+        <source>%1, top of the list</source>
+        <translation>%1，列表开头</translation>
+    </message>
+    <message>
+        <source>%1, bottom of the list</source>
+        <translation>%1，列表末尾</translation>
+    </message>
 </context>
 <context>
     <name>QueenCountSpinBox</name>
@@ -196,11 +243,78 @@
     </message>
 </context>
 <context>
-    <name>SearchProgress</name>
+    <name>ReaderWords</name>
     <message>
-        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
-        <translation>覆盖 %1 × %1 至少需要 %2 个皇后</translation>
+        <source>puzzle solved: queens on %1. Press GO for more solutions.</source>
+        <translation>已解出：皇后在 %1。点击“开始”查看更多解。</translation>
     </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>棋盘上没有皇后</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>皇后在 %1</translation>
+    </message>
+    <message>
+        <source>squares not covered: %1</source>
+        <translation>未覆盖的格子：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1，另有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 taken up</source>
+        <translation>%1 已移走</translation>
+    </message>
+    <message>
+        <source>queen on %1</source>
+        <translation>皇后在 %1</translation>
+    </message>
+    <message>
+        <source>no covering of %1 by %1 uses fewer than %2 queens</source>
+        <translation>%1 乘 %1 的覆盖不可能少于 %2 个皇后</translation>
+    </message>
+    <message numerus="yes">
+        <source>going on with %n queens</source>
+        <translation>
+            <numerusform>继续使用 %n 个皇后</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>steps are played in solve mode</source>
+        <translation>单步只在求解模式下进行</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, the largest</source>
+        <translation>%1，最大</translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <translation>%1，最小</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>正在搜索</translation>
+    </message>
+    <message>
+        <source>%1, the only square not covered</source>
+        <translation>%1，唯一未覆盖的格子</translation>
+    </message>
+    <message>
+        <source>every square is covered</source>
+        <translation>所有格子都已覆盖</translation>
+    </message>
+</context>
+<context>
+    <name>SearchProgressLine</name>
     <message>
         <source>1 step in %1</source>
         <translation>%1 内 1 步</translation>
@@ -212,12 +326,24 @@
         </translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · more than a day left</source>
-        <translation>%1 · 约完成 %2 % · 剩余超过一天</translation>
+        <source>no covering of %1 × %1 uses fewer than %2 queens</source>
+        <translation>覆盖 %1 × %1 至少需要 %2 个皇后</translation>
     </message>
     <message>
-        <source>%1 · about %2 % done · about %3 left</source>
-        <translation>%1 · 约完成 %2 % · 约剩 %3</translation>
+        <source>about %1 %</source>
+        <translation>约 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · estimating</source>
+        <translation>%1 · 整个搜索: 完成 %2 · 估算中</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · more than a day left</source>
+        <translation>%1 · 整个搜索: 完成 %2 · 剩余超过一天</translation>
+    </message>
+    <message>
+        <source>%1 · the whole search: %2 done · about %3 left</source>
+        <translation>%1 · 整个搜索: 完成 %2 · 约剩 %3</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "notation/board_notation.h"
 #include "view/board_canvas.h"
 #include "view/board_view.h"
+#include "view/cover_words.h"
 #include "view/leaf_accessible.h"
 #include "view/reader_questions.h"
 
@@ -46,10 +47,17 @@ class SquareAccessible : public LeafAccessible,
     switch (t) {
       // The state in the name: it is what a reader speaks of a cell. Not
       // in the description too, which a reader would speak after it.
-      case QAccessible::Name: return SquareName(square_) + u' ' + SquareDescription(board_->view()->board().state(square_));
-      // The board's name: where-am-I (Orca's) on a cell speaks the table's
-      // role but not its name, and does speak the cell's description.
-      case QAccessible::Description: return board_->view()->accessibleName();
+      case QAccessible::Name: return SquareName(square_) + u' ' + CoverWords::brief(board_->view()->board(), square_);
+      // The board's name and size: where-am-I (Orca's) on a cell speaks the
+      // table's role but not its name, and does speak the cell's
+      // description. First each covering queen where the name gives their
+      // count only; a reader speaks the description after every move too.
+      case QAccessible::Description: {
+        const Board& board = board_->view()->board();
+        const QString size = CoverWords::boardSize(board.side());
+        const QString full = CoverWords::full(board, square_);
+        return full.isEmpty() ? size : full + QStringLiteral(". ") + size;
+      }
       default: return {};
     }
   }

@@ -3,8 +3,9 @@
 // What a screen reader sees of the board: a canvas holding a table of side x
 // side cells (rows and columns for a reader's table commands), each named
 // like a chess square ("a8" is the top-left of 8 x 8) followed by whether a queen
-// stands there or the square is covered ("a8 queen"), and described by the
-// board's name, for a reader asked where it is. The keyboard's square
+// stands there or which queens cover the square ("a8 queen", "b8 covered by
+// d6 and b3"), and described by the board's name and size ("board, 8 by 8"),
+// for a reader asked where it is. The keyboard's square
 // is the focused cell, and each cell's action plays it as a click does.
 #pragma once
 

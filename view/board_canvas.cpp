@@ -14,7 +14,7 @@ BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side, qreal zoom)
       side_(side),
       squareSize_(squareSizeFor(side)),
       deviceEdges_(deviceEdgesFor(scale_, boardSizeFor(side))),
-      pixelSpans_(pixelSpansFor(deviceEdges_, side, squareSize_)),
+      lineWidth_(lineWidthFor(scale_)),
       pixels_(device(boardSizeFor(side))),
       image_(pixels_, pixels_, QImage::Format_RGB32),
       queenSprite_(queenSprite.convertToFormat(QImage::Format_ARGB32)) {
@@ -29,21 +29,29 @@ BoardCanvas::BoardCanvas(QImage queenSprite, qreal ratio, int side, qreal zoom)
       }
       int end = i;
       while (end < queenSprite_.width() && qAlpha(line[end]) != 0) ++end;
-      queenRuns_.push_back({j, i, end - i, static_cast<int>(queenPixels_.size())});
-      queenPixels_.insert(queenPixels_.end(), line + i, line + end);
+      queenRuns_.push_back({j, i, end - i, static_cast<int>(queenPixels_[0].size())});
+      for (std::size_t shade = 0; shade < 2; ++shade) {
+        const QRgb square = BoardColors::squareColors[shade];
+        for (int k = i; k < end; ++k) {
+          const int a = qAlpha(line[k]);
+          const auto mix = [a](int over, int under) { return (over * a + under * (255 - a) + 127) / 255; };
+          queenPixels_[shade].push_back(qRgb(mix(qRed(line[k]), qRed(square)), mix(qGreen(line[k]), qGreen(square)),
+                                             mix(qBlue(line[k]), qBlue(square))));
+        }
+      }
       i = end;
     }
   }
   stride_ = static_cast<int>(image_.bytesPerLine() / sizeof(QRgb));
   // A queen put down or taken up redraws its own pixels only, which is the
   // same picture because the queen (5/6 of the square) stands clear of the
-  // square's edges and of its top-left pixel, where the square above's
+  // square's edges and of its top-left dot, where the square above's
   // rising line ends.
   for (int column = 0; column < side; ++column) {
     const int start = device(column * squareSize_);
     const int squareWidth = device((column + 1) * squareSize_) - start;
     Q_ASSERT((squareWidth - std::max(queenSprite_.width(), queenSprite_.height())) / 2 >=
-             device(column * squareSize_ + 1) - start);
+             std::max(lineWidth_, device(column * squareSize_ + 1) - start));
     Q_UNUSED(squareWidth);
   }
   image_.fill(BoardColors::squareColors[0]);
@@ -55,22 +63,13 @@ std::vector<int> BoardCanvas::deviceEdgesFor(qreal scale, int boardSize) {
   return edges;
 }
 
-std::vector<BoardCanvas::Span> BoardCanvas::pixelSpansFor(const std::vector<int>& edges, int side, int squareSize) {
-  std::vector<Span> spans(static_cast<std::size_t>(side * squareSize));
-  for (int start = 0; start < side * squareSize; start += squareSize) {
-    const int squareEnd = edges[static_cast<std::size_t>(start + squareSize)];
-    for (int v = start; v < start + squareSize; ++v) {
-      const int first = edges[static_cast<std::size_t>(v)];
-      const int end = std::min(squareEnd, std::max(edges[static_cast<std::size_t>(v) + 1], first + 1));
-      spans[static_cast<std::size_t>(v)] = {first, std::max(first, end)};
-    }
-  }
-  return spans;
-}
+int BoardCanvas::lineWidthFor(qreal scale) { return std::max(1, static_cast<int>(scale + 0.25 + 1e-6)); }
 
 int BoardCanvas::boardSize() const { return qRound(boardSizeFor(side_) * zoom_); }
 
-QRect BoardCanvas::squareArea(Square square) const { return squareRect(square).adjusted(0, 0, 0, qCeil(zoom_)); }
+QRect BoardCanvas::squareArea(Square square) const {
+  return squareRect(square).adjusted(0, 0, 0, std::max(qCeil(zoom_), qCeil(lineWidth_ / ratio_)));
+}
 
 QRect BoardCanvas::squareRect(Square square) const {
   // The logical pixels that hold the square's device pixels.
@@ -124,6 +123,13 @@ void BoardCanvas::fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color,
   fillBlock(pixels + top * stride + left, pixels + bottom * stride + left, stride, right - left, color);
 }
 
+void BoardCanvas::dot(QRgb* pixels, int dx, int dy, QRgb color, const QRect& clip) const {
+  const int left = std::max(clip.left(), dx), right = std::min(clip.right() + 1, dx + lineWidth_);
+  const int top = std::max(clip.top(), dy), bottom = std::min(clip.bottom() + 1, dy + lineWidth_);
+  if (top >= bottom) return;
+  fillBlock(pixels + top * stride_ + left, pixels + bottom * stride_ + left, stride_, right - left, color);
+}
+
 void BoardCanvas::paintSquare(const Board& board, Square square) {
   const auto index = static_cast<std::size_t>(square.index());
   const SquareState state = board.state(square), before = painted_[index];
@@ -151,7 +157,7 @@ void BoardCanvas::paintSquare(const Board& board, Square square) {
   const auto removed = static_cast<uint8_t>(before.lines & ~state.lines);
   const auto added = static_cast<uint8_t>(state.lines & ~before.lines);
   paintLines(pixels, x, y, removed, background, own);
-  fill(pixels, x, y, x + 1, y + 1, background, own);
+  dot(pixels, device(x), device(y), background, own);
   const bool queenChanged = state.hasQueen != before.hasQueen;
   if (state.hasQueen && (queenChanged || removed != 0)) paintQueen(pixels, x, y, nullptr);
   if (queenChanged && !state.hasQueen) paintQueen(pixels, x, y, &background);
@@ -171,9 +177,10 @@ void BoardCanvas::paintQueen(QRgb* pixels, int x, int y, const QRgb* erase) cons
   const int left = squareLeft + (device(x + size) - squareLeft - width) / 2;
   const int top = squareTop + (device(y + size) - squareTop - height) / 2;
   const int stride = stride_;
+  const std::vector<QRgb>& shaded = queenPixels_[static_cast<std::size_t>((x / size ^ y / size) & 1)];
   for (const SpriteRun& run : queenRuns_) {
     if (top + run.row >= pixels_) break;
-    const QRgb* const src = queenPixels_.data() + run.offset;
+    const QRgb* const src = shaded.data() + run.offset;
     const int count = std::min(run.count, pixels_ - (left + run.first));
     if (count <= 0) continue;
     QRgb* const target = pixels + (top + run.row) * stride + left + run.first;
@@ -185,7 +192,7 @@ void BoardCanvas::paintQueen(QRgb* pixels, int x, int y, const QRgb* erase) cons
 }
 
 void BoardCanvas::paintRisingLineStart(QRgb* pixels, int x, int y) const {
-  fill(pixels, x, y + squareSize_, x + 1, y + squareSize_ + 1, BoardColors::coverLine, QRect(0, 0, pixels_, pixels_));
+  dot(pixels, device(x), device(y + squareSize_), BoardColors::coverLine, QRect(0, 0, pixels_, pixels_));
 }
 
 void BoardCanvas::paintSquareFully(const Board& board, Square square) {
@@ -210,28 +217,31 @@ void BoardCanvas::paintSquareFully(const Board& board, Square square) {
 
 void BoardCanvas::paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb color, const QRect& clip) const {
   const SquareState along{false, lines};
-  // Pixels at i = 0..size-1: the end point (i = size) is left out, as a line-to does.
+  // Lines of lineWidth_ device pixels, the same in every square: through the
+  // middle pixel's first device pixel, and corner to corner in dots a line's
+  // width apart (pixel by pixel at zoom 1 and 100 %); the end point is left
+  // out, as a line-to does.
   const int size = squareSize_;
   const int middle = size / 2;
-  if (along.coveredAlong(Line::Row)) fill(pixels, x, y + middle, x + size, y + middle + 1, color, clip);
-  if (along.coveredAlong(Line::Column)) fill(pixels, x + middle, y, x + middle + 1, y + size, color, clip);
+  const int left = device(x), top = device(y);
+  const int width = device(x + size) - left, height = device(y + size) - top;
+  const int w = lineWidth_;
+  if (along.coveredAlong(Line::Row)) {
+    const int row = std::max(clip.top(), device(y + middle)), end = std::min(clip.bottom() + 1, device(y + middle) + w);
+    if (row < end) fillBlock(pixels + row * stride_ + left, pixels + end * stride_ + left, stride_, width, color);
+  }
+  if (along.coveredAlong(Line::Column)) {
+    const int column = device(x + middle);
+    const int right = std::min(clip.right() + 1, column + w);
+    fillBlock(pixels + top * stride_ + column, pixels + (top + height) * stride_ + column, stride_, right - column, color);
+  }
   const bool rising = along.coveredAlong(Line::Rising), falling = along.coveredAlong(Line::Falling);
   if (!rising && !falling) return;
-  // The diagonals, a pixel of the board at zoom 1 at a time, as fill()
-  // would draw it inside the square (clip is the square's own pixels): the
-  // pixels' spans looked up, and what the loops read held in locals, which
-  // the pixels' stores cannot change.
-  const Span* const columns = pixelSpans_.data() + x;
-  const Span* const rows = pixelSpans_.data() + y;
-  const int stride = stride_;
-  const auto block = [&](int i, int j) {
-    const Span across = columns[i], down = rows[j];
-    fillBlock(pixels + down.first * stride + across.first, pixels + down.end * stride + across.first, stride,
-              across.end - across.first, color);
-  };
-  for (int i = 0; i < size; ++i) {
-    if (rising && i > 0) block(i, size - i);  // at i = 0 on the square below
-    if (falling) block(i, i);
+  const int dots = std::max(1, (std::max(width, height) + w - 1) / w);
+  for (int k = 0; k < dots; ++k) {
+    const int across = left + k * width / dots, down = k * height / dots;
+    if (rising && k > 0) dot(pixels, across, top + height - down, color, clip);  // at k = 0 on the square below
+    if (falling) dot(pixels, across, top + down, color, clip);
   }
 }
 

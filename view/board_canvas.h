@@ -24,6 +24,12 @@ class BoardCanvas {
   // The logical pixels of a square, and of the whole board, on a board of side squares.
   static constexpr int squareSizeFor(int side) { return MostPixels / side; }
   static constexpr int boardSizeFor(int side) { return side * squareSizeFor(side); }
+  // How far in from the left and top of its MostPixels square, at zoom,
+  // the board stands: the pixels a side leaves over, split on both sides
+  // (the one odd pixel on the right and bottom).
+  static int leftoverBefore(int side, qreal zoom = 1.0) {
+    return (static_cast<int>(MostPixels * zoom + 0.5) - static_cast<int>(boardSizeFor(side) * zoom + 0.5)) / 2;
+  }
   // The queen picture's side in a square: 50 in a 60-pixel square, where it
   // stands 5 pixels in from each edge.
   static constexpr int queenSizeFor(int squareSize) { return squareSize * 5 / 6; }
@@ -53,6 +59,8 @@ class BoardCanvas {
   const QImage& image() const { return image_; }
   qreal ratio() const { return ratio_; }
   qreal zoom() const { return zoom_; }
+  // A cover line's width in device pixels.
+  int lineWidth() const { return lineWidth_; }
   int side() const { return side_; }
   // The board's logical pixels each way.
   int boardSize() const;
@@ -71,18 +79,17 @@ class BoardCanvas {
   // device(v) for every v, worked out once: the drawing looks each one up
   // many times a square.
   static std::vector<int> deviceEdgesFor(qreal scale, int boardSize);
-  // The device pixels [first, end) of pixel v of the board at zoom 1, at
-  // least one, cut off at the end of v's square.
-  struct Span {
-    int first, end;
-  };
-  static std::vector<Span> pixelSpansFor(const std::vector<int>& edges, int side, int squareSize);
   // The column (or row) whose device pixels hold device pixel d.
   int lineAt(int d) const;
   // Fills rectangle [x0, x1) x [y0, y1) of the board at zoom 1, clipped to
   // the device pixels clip; never less than a device pixel each way, where
   // the zoom shrinks it.
   void fill(QRgb* pixels, int x0, int y0, int x1, int y1, QRgb color, const QRect& clip) const;
+  // A cover line's width in device pixels: one at up to about 1.75 device
+  // pixels per pixel of the board at zoom 1, then growing with that scale.
+  static int lineWidthFor(qreal scale);
+  // A square of the line's width, its top-left corner at device pixel (dx, dy), clipped to clip.
+  void dot(QRgb* pixels, int dx, int dy, QRgb color, const QRect& clip) const;
   // The lines (LineBits) of the square at (x, y) on the board at zoom 1 in color, clipped to clip.
   void paintLines(QRgb* pixels, int x, int y, uint8_t lines, QRgb color, const QRect& clip) const;
   // The queen's sprite in the middle of the square at (x, y); where erase is
@@ -97,7 +104,7 @@ class BoardCanvas {
   int side_;        // squares each way
   int squareSize_;  // pixels of a square each way at zoom 1
   std::vector<int> deviceEdges_;
-  std::vector<Span> pixelSpans_;
+  int lineWidth_;   // device pixels across a cover line
   int pixels_;      // the buffer's width and height in device pixels
   int stride_;      // pixels from one line of the buffer to the next
   QImage image_;
@@ -107,7 +114,9 @@ class BoardCanvas {
     int offset;             // where they start in queenPixels_
   };
   std::vector<SpriteRun> queenRuns_;
-  std::vector<QRgb> queenPixels_;  // the runs' pixels, one after another
+  // The runs' pixels, one after another, over the light and the dark
+  // square's colour: the queen's smoothed edge is blended with the square.
+  std::array<std::vector<QRgb>, 2> queenPixels_;
   std::array<SquareState, MaxSquareCount> painted_{};  // each square's state as last drawn
   std::bitset<MaxSquareCount> paintedOnce_;           // squares drawn since the buffer was made
 };

@@ -5,36 +5,18 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 namespace {
 // The colour as a 0x00BBGGRR value, blue in the high byte, as the picture's transparent colour is given.
 int32_t BgrValue(QRgb c) { return (qBlue(c) << 16) | (qGreen(c) << 8) | qRed(c); }
 
-// The drawing as black whose opacity is its darkness: its smoothed edge is
-// kept as partial cover, and no white can mix into the figure when scaled.
-QImage CoverOf(const QImage& drawing) {
-  QImage cover = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < cover.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(cover.scanLine(y));
-    for (int x = 0; x < cover.width(); ++x) line[x] = qRgba(0, 0, 0, 255 - qGray(line[x]));
-  }
-  return cover;
-}
-
-// Opaque black where at least half of a pixel is covered, fully transparent elsewhere:
-// the board shows its own colours and black only.
-QImage CutAtHalfCover(const QImage& cover) {
-  QImage out = cover.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < out.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x) line[x] = qAlpha(line[x]) >= 128 ? qRgb(0, 0, 0) : 0;
-  }
-  return out;
-}
-
-// The figure moved by whole pixels so that its black pixels' bounds have
+// The figure moved by whole pixels so that its drawn pixels' bounds have
 // their middle in the middle of the picture (within half a pixel).
 QImage Centred(const QImage& sprite) {
   QRect figure;
@@ -49,6 +31,14 @@ QImage Centred(const QImage& sprite) {
   for (int y = figure.top(); y <= figure.bottom(); ++y)
     for (int x = figure.left(); x <= figure.right(); ++x) out.setPixel(x + dx, y + dy, sprite.pixel(x, y));
   return out;
+}
+
+// crown (its parts overlapping) and base as one outline. The union turns
+// curves into straight pieces a fixed length apart: worked out 16 times as
+// large, the balls stay round on the largest squares.
+QPainterPath United(const QPainterPath& crown, const QPainterPath& base) {
+  const QTransform up = QTransform::fromScale(16, 16), down = QTransform::fromScale(1.0 / 16, 1.0 / 16);
+  return down.map(up.map(crown).simplified().united(up.map(base)));
 }
 
 // The queen's shape on the drawing's 50-unit grid (a unit is a pixel of the
@@ -91,40 +81,76 @@ QImage TransparentByBottomLeft(const QImage& picture) {
   return out;
 }
 
-QPainterPath QueenOutline(qreal least) {
-  // The gap above the base stays open: the band ends higher when a unit is less than a pixel.
-  const qreal bandBottom = BaseTop - std::max(Gap, least);
+QPainterPath QueenOutline(qreal leastGap) {
+  const qreal gap = std::max(Gap, leastGap);
   QPainterPath crown;
   crown.addPolygon(QPolygonF({QPointF(BandTopLeft, BandTop), QPointF(BandTopRight, BandTop),
-                              QPointF(BandBottomRight, bandBottom), QPointF(BandBottomLeft, bandBottom)}));
+                              QPointF(BandBottomRight, BaseTop - gap), QPointF(BandBottomLeft, BaseTop - gap)}));
   for (const Ball& ball : Balls) {
-    const qreal neck = std::max(ball.neckWidth, least) / 2, foot = std::max(ball.footWidth, least) / 2;
+    const qreal neck = ball.neckWidth / 2, foot = ball.footWidth / 2;
     crown.addPolygon(QPolygonF({QPointF(ball.centre.x() - neck, ball.centre.y()),
                                 QPointF(ball.centre.x() + neck, ball.centre.y()),
                                 QPointF(ball.spikeFoot.x() + foot, BandTop + 1), QPointF(ball.spikeFoot.x() - foot, BandTop + 1)}));
-    const qreal radius = std::max(BallRadius, 0.9 * least);
-    crown.addEllipse(ball.centre, radius, radius);
+    crown.addEllipse(ball.centre, BallRadius, BallRadius);
   }
   crown.setFillRule(Qt::WindingFill);
   QPainterPath base;
   const qreal round = 2.0;
   base.addRoundedRect(QRectF(QPointF(BaseLeft, BaseTop), QPointF(BaseRight, BaseBottom)), round, round);
-  return crown.simplified().united(base);
+  return United(crown, base);
 }
 
-QImage PlainQueenSilhouette(int side) {
+QPainterPath PlainQueenOutline(int side) {
+  const qreal s = side;
+  // Straight edges on whole pixels; each part a pixel or more, the gap above the base too.
+  const auto whole = [](qreal v) { return static_cast<qreal>(qRound(v)); };
+  const qreal baseTop = whole(0.74 * s), baseBottom = std::max(baseTop + 2, whole(0.88 * s));
+  const qreal bandTop = whole(0.48 * s), bandBottom = baseTop - std::max<qreal>(1, whole(0.05 * s));
+  const qreal baseInset = whole(0.17 * s), bandTopInset = whole(0.2 * s), bandBottomInset = whole(0.27 * s);
+  const bool five = side >= PlainQueenFiveBalls;
+  const qreal radius = std::max(1.0, (five ? 0.07 : 0.11) * s);
+  const qreal middleY = 0.06 * s + radius;
+  struct PlainBall {
+    qreal x, y;
+  };
+  std::vector<PlainBall> balls;
+  if (five)
+    balls = {{0.14, 0.12}, {0.32, 0.045}, {0.5, 0}, {0.68, 0.045}, {0.86, 0.12}};
+  else
+    balls = {{0.18, 0.1}, {0.5, 0}, {0.82, 0.1}};
+  QPainterPath crown;
+  crown.setFillRule(Qt::WindingFill);
+  crown.addPolygon(QPolygonF({QPointF(bandTopInset, bandTop), QPointF(s - bandTopInset, bandTop),
+                              QPointF(s - bandBottomInset, bandBottom), QPointF(bandBottomInset, bandBottom)}));
+  const qreal footHalf = 0.05 * s + 0.5;
+  for (const PlainBall& ball : balls) {
+    const QPointF centre(ball.x * s, middleY + ball.y * s);
+    const qreal foot = s / 2 + (centre.x() - s / 2) * 0.75;
+    const qreal neck = std::max(0.5, 0.4 * radius);
+    crown.addPolygon(QPolygonF({QPointF(centre.x() - neck, centre.y()), QPointF(centre.x() + neck, centre.y()),
+                                QPointF(foot + footHalf, bandTop + 0.5), QPointF(foot - footHalf, bandTop + 0.5)}));
+    crown.addEllipse(centre, radius, radius);
+  }
+  QPainterPath base;
+  base.addRoundedRect(QRectF(QPointF(baseInset, baseTop), QPointF(s - baseInset, baseBottom)), 0.5, 0.5);
+  return United(crown, base);
+}
+
+QImage DrawnQueen(const QPainterPath& outline, qreal scale, int side) {
   QImage cover(side, side, QImage::Format_ARGB32_Premultiplied);
   cover.fill(Qt::transparent);
-  const qreal unit = side / 50.0;  // device pixels per unit
+  const QRectF bounds = outline.boundingRect();
+  const qreal dx = side / 2.0 - bounds.center().x() * scale;
+  const qreal dy = std::round(side / 2.0 - bounds.center().y() * scale);
   QPainter painter(&cover);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(unit, unit);
+  painter.translate(dx, dy);
+  painter.scale(scale, scale);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  // Every part at least 1.3 pixels wide, so that half of some pixel is always covered.
-  painter.drawPath(QueenOutline(1.3 / unit));
+  painter.drawPath(outline);
   painter.end();
-  return CutAtHalfCover(cover);
+  return cover.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage QueenSprite(const QImage& picture, const QImage& largePicture, qreal ratio, int logicalSize) {
@@ -141,7 +167,11 @@ QImage QueenSprite(const QImage& picture, const QImage& largePicture, qreal rati
     PrepareQueenPicture(source);
     return Centred(TransparentByBottomLeft(source));
   }
-  if (side < DetailedQueenLeast) return Centred(PlainQueenSilhouette(side));
-  const QImage& from = largePicture.isNull() ? picture : largePicture;
-  return Centred(CutAtHalfCover(CoverOf(from).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  // A board changes size or zoom again and again: each size is drawn once.
+  static std::map<int, QImage> drawn;
+  if (const auto it = drawn.find(side); it != drawn.end()) return it->second;
+  const QImage queen = side < DetailedQueenLeast ? DrawnQueen(PlainQueenOutline(side), 1.0, side)
+                                                 : DrawnQueen(QueenOutline(1.75 * 50.0 / side), side / 50.0, side);
+  if (drawn.size() < 64) drawn.emplace(side, queen);
+  return queen;
 }

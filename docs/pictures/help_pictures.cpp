@@ -3,7 +3,7 @@
 // Build-time drawings for the help page, made by the window's own code:
 //   help_pictures window FILE.svg         the window after a five-queen GO, in
 //                                         the language of the environment, with
-//                                         numbered marks on its controls
+//                                         numbered marks beside its controls
 //   help_pictures queen SIDE COLUMN ROW FILE.svg
 //                                         one queen and its cover lines
 //   help_pictures names SIDE PAIRS...     (column,row) pairs as chess names
@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -37,31 +38,43 @@
 namespace {
 
 // The controls the help page names, in the order of its list beneath the
-// picture (reading order), and where each one's mark goes: on its top left
-// corner, or beside it, in the margin round the window, where a mark on
-// the corner would hide its words.
-enum class Mark { TopLeft, TopRight, Left, Right };
+// picture (reading order). Each one's mark goes beside it: the first place,
+// from the side preferred on, that is clear of every control and caption of
+// the window and of the marks placed before; where the controls stand too
+// close for that (the mode buttons), on its own corner, clear of its
+// caption and of everything else.
+enum class Mark { Left, Right, Above, Below };
 struct Control {
   const char* objectName;
   Mark mark;
 };
 constexpr Control kControls[] = {
-    {"siteLink", Mark::Right},         {"helpLink", Mark::Right},    {"boardSideSpinBox", Mark::TopLeft},
-    {"paceBox", Mark::TopRight},       {"resetButton", Mark::TopLeft}, {"goButton", Mark::TopLeft},
-    {"solveModeButton", Mark::TopLeft}, {"tryModeButton", Mark::TopRight}, {"queenCountSpinBox", Mark::TopRight},
-    {"boardView", Mark::TopLeft},      {"statusLabel", Mark::Left},
+    {"siteLink", Mark::Right},        {"helpLink", Mark::Right},     {"boardSideSpinBox", Mark::Above},
+    {"paceBox", Mark::Above},         {"resetButton", Mark::Left},   {"goButton", Mark::Below},
+    {"solveModeButton", Mark::Below}, {"tryModeButton", Mark::Below}, {"queenCountSpinBox", Mark::Right},
+    {"boardView", Mark::Left},        {"statusLabel", Mark::Left},
 };
-constexpr int kMarkRadius = 13;
-constexpr int kMargin = 2 * kMarkRadius + 4;
+// The window's words, which a mark must not hide either.
+constexpr const char* kCaptions[] = {"questionLabel", "titleLabel", "boardSideLabel", "paceLabel"};
+constexpr int kMarkRadius = 11;
+constexpr int kMargin = 2 * kMarkRadius + 6;
 
-QPoint MarkAt(const QRect& r, Mark mark) {
-  switch (mark) {
-    case Mark::TopLeft: return r.topLeft();
-    case Mark::TopRight: return r.topRight();
-    case Mark::Left: return {r.left() - kMarkRadius - 3, r.center().y()};
-    case Mark::Right: return {r.right() + kMarkRadius + 3, r.center().y()};
+// Where a mark beside r on side goes, slid along that side by `along` pixels.
+QPoint MarkBeside(const QRect& r, Mark side, int along) {
+  const int gap = kMarkRadius + 2;
+  switch (side) {
+    case Mark::Left: return {r.left() - gap, r.center().y() + along};
+    case Mark::Right: return {r.right() + gap, r.center().y() + along};
+    case Mark::Above: return {r.left() + kMarkRadius + along, r.top() - gap};
+    case Mark::Below: return {r.left() + kMarkRadius + along, r.bottom() + gap};
   }
   return r.topLeft();
+}
+
+bool Touches(QPoint centre, const QRect& r) {
+  const int x = std::clamp(centre.x(), r.left(), r.right()), y = std::clamp(centre.y(), r.top(), r.bottom());
+  const int dx = centre.x() - x, dy = centre.y() - y;
+  return dx * dx + dy * dy <= (kMarkRadius + 1) * (kMarkRadius + 1);
 }
 
 int Fail(const QString& why) {
@@ -113,7 +126,7 @@ int DrawWindow(const QString& path) {
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                     "width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">\n"
                     "<image x=\"%3\" y=\"%3\" width=\"%4\" height=\"%5\" xlink:href=\"data:image/png;base64,%6\"/>\n"
-                    "<g font-family=\"Liberation Sans, Arial, sans-serif\" font-weight=\"bold\" font-size=\"17\" "
+                    "<g font-family=\"Liberation Sans, Arial, sans-serif\" font-weight=\"bold\" font-size=\"15\" "
                     "text-anchor=\"middle\">\n")
                     .arg(width)
                     .arg(height)
@@ -121,14 +134,50 @@ int DrawWindow(const QString& path) {
                     .arg(window.width())
                     .arg(window.height())
                     .arg(QString::fromLatin1(png.toBase64()));
+  // What no mark may cover, in the picture's pixels.
+  std::vector<QRect> taken;
+  for (const Control& control : kControls)
+    if (auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.objectName)))
+      taken.push_back(widget->geometry().translated(kMargin, kMargin));
+  for (const char* caption : kCaptions)
+    if (auto* widget = window.findChild<QWidget*>(QString::fromLatin1(caption)))
+      if (widget->width() > 0) taken.push_back(widget->geometry().translated(kMargin, kMargin));
+  std::vector<QPoint> marks;
+  const auto clear = [&](QPoint at, const QRect* own) {
+    if (at.x() - kMarkRadius < 1 || at.y() - kMarkRadius < 1 || at.x() + kMarkRadius > width - 2 ||
+        at.y() + kMarkRadius > height - 2)
+      return false;
+    for (const QRect& r : taken) {
+      if (own != nullptr && r == *own) {
+        // Its caption stays whole: the middle half of the control each way.
+        if (Touches(at, r.adjusted(r.width() / 4, r.height() / 4, -r.width() / 4, -r.height() / 4))) return false;
+        continue;
+      }
+      if (Touches(at, r)) return false;
+    }
+    for (const QPoint& other : marks)
+      if ((other - at).manhattanLength() < 2 * kMarkRadius + 8) return false;
+    return true;
+  };
   int number = 0;
   for (const Control& control : kControls) {
     ++number;
     auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.objectName));
     if (!widget) return Fail(QStringLiteral("no control %1").arg(QString::fromLatin1(control.objectName)));
-    const QPoint at = MarkAt(widget->geometry(), control.mark) + QPoint(kMargin, kMargin);
-    const int x = std::clamp(at.x(), kMarkRadius + 1, width - kMarkRadius - 1);
-    const int y = std::clamp(at.y(), kMarkRadius + 1, height - kMarkRadius - 1);
+    const QRect r = widget->geometry().translated(kMargin, kMargin);
+    std::optional<QPoint> placed;
+    const Mark sides[] = {control.mark, Mark::Left, Mark::Right, Mark::Above, Mark::Below};
+    for (int along = 0; along <= 60 && !placed; along += 2)
+      for (const Mark side : sides)
+        for (const int sign : {1, -1})
+          if (!placed && clear(MarkBeside(r, side, sign * along), nullptr)) placed = MarkBeside(r, side, sign * along);
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+      for (int in = 0; in <= kMarkRadius && !placed; ++in)
+        for (const QPoint step : {QPoint(in, 0), QPoint(-in, 0), QPoint(0, in), QPoint(0, -in)})
+          if (!placed && clear(corner + step, &r)) placed = corner + step;
+    if (!placed) return Fail(QStringLiteral("no room beside %1 for its mark").arg(QString::fromLatin1(control.objectName)));
+    marks.push_back(*placed);
+    const int x = placed->x(), y = placed->y();
     svg += QStringLiteral(
                "<g class=\"mark\" data-control=\"%1\"><circle cx=\"%2\" cy=\"%3\" r=\"%4\" fill=\"#ffd400\" "
                "stroke=\"#1a1a1a\" stroke-width=\"2\"/><text x=\"%2\" y=\"%5\" fill=\"#1a1a1a\">%6</text></g>\n")
@@ -136,7 +185,7 @@ int DrawWindow(const QString& path) {
                .arg(x)
                .arg(y)
                .arg(kMarkRadius)
-               .arg(y + 6)
+               .arg(y + 5)
                .arg(number);
   }
   svg += QStringLiteral("</g>\n</svg>\n");
@@ -147,7 +196,7 @@ int DrawWindow(const QString& path) {
 int DrawQueen(int side, int column, int row, const QString& path) {
   const std::vector<std::pair<int, int>> queen{{column, row}};
   std::string error;
-  if (!WriteCoveringSvg(side, queen, path.toStdString(), error)) return Fail(QString::fromStdString(error));
+  if (!WriteCoveringSvg(side, queen, path.toStdString(), error, true)) return Fail(QString::fromStdString(error));
   return 0;
 }
 

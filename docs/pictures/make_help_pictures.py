@@ -59,7 +59,7 @@ def grouped(number):
 def first_covering(solve, drawer, out, name, side, options):
     """The first covering queens-solve finds with these options, drawn by its
     --svg into OUT/name; its squares as pairs and as chess names."""
-    listing = run([solve, *options, "--svg", out / name])
+    listing = run([solve, *options, "--svg", out / name, "--svg-labels"])
     pairs = listing.splitlines()[0].split()
     names = run([drawer, "names", str(side), *pairs]).split()
     return {"side": side, "picture": name, "pairs": pairs, "squares": names}
@@ -190,7 +190,7 @@ def main():
     (out / "counts_8x8.svg").write_text(bar_chart(counts), encoding="utf-8")
     (out / "growth.svg").write_text(growth_chart(totals), encoding="utf-8")
 
-    rows = "\n".join(f'    <tr><td>{side} × {side}</td><td class="number">{html.escape(grouped(total))}</td></tr>'
+    rows = "\n".join(f'    <tr><td>{side}\u00a0×\u00a0{side}</td><td class="number">{html.escape(grouped(total))}</td></tr>'
                      for side, total in sorted(totals.items()))
     facts = {
         "HELP_QUEEN_SQUARE": queen_square,

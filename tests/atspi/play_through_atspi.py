@@ -19,55 +19,9 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-APP_NAME = "queens"
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def pump(seconds):
-    """Lets the events that the window sent arrive."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def wait_for(predicate, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump(0.1)
-        value = predicate()
-        if value:
-            return value
-    return predicate()
-
-
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == APP_NAME.lower():
-            return app
-    return None
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and (name is None or a.name == name))
-
-
-def do_action(accessible, action_name):
-    action = accessible.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    check(action_name in names, f"{accessible.name!r} offers the action {action_name!r} (it has {names})")
-    if action_name in names:
-        action.doAction(names.index(action_name))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_helpers import APP_NAME, check, do_action, failures, find, find_app, pump, wait_for  # noqa: E402
 
 
 def main():
@@ -101,7 +55,7 @@ def main():
     do_action(c7, "Press")
     check(wait_for(lambda: c7.name == "c7 queen"), f"the press put a queen on c7: {c7.name!r}")
     check(table.getAccessibleAt(0, 0).name == "a8 not covered", "a8 stays free")
-    check(table.getAccessibleAt(0, 1).name == "b8 covered", "b8 is covered now")
+    check(table.getAccessibleAt(0, 1).name == "b8 covered by c7", "b8 is covered by c7 now")
 
     b8 = table.getAccessibleAt(0, 1)
     do_action(b8, "Press")
@@ -109,7 +63,7 @@ def main():
           f"a press on a covered square: the status bar reads {status.name!r}")
     check(wait_for(lambda: (pyatspi.ROLE_NOTIFICATION, "field already covered") in heard),
           "and announces it as a notification that shows")
-    check(b8.name == "b8 covered", "b8 unchanged")
+    check(b8.name == "b8 covered by c7", "b8 unchanged")
 
     spinner = find(frame, pyatspi.ROLE_SPIN_BUTTON)
     check(spinner is not None, "the number of queens is a spin button")

@@ -9,7 +9,7 @@ is answered, over AT-SPI:
   - the board's focus and child questions on 26 x 26 are answered within
     twice the time they take on 8 x 8;
   - a square, which where-am-I reads by its role, name and description,
-    is described by the board's name (the board's own name it leaves out);
+    is described by the board's name and size (the board's own name it leaves out);
   - the status line, its announcements and the news of its name never give
     a reader the dots of "solving puzzle..." or an ellipsis;
   - while a search runs, a reader's questions are answered within three
@@ -18,56 +18,23 @@ is answered, over AT-SPI:
 Exits non-zero, naming every check that failed. Run it inside
 with_accessibility_bus.sh."""
 
+import os
 import statistics
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_helpers import check, do_action, failures, find_apps, find_app, pump, run_client, wait_for  # noqa: E402
+
 # Rounds a timing check may take before it fails.
 MEASURED_ROUNDS = 3
 
 
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.005)
-
-
-def wait_for(predicate, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump(0.05)
-        value = predicate()
-        if value:
-            return value
-    return predicate()
-
-
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == "queens":
-            return app
-    return None
-
-
 def press(accessible, name):
-    action = accessible.queryAction()
-    action.doAction([action.getName(i) for i in range(action.nActions)].index(name))
+    do_action(accessible, name, checked=False)
 
 
 def median_time(question, rounds):
@@ -135,7 +102,7 @@ def covering_spoken(window, side):
     cells = window.cells()
     queens = sorted(name.split(" ")[0] for name in cells if name.endswith(" queen"))
     check(sorted(named) == queens, f"the squares named {named} are the cells reading queen {queens}")
-    check(len(named) == 5 and all(name.endswith((" queen", " covered")) and not name.endswith("not covered") for name in cells),
+    check(len(named) == 5 and all((name.endswith(" queen") or " covered" in name) and not name.endswith("not covered") for name in cells),
           f"five queens that cover every square of {side} x {side}")
     return named
 
@@ -150,8 +117,8 @@ def where_am_i(window):
             cell = board.queryTable().getAccessibleAt(row, column)
             check(cell.getRole() == pyatspi.ROLE_TABLE_CELL and cell.parent == board,
                   f"{side} x {side}: the square {cell.name!r} is a cell of the board")
-            check(cell.description == board.name == "board",
-                  f"{side} x {side}: the square {cell.name!r} is described by the board's name: {cell.description!r}")
+            check(board.name == "board" and cell.description == f"board, {side} by {side}",
+                  f"{side} x {side}: the square {cell.name!r} is described by the board's name and size: {cell.description!r}")
     window.set_side(8)
 
 
@@ -212,8 +179,7 @@ def main(only):
         where_am_i(window)
         covering_and_answer_times(window)
     search_waits_for_questions(window)
-    print("FAILED: " + "; ".join(failures) if failures else "all checks passed", flush=True)
-    return 1 if failures else 0
+    return 0
 
 
 def covering_and_answer_times(window):
@@ -225,9 +191,7 @@ def covering_and_answer_times(window):
     window.set_side(8)
     large_program = subprocess.Popen([sys.argv[1], "--size", "26"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        apps = wait_for(lambda: [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name.lower() == "queens"]
-                        if len([a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name.lower() == "queens"]) == 2
-                        else None, 30)
+        apps = wait_for(lambda: find_apps() if len(find_apps()) == 2 else None, 30)
         check(apps is not None, "a second window")
         if not apps:
             return
@@ -281,12 +245,4 @@ def search_waits_for_questions(window):
 
 
 if __name__ == "__main__":
-    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    try:
-        status = main(sys.argv[2] if len(sys.argv) > 2 else "")
-    finally:
-        program.terminate()
-        output = program.communicate(timeout=10)[0].decode(errors="replace")
-    if status != 0 and output:
-        print("--- the program said:\n" + output, flush=True)
-    sys.exit(status)
+    run_client(lambda: main(sys.argv[2] if len(sys.argv) > 2 else ""))

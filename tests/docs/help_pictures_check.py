@@ -86,16 +86,16 @@ def chess_names(side, pairs):
 def queens_in_picture(svg):
     """The squares (chess names) where a covering picture draws a queen: each
     queen is a black path moved to its square inside the two-pixel frame."""
-    view = re.search(r'viewBox="0 0 (\d+) (\d+)"', svg)
-    framed = int(view[1])
+    # The board's place in the picture (beside labels, when it has them): x, y, side.
+    left, top, edge = map(int, re.search(r'data-board="(\d+) (\d+) (\d+)"', svg).groups())
     spots = re.findall(r'<g fill="#000000"[^>]*transform="matrix\([\d.]+,0,0,[\d.]+,([\d.]+),([\d.]+)\)"[^>]*>\s*<path', svg)
-    return framed, [(float(x), float(y)) for x, y in spots]
+    return (left, top, edge), [(float(x), float(y)) for x, y in spots]
 
 
 def squares_in_picture(svg, side):
-    framed, spots = queens_in_picture(svg)
-    square = (framed - 4) / side
-    return sorted(f"{chr(ord('a') + int((x - 2) // square))}{side - int((y - 2) // square)}" for x, y in spots)
+    (left, top, edge), spots = queens_in_picture(svg)
+    square = edge / side
+    return sorted(f"{chr(ord('a') + int((x - left) // square))}{side - int((y - top) // square)}" for x, y in spots)
 
 
 def bars(svg):

@@ -132,9 +132,9 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   ASSERT_TRUE(a8 && c6);
   // The name says the state too: it is what a reader speaks of a cell.
   EXPECT_EQ(a8->text(QAccessible::Name), "a8 not covered");
-  // The description names the board, not the state again: where-am-I on a
-  // cell speaks it and would not name the board otherwise.
-  EXPECT_EQ(a8->text(QAccessible::Description), "board");
+  // The description names the board and its size, not the state again:
+  // where-am-I on a cell speaks it and would not name the board otherwise.
+  EXPECT_EQ(a8->text(QAccessible::Description), "board, 8 by 8");
   EXPECT_FALSE(a8->text(QAccessible::Description).contains(SquareDescription(SquareState{})));
   EXPECT_EQ(c6->text(QAccessible::Name), "c6 not covered");
   EXPECT_EQ(board->indexOfChild(c6), 2 * 8 + 2);
@@ -151,7 +151,7 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
   QAccessible::installUpdateHandler(nullptr);
   platform->setActive(false);
   EXPECT_EQ(a8->text(QAccessible::Name), "a8 queen");
-  EXPECT_EQ(c6->text(QAccessible::Name), "c6 covered") << "on the queen's diagonal";
+  EXPECT_EQ(c6->text(QAccessible::Name), "c6 covered by a8") << "on the queen's diagonal";
   EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "c7 not covered");
   // The screen reader hears of the queen's square, each covered square, and the status line.
   auto heard = [](QAccessible::Event type, const QString& name, const QString& description) {
@@ -160,7 +160,7 @@ TEST_F(WindowTest, TheBoardIsATableOfSquaresThatSayWhatIsOnThem) {
     });
   };
   EXPECT_TRUE(heard(QAccessible::NameChanged, "a8 queen", QString()));
-  EXPECT_TRUE(heard(QAccessible::NameChanged, "c6 covered", QString()));
+  EXPECT_TRUE(heard(QAccessible::NameChanged, "c6 covered by a8", QString()));
   EXPECT_FALSE(heard(QAccessible::NameChanged, "b6 not covered", QString())) << "a square that did not change";
   EXPECT_TRUE(heard(QAccessible::NameChanged, "", QString())) << "the status line was blanked";
   EXPECT_EQ(board->childAt(board->rect().x() + 5, board->rect().y() + 5), a8);
@@ -270,7 +270,7 @@ TEST_F(ScreenReaderTest, TheKeyboardsSquareIsTheAccessibleFocus) {
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "b8 queen"), 1);
   QTest::keyClick(Control("boardView"), Qt::Key_Right);
   QTest::keyClick(Control("boardView"), Qt::Key_Space);
-  EXPECT_EQ(CountHeard(QAccessible::Focus, "c8 covered"), 1);
+  EXPECT_EQ(CountHeard(QAccessible::Focus, "c8 covered by b8"), 1);
   EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "field already covered"), 1);
 
   Control("resetButton")->setFocus(Qt::TabFocusReason);
@@ -377,12 +377,14 @@ TEST_F(ScreenReaderTest, ASearchIsHeardByItsStatusAndTellsOfTheBoardOnceItStops)
   WaitForSearch();
   ASSERT_EQ(Status(), "no solution");
   EXPECT_EQ(slices, 585);
-  // The dots on the screen are not read out to a reader.
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("solving puzzle")), 1);
+  // The dots on the screen are not read out to a reader; the reason the
+  // search will find nothing, which the progress line shows, is.
+  const QString tooFew = QStringLiteral("no covering of 8 by 8 uses fewer than 5 queens");
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("solving puzzle. ") + tooFew), 1);
   ASSERT_GE(solvingShown, 1u);
   EXPECT_EQ(g_heard[solvingShown - 1].type, QAccessible::ObjectShow) << "said at once, before any square";
-  EXPECT_EQ(g_heard[solvingShown - 1].name, QStringLiteral("solving puzzle"));
-  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, "no solution"), 1);
+  EXPECT_EQ(g_heard[solvingShown - 1].name, QStringLiteral("solving puzzle. ") + tooFew);
+  EXPECT_EQ(CountHeard(QAccessible::ObjectShow, QStringLiteral("no solution. ") + tooFew), 1);
   // The squares only once the search stopped, each once, as they are now:
   // a reader that keeps the names it was told has the board as it is.
   std::map<QAccessibleInterface*, QString> told;
@@ -480,7 +482,7 @@ TEST_F(ScreenReaderTest, ABlankLineLeavesNoOldMessageForAReader) {
   Click("goButton");
   WaitForSearch();
   QAccessibleInterface* message = Interface("statusLabel")->child(0);
-  ASSERT_EQ(message->text(QAccessible::Name), "no solution");
+  ASSERT_EQ(message->text(QAccessible::Name), "no solution. no covering of 8 by 8 uses fewer than 5 queens");
   Click("tryModeButton");
   ClickSquare(2, 2);
   ClickSquare(3, 3);  // refused
@@ -559,12 +561,15 @@ class ReaderNewsTest : public ScreenReaderTest {
       if (h->type == QAccessible::ObjectShow && h->role == QAccessible::Notification) return h->name;
     return {};
   }
-  // The squares a reader finds reading "not covered", asked cell by cell.
-  int CellsNotCovered() const {
+  // The squares a reader finds reading "not covered", asked cell by cell
+  // in reading order.
+  QStringList CellsNotCovered() const {
     QAccessibleInterface* board = Interface("boardView");
-    int count = 0;
-    for (int i = 0; i < board->childCount(); ++i) count += board->child(i)->text(QAccessible::Name).endsWith(" not covered");
-    return count;
+    QStringList open;
+    for (int i = 0; i < board->childCount(); ++i)
+      if (const QString name = board->child(i)->text(QAccessible::Name); name.endsWith(" not covered"))
+        open << name.section(u' ', 0, 0);
+    return open;
   }
 };
 
@@ -641,7 +646,10 @@ TEST_F(ReaderNewsTest, QInTryModeReadsTheQueensAndTheSquaresLeft) {
     Control(row.focus)->setFocus(Qt::TabFocusReason);
     g_heard.clear();
     QTest::keyClick(Control(row.focus), Qt::Key_Q);
-    EXPECT_EQ(LastAnnounced(), row.names + QStringLiteral(". squares not covered: %1").arg(CellsNotCovered()));
+    // The count, then the first ten squares a reader finds not covered.
+    const QStringList open = CellsNotCovered();
+    const QString named = open.mid(0, 10).join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(open.size() - 10);
+    EXPECT_EQ(LastAnnounced(), row.names + QStringLiteral(". squares not covered: %1. ").arg(open.size()) + named);
     EXPECT_EQ(window->board().queenCount(), static_cast<int>(row.queens.size())) << "Q changes nothing";
   }
 }

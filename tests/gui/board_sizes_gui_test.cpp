@@ -39,7 +39,8 @@ TEST_F(BoardSizesTest, TheSizeControlActsAsResetOnTheNewBoardAndIsRemembered) {
     EXPECT_EQ(SideBox()->text(), QStringLiteral("%1 × %1").arg(row.side));
     EXPECT_EQ(PlayerSettings::boardSide(), row.side) << "a size chosen in the window is remembered";
     const int square = 480 / row.side;
-    EXPECT_EQ(View()->geometry(), QRect(24, 128, row.side * square, row.side * square));
+    const int inset = (480 - row.side * square) / 2;  // the leftover split both sides
+    EXPECT_EQ(View()->geometry(), QRect(24 + inset, 128 + inset, row.side * square, row.side * square));
   }
   // The command line's size is for the run: shown, not remembered.
   window->startWithBoardSide(13);
@@ -66,7 +67,7 @@ TEST_F(BoardSizesTest, EverySquareIsFilledAndFramedAtEverySize) {
     // A queen in the top-left corner covers its row, column and diagonal.
     if (side > 1) ClickBoard(1, 1);
     const QImage shot = Shot();
-    const int size = 480 / side, left = 24, top = 128, edge = side * size;
+    const int size = 480 / side, edge = side * size, left = 24 + (480 - edge) / 2, top = 128 + (480 - edge) / 2;
     for (int row = 0; row < side; ++row) {
       for (int column = 0; column < side; ++column) {
         // A pixel that no line and no queen crosses: near the top-right corner.
@@ -173,7 +174,7 @@ TEST_F(BoardSizesTest, TheReadersTableIs11By11WithChessNames) {
   const struct Row {
     int row, column;
     const char* name;
-  } rows[] = {{0, 0, "a11 queen"}, {0, 1, "b11 covered"}, {10, 10, "k1 covered"}, {10, 1, "b1 not covered"},
+  } rows[] = {{0, 0, "a11 queen"}, {0, 1, "b11 covered by a11"}, {10, 10, "k1 covered by a11"}, {10, 1, "b1 not covered"},
               {1, 2, "c10 not covered"}, {5, 10, "k6 not covered"}};
   for (const Row& row : rows) {
     QAccessibleInterface* cell = table->cellAt(row.row, row.column);

@@ -38,9 +38,10 @@ QByteArray Contents(const QString& path) {
 TEST(CoveringSvg, TheQueensAndLinesReadBackOnTheirSquares) {
   const struct Row {
     const char* what;
+    const char* title;
     std::vector<std::string> board;
   } rows[] = {
-      {"five queens cover 8 x 8",
+      {"five queens cover 8 x 8", "5 queens on an 8 × 8 board",
        {"QQ......",
         ".....Q..",
         "........",
@@ -49,11 +50,11 @@ TEST(CoveringSvg, TheQueensAndLinesReadBackOnTheirSquares) {
         "........",
         "........",
         "........"}},
-      {"one queen in a corner of 3 x 3",
+      {"one queen in a corner of 3 x 3", "1 queen on a 3 × 3 board",
        {"...",
         "...",
         "..Q"}},
-      {"the one square",
+      {"the one square", "1 queen on a 1 × 1 board",
        {"Q"}},
   };
   QTemporaryDir dir;
@@ -67,7 +68,10 @@ TEST(CoveringSvg, TheQueensAndLinesReadBackOnTheirSquares) {
     ASSERT_TRUE(WriteCoveringSvg(side, queens, path.toStdString(), error)) << error;
     EXPECT_TRUE(error.empty());
     const QByteArray svg = Contents(path);
-    EXPECT_TRUE(svg.contains(QStringLiteral("%1 queens on a %2 × %2 board").arg(queens.size()).arg(side).toUtf8()));
+    EXPECT_TRUE(svg.contains(QStringLiteral("<title>%1</title>").arg(QString::fromUtf8(row.title)).toUtf8())) << svg.left(400).toStdString();
+    // The size in pixels, the board's 480 and its frame, not millimetres.
+    const int framed = BoardCanvas::boardSizeFor(side) + 4;
+    EXPECT_TRUE(svg.contains(QStringLiteral(R"(width="%1px" height="%1px")").arg(framed).toUtf8())) << svg.left(400).toStdString();
 
     // Drawn back at one pixel a unit: the board inside its two-pixel frame.
     QSvgRenderer renderer(svg);
@@ -110,6 +114,48 @@ TEST(CoveringSvg, TheQueensAndLinesReadBackOnTheirSquares) {
   }
 }
 
+TEST(CoveringSvg, TheTitlesArticleIsTheSizesAsItIsReadOut) {
+  const struct Row {
+    int side, queens;
+    const char* title;
+  } rows[] = {{8, 5, "5 queens on an 8 × 8 board"},   {11, 5, "5 queens on an 11 × 11 board"},
+              {18, 9, "9 queens on an 18 × 18 board"}, {1, 1, "1 queen on a 1 × 1 board"},
+              {12, 6, "6 queens on a 12 × 12 board"},  {26, 14, "14 queens on a 26 × 26 board"}};
+  for (const Row& row : rows) EXPECT_EQ(CoveringSvgTitle(row.side, row.queens), row.title);
+}
+
+// Labels on request: the files' letters under the board, the ranks' numbers
+// left of it, in a strip that the picture grows by.
+TEST(CoveringSvg, LabelsNameTheFilesBelowAndTheRanksLeftOfTheBoard) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("labelled.svg"));
+  const std::vector<std::pair<int, int>> queens = {{3, 9}, {9, 7}, {5, 5}, {1, 3}, {7, 1}};
+  std::string error;
+  ASSERT_TRUE(WriteCoveringSvg(11, queens, path.toStdString(), error, true)) << error;
+  const QByteArray svg = Contents(path);
+  const int space = CoveringSvgLabelSpace(11), framed = BoardCanvas::boardSizeFor(11) + 4;
+  EXPECT_GT(space, 8);
+  EXPECT_TRUE(svg.contains(QStringLiteral(R"(width="%1px" height="%1px")").arg(framed + space).toUtf8()));
+  for (const char* label : {">a<", ">k<", ">1<", ">11<"}) EXPECT_TRUE(svg.contains(label)) << label;
+  EXPECT_FALSE(svg.contains(">l<")) << "eleven files";
+  QSvgRenderer renderer(svg);
+  ASSERT_TRUE(renderer.isValid());
+  ASSERT_EQ(renderer.viewBox(), QRect(0, 0, framed + space, framed + space));
+  // The board, framed, right of the ranks' strip and above the files'.
+  QImage image(renderer.viewBox().size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  painter.end();
+  EXPECT_EQ(image.pixel(space, 0), BoardColors::frame);
+  EXPECT_EQ(image.pixel(space + framed - 1, framed - 1), BoardColors::frame);
+  EXPECT_EQ(image.pixel(space - 1, 0), qRgb(255, 255, 255)) << "nothing drawn left of the frame at its top";
+  // Without labels, the same picture as ever: no strip.
+  ASSERT_TRUE(WriteCoveringSvg(11, queens, path.toStdString(), error));
+  EXPECT_FALSE(Contents(path).contains(">a<"));
+}
+
 TEST(CoveringSvg, AFailureSaysWhyAndLeavesNoFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -129,7 +175,7 @@ TEST(CoveringSvg, AFailureSaysWhyAndLeavesNoFile) {
   } rows[] = {
       {"a missing folder", 8, queens, dir.filePath(QStringLiteral("missing/covering.svg")), "cannot write"},
       {"a folder as the file", 8, queens, dir.path(), "cannot write"},
-      {"a square off the board", 8, {{0, 0}, {8, 2}}, kept, "(8,2) is not on a 8-by-8 board"},
+      {"a square off the board", 8, {{0, 0}, {8, 2}}, kept, "(8,2) is not on an 8-by-8 board"},
       {"a square named twice", 8, {{3, 3}, {3, 3}}, kept, "(3,3) has two queens"},
       {"a board too large", 27, {}, kept, "1 to 26"},
   };

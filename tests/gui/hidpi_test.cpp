@@ -3,6 +3,7 @@
 // On a screen with two device pixels per logical pixel: the same board, drawn
 // at the screen's own resolution, with nothing blurred.
 #include "tests/gui/board_pixels.h"
+#include "tests/gui/queen_edge.h"
 #include "tests/gui/window_fixture.h"
 #include "view/queen_picture.h"
 
@@ -83,7 +84,7 @@ TEST_F(WindowTest, AtAZoomTheBoardAndItsFrameStayOnDevicePixels) {
   for (int y = 0; y < buffer.height(); ++y)
     for (int x = 0; x < buffer.width(); ++x) {
       const QRgb c = Pixel(buffer, x, y);
-      ASSERT_TRUE(c == kLight || c == kDark || c == kGrey || c == kBlack) << x << "," << y;
+      ASSERT_TRUE(IsBoardColourOrQueenEdge(c)) << x << "," << y;
       black += c == kBlack;
     }
   EXPECT_GT(black, 5 * 150 * 150 / 4) << "five queens, 150 device pixels each way";

@@ -343,7 +343,8 @@ class Player : public WindowTest {
     const qreal zoom = window->zoom();
     const auto* boardView = Control<BoardView>("boardView");
     if (zoom < WindowZoom::Least || zoom > WindowZoom::Most) return "the zoom is " + std::to_string(zoom);
-    if (boardView->zoom() != zoom || boardView->pos() != WindowLayout::Zoomed(WindowLayout::BoardAt, zoom) ||
+    const int inset = BoardCanvas::leftoverBefore(game.board().side(), zoom);
+    if (boardView->zoom() != zoom || boardView->pos() != WindowLayout::Zoomed(WindowLayout::BoardAt, zoom) + QPoint(inset, inset) ||
         boardView->width() != boardView->canvas().boardSize() ||
         boardView->canvas().boardSize() != qRound(BoardCanvas::boardSizeFor(game.board().side()) * zoom))
       return "the board is not drawn at the window's zoom " + std::to_string(zoom);
@@ -412,9 +413,9 @@ class Player : public WindowTest {
         Click("resetButton");
         break;
       case Kind::Idle: break;
-      case Kind::ReaderKey:  // the queens' or the status's words for readers: the game unchanged
+      case Kind::ReaderKey:  // the queens', the status's words for readers, or the next open square: the game unchanged
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
-                        a.choice % 2 == 0 ? Qt::Key_Q : Qt::Key_P);
+                        a.choice % 3 == 0 ? Qt::Key_Q : a.choice % 3 == 1 ? Qt::Key_P : Qt::Key_N);
         break;
       case Kind::BoardKey: {
         const Qt::Key key = kBoardKeys[a.choice];

@@ -113,3 +113,29 @@ TEST_F(PausedTimer, AKeyPressHoldsNothingWithoutAReader) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the step pace every step is news a reader asks about: a hold delays
+// the next step, never brings it sooner than the timer's own interval.
+TEST_F(PausedTimer, AHoldNeverBringsTheNextTimeoutSooner) {
+  constexpr std::chrono::milliseconds interval(100);
+  ask();  // a reader is there
+  QCoreApplication::processEvents();
+  std::vector<std::chrono::nanoseconds> at;
+  QObject::connect(&timer, &QTimer::timeout, [this, &at] {
+    at.push_back(clock.now());
+    pause.expectQuestions();  // news, which the reader asks about
+    ask();
+  });
+  timer.setInterval(static_cast<int>(interval.count()));
+  timer.start();
+  run(interval * 6, false);
+  ASSERT_GE(at.size(), 3u);
+  for (std::size_t i = 1; i < at.size(); ++i)
+    EXPECT_GE(at[i] - at[i - 1], interval) << "timeout " << i << " came "
+                                           << std::chrono::duration_cast<std::chrono::milliseconds>(at[i] - at[i - 1]).count()
+                                           << " ms after the last";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "tests/gui/board_pixels.h"
+#include "tests/gui/queen_edge.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_canvas.h"
 #include "view/queen_picture.h"
@@ -116,7 +117,7 @@ TEST(BoardCanvas, AtFractionalPixelRatiosEveryPixelIsStillOneOfTheBoardsColours)
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x) {
         const QRgb c = Pixel(image, x, y);
-        ASSERT_TRUE(c == kLight || c == kDark || c == kGrey || c == kBlack) << ratio << ": " << x << "," << y;
+        ASSERT_TRUE(IsBoardColourOrQueenEdge(c)) << ratio << ": " << x << "," << y;
         black += c == kBlack;
       }
     EXPECT_GT(black, 5 * 500 * ratio * ratio) << "five queens at the device size";

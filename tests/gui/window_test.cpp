@@ -291,7 +291,7 @@ TEST_F(WindowTest, PicturesAreDrawnForEveryPixelRatioAndStayTransparent) {
     const QPixmap two = link->pictureAt(2.0);
     EXPECT_EQ(two.devicePixelRatio(), 2.0);
     EXPECT_EQ(two.toImage().convertToFormat(QImage::Format_ARGB32), large);
-    // At 1.5 the large picture brought down, not the small one blown up.
+    // At 1.5 drawn afresh at that size, not the small one blown up.
     const QPixmap between = link->pictureAt(1.5);
     EXPECT_EQ(between.devicePixelRatio(), 1.5);
     const QImage drawn = between.toImage();
@@ -299,7 +299,18 @@ TEST_F(WindowTest, PicturesAreDrawnForEveryPixelRatioAndStayTransparent) {
     EXPECT_NEAR(drawn.height(), 1.5 * normal.height(), 1.0);
     const QImage fromLarge = large.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage fromNormal = normal.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_LT(Difference(drawn, fromLarge), Difference(drawn, fromNormal));
+    if (QLatin1String(name) == QLatin1String("helpLink")) {
+      EXPECT_LT(Difference(drawn, fromLarge), Difference(drawn, fromNormal));
+    } else {
+      // The badge's words keep clear of its rounded ends.
+      int white = 0;
+      for (int y = 0; y < drawn.height(); ++y)
+        for (int x : {0, 1, 2, 3, 4, 5, drawn.width() - 6, drawn.width() - 5, drawn.width() - 4, drawn.width() - 3,
+                      drawn.width() - 2, drawn.width() - 1})
+          white += qGray(drawn.pixel(x, y)) > 160 && qAlpha(drawn.pixel(x, y)) > 128;
+      EXPECT_EQ(white, 0) << "words at the badge's ends";
+      EXPECT_GT(Difference(drawn, fromNormal), 0);
+    }
     for (const QImage& image : {normal, large, drawn})
       EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0) << "bottom left, " << image.width() << " wide";
   }

@@ -10,6 +10,7 @@
 #include "app/player_settings.h"
 #include "core/cover_search.h"
 #include "tests/gui/board_pixels.h"
+#include "tests/gui/queen_edge.h"
 #include "tests/gui/window_fixture.h"
 #include "view/board_canvas.h"
 #include "view/queen_picture.h"
@@ -246,6 +247,86 @@ TEST_F(ZoomKeysTest, TheKeyboardPlaysAtAZoomAndItsCursorFramesTheSquare) {
   EXPECT_GT(changed, 4 * 60);
 }
 
+// The width of the arrow drawn in area: the columns holding pixels much
+// darker than the area's lightest.
+int ArrowWidthIn(const QImage& shot, const QRect& area) {
+  int lightest = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+  int left = area.right() + 1, right = area.left() - 1;
+  for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
+    for (int x = area.left() + 2; x < area.right() - 1; ++x)
+      if (qGray(shot.pixel(x, y)) < lightest - 120) left = std::min(left, x), right = std::max(right, x);
+  return right - left + 1;
+}
+
+// The spin boxes' and the pace list's arrows, with their buttons, grow with
+// the window's zoom as they would under QT_SCALE_FACTOR.
+TEST_F(WindowTest, TheArrowsGrowWithTheZoom) {
+  const auto arrows = [this] {
+    const QImage shot = window->grab().toImage();
+    QWidget* spin = Control("queenCountSpinBox");
+    const int width = Spinner()->arrowWidth();
+    const QRect up(spin->geometry().right() + 1 - width, spin->geometry().top(), width, spin->height() / 2);
+    QWidget* pace = Control("paceBox");
+    const QRect list(pace->geometry().right() - pace->height() + 1, pace->geometry().top(), pace->height(), pace->height());
+    return std::pair<int, int>(ArrowWidthIn(shot, up), ArrowWidthIn(shot, list));
+  };
+  const auto [spinAt1, listAt1] = arrows();
+  ASSERT_GT(spinAt1, 3);
+  ASSERT_GT(listAt1, 3);
+  window->setZoom(1.5);
+  EXPECT_EQ(Spinner()->arrowWidth(), 24);
+  const auto [spinAt15, listAt15] = arrows();
+  EXPECT_NEAR(spinAt15, 1.5 * spinAt1, 0.2 * spinAt1 + 1) << spinAt1 << " at zoom 1";
+  EXPECT_NEAR(listAt15, 1.5 * listAt1, 0.2 * listAt1 + 1) << listAt1 << " at zoom 1";
+  // Still the spin box's own arrows: a click on the up arrow counts up.
+  const int before = Spinner()->value();
+  ClickSpinnerArrow(Qt::UpArrow);
+  EXPECT_EQ(Spinner()->value(), before + 1);
+}
+
+// Cover lines grow with the zoom and the pixel ratio alike: a device pixel
+// up to about 1.75 device pixels a board pixel, then as many as the scale
+// rounds to; the same width in every square, the diagonals' too.
+TEST(BoardCanvas, CoverLinesAreOneWidthThatGrowsWithTheScale) {
+  const struct Row {
+    qreal ratio, zoom;
+    int width;
+  } rows[] = {{1, 0.75, 1}, {1, 1, 1}, {1, 1.25, 1}, {1, 1.5, 1}, {1, 1.75, 2}, {2, 1, 2},
+              {1.5, 1.5, 2}, {1, 2, 2}, {2, 1.5, 3}, {2, 2, 4}};
+  for (const Row& row : rows) {
+    for (const int side : {8, 18, 23}) {
+      SCOPED_TRACE(std::to_string(side) + " at ratio " + std::to_string(row.ratio) + ", zoom " + std::to_string(row.zoom));
+      Board board(side);
+      board.placeQueen(board.squareAt(0, 0));
+      BoardCanvas canvas(QImage(), row.ratio, side, row.zoom);
+      canvas.paintBoard(board);
+      const QImage& image = canvas.image();
+      // Down each column of the queen's row, past the queen's square: the grey run's length.
+      std::vector<int> widths;
+      for (int column = 1; column < side; ++column) {
+        const QRect logical = canvas.squareRect(board.squareAt(column, 0));
+        const int x = static_cast<int>((logical.left() + logical.width() / 3) * row.ratio);
+        int grey = 0;
+        for (int y = 0; y < static_cast<int>(logical.bottom() * row.ratio); ++y) grey += Pixel(image, x, y) == kGrey;
+        widths.push_back(grey);
+      }
+      for (std::size_t i = 0; i < widths.size(); ++i) ASSERT_EQ(widths[i], row.width) << "column " << i + 1;
+      // The falling diagonal: the same width across in every device row of the square below right.
+      const QRect diagonal = canvas.squareRect(board.squareAt(1, 1));
+      const int top = static_cast<int>(diagonal.top() * row.ratio) + row.width, bottom = static_cast<int>((diagonal.bottom() + 1) * row.ratio) - row.width;
+      for (int y = top; y < bottom; ++y) {
+        int grey = 0;
+        for (int x = static_cast<int>(diagonal.left() * row.ratio); x < static_cast<int>((diagonal.right() + 1) * row.ratio); ++x)
+          grey += Pixel(image, x, y) == kGrey;
+        ASSERT_GE(grey, row.width) << "row " << y;
+        ASSERT_LE(grey, 2 * row.width) << "row " << y;
+      }
+    }
+  }
+}
+
 // Every pixel of a board at a zoom is one of its four colours, squares meet
 // on whole pixels, and a queen's lines run through unbroken.
 TEST(BoardCanvas, AtEveryZoomTheBoardIsDrawnOnWholePixels) {
@@ -265,7 +346,7 @@ TEST(BoardCanvas, AtEveryZoomTheBoardIsDrawnOnWholePixels) {
       for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
           const QRgb c = Pixel(image, x, y);
-          ASSERT_TRUE(c == kLight || c == kDark || c == kGrey || c == kBlack) << x << "," << y;
+          ASSERT_TRUE(IsBoardColourOrQueenEdge(c)) << x << "," << y;
           black += c == kBlack;
         }
       EXPECT_GT(black, 0) << "the queen";

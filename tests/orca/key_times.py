@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """key_times.py TRANSCRIPT [FROM_NOTE]: from a transcript that hear.sh
 printed, the time from each key to the first thing Orca said after it that
-is not the key's own echo ("tab", "space"); prints every key with its
+is not the key's own echo ("tab", "space", "left control", in English or German); prints every key with its
 time, then the median and the worst. With FROM_NOTE, only the keys after
 the note of that text. A key nothing answered before the next key is
 listed as silent and left out of the figures."""
@@ -23,6 +23,8 @@ for line in lines:
     except ValueError:
         continue
     events.append((t, parts[1]))
+# Orca's echo of a key, in English and German, which is not the program's answer.
+ECHOES = {"left shift", "left control", "return", "umschalt links", "steuerung links", "leerzeichen", "enter", "eingabe"}
 counting = start_note is None
 times, silent = [], []
 for i, (t, text) in enumerate(events):
@@ -36,7 +38,7 @@ for i, (t, text) in enumerate(events):
     for t2, text2 in events[i + 1:]:
         if text2.startswith("-- key ") or text2.startswith("-- type "):
             break
-        if text2.startswith("--") or text2.startswith("program:") or text2.lower() in echo or text2.lower() == "left shift":
+        if text2.startswith("--") or text2.startswith("program:") or text2.lower() in echo or text2.lower() in ECHOES:
             continue
         answer = (t2 - t, text2)
         break

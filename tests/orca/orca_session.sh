@@ -11,9 +11,12 @@
 #                         name ("e4") or "board" for any square; names in
 #                         several languages separated by "|"
 #   type TEXT -> FOCUS    the same for typed text
+#   zoom KEYSYM -> FOCUS  the same for a zoom key, which "key" refuses: a
+#                         scenario that zooms sets the usual size again
 #   hear TEXT             Orca said TEXT (part of an utterance) since the
 #                         last key, within 3 s; "|" separates languages
 #   never TEXT            Orca says TEXT at no time of the run (checked at its end)
+#   not TEXT              Orca did not say TEXT since the last key, 1.5 s after it
 #   wait SECONDS, note TEXT, shot FILE
 # ("#" starts a comment); prints the transcript: seconds since the start,
 # then what Orca said, or "--" and a note. Fails, naming the scenario and
@@ -102,10 +105,13 @@ start=$(date +%s.%N)
 PATH=$scratch/bin:$PATH TZ=UTC QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}" "$program" ${QUEENS_ARGS:-} 9>&- >"$scratch/program.out" 2>&1 &
 program_pid=$!
 for _ in $(seq 100); do
-  window=$(xdotool search --sync --limit 1 --pid "$program_pid" --onlyvisible 2>/dev/null | head -n1)
+  # Not --sync, which waits for ever for a program that died at its start.
+  window=$(xdotool search --limit 1 --pid "$program_pid" --onlyvisible 2>/dev/null | head -n1)
   [ -n "$window" ] && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended at its start: $(tail -n 3 "$scratch/program.out")"
   sleep 0.1
 done
+[ -n "$window" ] || fail "the program showed no window in 10 s"
 xdotool windowfocus --sync "$window" 2>/dev/null
 sleep 2
 
@@ -153,21 +159,25 @@ while IFS= read -r line || [ -n "$line" ]; do
   line=${line%%#*}
   read -r verb rest <<<"$line"
   case $verb in
-    key | type)
+    key | type | zoom)
       check_focus
       step=$((step + 1))
       [[ $rest == *" -> "* ]] || fail "step $step ($verb $rest): no '-> FOCUS' after the key"
       what=${rest%% -> *} pending=${rest#* -> } pending_what="step $step ($verb $what)"
       [ "$verb" = key ] && zoom_key "$what" && fail "$pending_what: a zoom key; the scenarios leave the zoom as it is"
       alive "$pending_what"
-      note "$verb $what"
+      note "${verb/zoom/key} $what"
       key_line=$(wc -l <"$transcript")
-      if [ "$verb" = key ]; then xdotool key $what; else xdotool type --delay 50 "$what"; fi ;;
+      if [ "$verb" = type ]; then xdotool type --delay 50 "$what"; else xdotool key $what; fi ;;
     hear)
       for _ in $(seq 30); do said_contains "$rest" "$key_line" && break; sleep 0.1; done
       said_contains "$rest" "$key_line" ||
         fail "$pending_what: Orca did not say '$rest'; it said: $(said_since "$key_line" | paste -sd'/' -)" ;;
     never) never+=("$rest") ;;
+    not)
+      sleep 1.5
+      said_contains "$rest" "$key_line" &&
+        fail "$pending_what: Orca said '$matched': $(said_since "$key_line" | paste -sd'/' -)" ;;
     "") ;;
     wait) sleep "$rest" ;;
     note) note "$rest" ;;

@@ -1,0 +1,385 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 The Queens developers
+# SPDX-License-Identifier: MIT
+"""The web page played in headless Chromium: by hand, by GO, with too few
+queens, interrupted, on another board, in another language, from the
+keyboard, from a web server, and audited by axe-core. Run one test by its
+name: page_test.py PageTest.test_by_hand_covers."""
+
+import functools
+import http.server
+import os
+import pathlib
+import re
+import threading
+import unittest
+import xml.etree.ElementTree as ET
+
+from selenium.webdriver.common.keys import Keys
+
+from page_driver import PAGE, Page
+
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+AXE = os.environ.get("QUEENS_AXE", "")
+
+
+def translation(language, context, source):
+    """The text as translations/queens_LANG.ts gives it."""
+    root = ET.parse(SOURCE / "translations" / f"queens_{language}.ts").getroot()
+    for c in root.iter("context"):
+        if c.findtext("name") == context:
+            for m in c.iter("message"):
+                if m.findtext("source") == source:
+                    return m.findtext("translation")
+    raise AssertionError(f"{language}: no {context} text {source!r}")
+
+
+# The board as the grid names it, one letter a square: Q a queen, + covered, . not covered.
+def picture(page):
+    names = page.cell_names()
+    side = int(len(names) ** 0.5)
+    marks = {"queen": "Q", "covered": "+", "not covered": "."}
+    rows = ["".join(marks[n.split(" ", 1)[1]] for n in names[r * side:(r + 1) * side]) for r in range(side)]
+    return "\n".join(rows)
+
+
+def serve(directory, isolated=False):
+    """A static server on the loopback for directory; isolated: with the
+    headers that make its pages cross-origin isolated. Returns its server."""
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def end_headers(self):
+            if isolated:
+                self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+                self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+            super().end_headers()
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=str(directory)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+# The coverings GO finds one after another, as a reader hears them, or the
+# status line where it finds none.
+def coverings_found(page, side, queens, count):
+    page.set_number("Board", side)
+    page.press("solve")
+    page.set_number("Queens", queens)
+    page.choose_pace("fast")
+    found = []
+    for _ in range(count):
+        page.press("GO")
+        page.wait_search_end()
+        solved = page.status() == "puzzle solved. Press GO for more solutions."
+        if solved:
+            page.wait(lambda: page.notice() != "", "the covering was not told")
+        found.append(page.notice() if solved else page.status())
+    return found
+
+
+class PageTest(unittest.TestCase):
+    def serve(self, isolated=False):
+        server = serve(PAGE.parent, isolated)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        return f"http://127.0.0.1:{server.server_address[1]}/{PAGE.name}"
+
+    def open(self, **kwargs):
+        page = Page(**kwargs)
+        self.addCleanup(page.close)
+        return page
+
+    def test_by_hand_covers(self):
+        page = self.open()
+        self.assertEqual(page.status(), "welcome at the queens puzzle")
+        page.press("try")
+        page.cell("a8").click()
+        self.assertEqual(page.cell("a8").get_attribute("aria-label"), "a8 queen")
+        self.assertEqual(page.cell("h1").get_attribute("aria-label"), "h1 covered")
+        page.cell("b8").click()  # on a8's row
+        self.assertEqual(page.status(), "field already covered")
+        for square in ("c7", "e6", "b5"):
+            page.cell(square).click()
+            self.assertEqual(page.status(), "")
+        self.assertIn(".", picture(page))
+        page.driver.switch_to.active_element.send_keys("q")
+        open_squares = picture(page).count(".")
+        self.assertGreater(open_squares, 0)
+        self.assertEqual(page.notice(), f"queens on a8, c7, e6, b5. squares not covered: {open_squares}")
+        page.cell("d4").click()
+        self.assertEqual(page.status(), "all fields covered")
+        self.assertEqual(picture(page).replace("Q", "+"), "\n".join(["+" * 8] * 8))
+        # A queen taken up again uncovers its squares.
+        page.cell("d4").click()
+        self.assertEqual(page.cell("d4").get_attribute("aria-label"), "d4 not covered")
+        self.assertEqual(page.queens(), ["a8", "b5", "c7", "e6"])
+        self.assertEqual(page.errors(), [], "opened from a file")
+
+    def test_go_finds_the_first_covering_then_the_next(self):
+        page = self.open()
+        page.press("solve")
+        self.assertEqual(page.status(), "click GO to solve")
+        page.set_number("Queens", 5)
+        page.press("GO")
+        page.wait_search_end()
+        self.assertEqual(page.status(), "puzzle solved. Press GO for more solutions.")
+        self.assertEqual(page.notice(), "puzzle solved: queens on a8, c7, e6, b5, d4. Press GO for more solutions.")
+        first = page.queens()
+        self.assertEqual(first, ["a8", "b5", "c7", "d4", "e6"])
+        page.press("GO")
+        page.wait_search_end()
+        self.assertEqual(page.status(), "puzzle solved. Press GO for more solutions.")
+        second = page.queens()
+        self.assertEqual(len(second), 5)
+        self.assertNotEqual(second, first)
+        self.assertNotIn(".", picture(page), "the next covering covers the board")
+        # The search goes on in its order: the next covering's queens, as put down, come later in it.
+        order = lambda names: [(8 - int(n[1:])) * 8 + ord(n[0]) - ord("a") for n in names]
+        said = page.notice().removeprefix("puzzle solved: queens on ").split(". ")[0].split(", ")
+        self.assertEqual(sorted(said), second)
+        self.assertGreater(order(said), order(["a8", "c7", "e6", "b5", "d4"]))
+
+    def test_too_few_queens_find_no_solution(self):
+        page = self.open()
+        page.press("solve")
+        # At the normal pace on 8 x 8: the plain search, every placement tried.
+        for count in (1, 2, 3, 4):
+            with self.subTest(queens=count):
+                page.set_number("Queens", count)
+                page.press("GO")
+                page.wait_search_end()
+                self.assertEqual(page.status(), "no solution")
+                self.assertEqual(page.queens(), [])
+                self.assertIn(f"no covering of 8 × 8 uses fewer than 5 queens · ", page.script(
+                    "return document.getElementById('progress').textContent"))
+                page.press("GO")
+                self.assertEqual(page.status(), "click RESET first")
+                page.press("reset")
+                self.assertEqual(page.status(), "")
+
+    def test_reset_interrupts_a_search(self):
+        page = self.open()
+        # 13 queens on 26 x 26 at a few steps a second: no covering comes for
+        # many seconds, however slowly the test goes on.
+        page.set_number("Board", 26)
+        page.press("solve")
+        page.set_number("Queens", 13)
+        page.choose_pace("step")
+        page.press("GO")
+        self.assertEqual(page.status(), "solving puzzle...")
+        # A screen reader hears the line without its dots.
+        self.assertEqual(page.script("const s = document.getElementById('status').cloneNode(true);"
+                                     " s.querySelectorAll('[aria-hidden=true]').forEach(e => e.remove());"
+                                     " return s.textContent"), "solving puzzle")
+        page.wait(lambda: page.queens() != [], "the search never put a queen down")
+        # The progress line, once the search has run a while: its steps and
+        # time, then the whole search's estimate.
+        line = re.compile(r"\d+ steps? in 0:\d\d · the whole search: (about [\d.]+ %|< 0\.01 %) done · "
+                          r"(estimating|about [\d:]+ left|more than a day left)")
+        progress = lambda: page.script("return document.getElementById('progress').textContent")
+        page.wait(lambda: line.fullmatch(progress()), f"no estimate on the progress line: {progress()!r}")
+        self.assertTrue(page.searching())
+        page.press("reset")
+        self.assertEqual(page.status(), "search interrupted")
+        self.assertFalse(page.searching())
+        self.assertEqual(set(name.split(" ", 1)[1] for name in page.cell_names()), {"not covered"})
+        page.press("GO")  # a fresh search from the start
+        self.assertEqual(page.status(), "solving puzzle...")
+
+    def test_board_size_change(self):
+        page = self.open()
+        # Typed digit by digit: 12 is taken whole, the 8 queens chosen kept.
+        page.set_number("Queens", 8)
+        page.set_number("Board", 12)
+        self.assertEqual(len(page.cell_names()), 144)
+        self.assertEqual(page.control("Queens").get_attribute("value"), "8")
+        page.control("Board").send_keys(Keys.ARROW_DOWN)  # a step of the box
+        self.assertEqual(len(page.cell_names()), 121)
+        page.set_number("Board", 5)
+        names = page.cell_names()
+        self.assertEqual(len(names), 25)
+        self.assertEqual(names[0], "a5 not covered")
+        self.assertEqual(names[-1], "e1 not covered")
+        self.assertEqual(page.control("Queens").get_attribute("value"), "5", "the number of queens clamped to the side")
+        self.assertEqual(page.script("return document.getElementById('boardSideRest').textContent"), "× 5")
+        page.press("solve")
+        page.press("GO")
+        page.wait_search_end()
+        self.assertEqual(page.status(), "puzzle solved. Press GO for more solutions.")
+        self.assertNotIn(".", picture(page))
+        page.set_number("Board", 30)  # past the largest
+        self.assertEqual(len(page.cell_names()), 26 * 26)
+
+    def test_japanese(self):
+        page = self.open(url=PAGE.as_uri() + "?lang=ja")
+        self.assertEqual(page.script("return document.documentElement.lang"), "ja")
+        self.assertEqual(page.status(), translation("ja", "MainWindow", "welcome at the queens puzzle"))
+        question = page.script("return document.getElementById('question').textContent")
+        self.assertEqual(question, translation("ja", "MainWindow", "how many queens are needed to cover a chessboard?"))
+        for source in ("reset", "GO", "solve", "try", "Queens", "Board", "Pace"):
+            page.control(translation("ja", "MainWindow", source))
+        page.cell("a8").click()
+        self.assertEqual(page.cell("a8").get_attribute("aria-label"), "a8 " + translation("ja", "BoardAccessible", "queen"))
+
+    def test_russian_plural_forms_of_the_steps(self):
+        forms = [f.text for f in next(m for c in ET.parse(SOURCE / "translations" / "queens_ru.ts").getroot().iter("context")
+                                      for m in c.iter("message") if m.findtext("source") == "%1 steps in %2")
+                 .iter("numerusform")]
+        page = self.open(url=PAGE.as_uri() + "?lang=ru")
+        page.press(translation("ru", "MainWindow", "solve"))
+        page.set_number(translation("ru", "MainWindow", "Queens"), 8)  # no covering on the way
+        progress = lambda: page.script("return document.getElementById('progress').textContent")
+        # Russian has three forms: 21 (one), 2 to 4 and 22 (few), 5 to 20 (many).
+        taken = 0
+        for steps, form in ((1, None), (2, 1), (4, 1), (5, 2), (20, 2), (21, 0), (22, 1)):
+            while taken < steps:
+                page.driver.switch_to.active_element.send_keys(Keys.CONTROL, ".")  # one step
+                taken += 1
+            with self.subTest(steps=steps):
+                if form is None:
+                    expected = translation("ru", "SearchProgressLine", "1 step in %1").replace("%1", "0:00")
+                else:
+                    expected = forms[form].replace("%1", str(steps)).replace("%2", "0:00")
+                self.assertEqual(progress(), expected)
+
+    def test_browser_language_chooses_the_texts(self):
+        page = self.open(language="de")
+        self.assertEqual(page.status(), translation("de", "MainWindow", "welcome at the queens puzzle"))
+        page.press(translation("de", "MainWindow", "solve"))
+        self.assertEqual(page.status(), translation("de", "MainWindow", "click GO to solve"))
+
+    def test_keyboard_play(self):
+        page = self.open()
+        focused = lambda: page.script("const e = document.activeElement; return e.getAttribute('aria-label') || e.id")
+        self.assertEqual(focused(), "resetBox")
+        order = []
+        for _ in range(6):
+            page.driver.switch_to.active_element.send_keys(Keys.TAB)
+            order.append(focused())
+        # GO is disabled in try mode and so left out, as in the window.
+        self.assertEqual(order, ["solveBox", "tryBox", "queenCountBox", "boardSide", "pace", "a8 not covered"])
+        board = lambda: page.driver.switch_to.active_element
+        board().send_keys(Keys.ARROW_LEFT)
+        page.wait(lambda: page.notice() == "edge of the board", "the edge was not told")
+        for key in (Keys.ARROW_RIGHT, Keys.ARROW_DOWN):
+            board().send_keys(key)
+        self.assertEqual(focused(), "b7 not covered")
+        board().send_keys(Keys.SPACE)
+        self.assertEqual(focused(), "b7 queen")
+        board().send_keys(Keys.END)
+        self.assertEqual(focused(), "h7 covered")
+        board().send_keys(Keys.HOME)
+        board().send_keys(Keys.PAGE_DOWN)
+        board().send_keys(Keys.RETURN)
+        self.assertEqual(focused(), "a1 queen")
+        board().send_keys(Keys.CONTROL, Keys.HOME)
+        self.assertEqual(focused(), "a8 covered")
+        board().send_keys(Keys.RETURN)
+        self.assertEqual(page.status(), "field already covered")
+        # Solve mode and GO from the keyboard: Shift+Tab back to the buttons, Return presses them.
+        for _ in range(4):
+            board().send_keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(focused(), "tryBox")
+        board().send_keys(Keys.SHIFT, Keys.TAB)
+        board().send_keys(Keys.RETURN)
+        self.assertEqual(page.status(), "click GO to solve")
+        board().send_keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(focused(), "goBox")
+        board().send_keys(Keys.RETURN)
+        page.wait_search_end()
+        self.assertEqual(page.status(), "no solution")
+        # The one-step key: a fresh search's first queen.
+        page.press("reset")
+        board().send_keys(Keys.CONTROL, ".")
+        self.assertEqual(page.queens(), ["a8"])
+        # The reader's keys: the queens, and the search's progress.
+        board().send_keys("q")
+        self.assertEqual(page.notice(), "queens on a8")
+        board().send_keys("p")
+        self.assertEqual(page.notice(), "no covering of 8 × 8 uses fewer than 5 queens, 1 step in 0:00")
+
+    def test_phone_width(self):
+        page = self.open(width=360, height=740)
+        widths = page.script("return [document.documentElement.scrollWidth, document.documentElement.clientWidth,"
+                             " document.getElementById('boardArea').getBoundingClientRect().right]")
+        self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
+        self.assertLessEqual(widths[2], widths[1])
+        self.assertEqual(widths[1], 360)
+        # Every square at least 40 pixels each way, for a finger.
+        self.assertGreaterEqual(page.script("return document.querySelector('[role=gridcell]').getBoundingClientRect().width"), 40)
+        page.tap(page.control("try"))
+        self.assertEqual(page.status(), "solve puzzle by yourself")
+        page.tap(page.cell("c3"))  # a tap is a click
+        self.assertEqual(page.cell("c3").get_attribute("aria-label"), "c3 queen")
+        page.tap(page.cell("c3"))
+        self.assertEqual(page.cell("c3").get_attribute("aria-label"), "c3 not covered")
+
+    def test_from_a_web_server_fetching_nothing(self):
+        page = self.open(url=self.serve())
+        self.assertEqual(page.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        self.assertEqual(page.errors(), [])
+        self.assertEqual(page.driver.find_element("id", "window").get_attribute("data-helpers"), "0")
+        page.press("try")
+        page.cell("e4").click()
+        self.assertEqual(page.cell("e4").get_attribute("aria-label"), "e4 queen")
+
+    def test_helper_threads_where_isolated_find_the_same_coverings(self):
+        alone = self.open()
+        isolated = self.open(url=self.serve(isolated=True))
+        self.assertFalse(alone.script("return self.crossOriginIsolated"))
+        self.assertTrue(isolated.script("return self.crossOriginIsolated"))
+        cores = isolated.script("return navigator.hardwareConcurrency")
+        self.assertEqual(alone.driver.find_element("id", "window").get_attribute("data-helpers"), "0")
+        self.assertEqual(isolated.driver.find_element("id", "window").get_attribute("data-helpers"),
+                         str(min(7, max(0, cores - 1))))
+        self.assertEqual(isolated.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        # Boards where the cut hands its scans to the helpers (from 10 x 10,
+        # four queens left); 11 x 11 has two coverings with five queens.
+        for side, queens, count in ((11, 5, 3), (12, 7, 12), (14, 8, 4)):
+            with self.subTest(side=side, queens=queens):
+                expected = coverings_found(alone, side, queens, count)
+                self.assertEqual(len(set(expected)), count, expected)
+                self.assertEqual(coverings_found(isolated, side, queens, count), expected)
+        self.assertEqual(alone.errors(), [])
+        self.assertEqual(isolated.errors(), [])
+
+    def test_every_help_page_links_the_page(self):
+        help_dir = pathlib.Path(os.environ["QUEENS_HELP_DIR"])
+        pages = sorted(help_dir.glob("help*.html"))
+        self.assertEqual(len(pages), 11, [p.name for p in pages])
+        for help_page in pages:
+            with self.subTest(page=help_page.name):
+                self.assertEqual(help_page.read_text(encoding="utf-8").count('href="web/queens.html"'), 1)
+        # Followed from the English page, the link opens the puzzle, ready to play.
+        page = self.open(url=(help_dir / "help.html").as_uri(), puzzle=False)
+        page.driver.find_element("css selector", 'a[href="web/queens.html"]').click()
+        page.wait(lambda: page.script("const w = document.getElementById('window');"
+                                      " return w !== null && w.dataset.ready === 'yes'"), "the link did not open the page")
+
+    def test_axe_finds_no_violation(self):
+        if not AXE or not pathlib.Path(AXE).is_file():
+            raise unittest.SkipTest("axe-core is not installed (scripts/test installs it)")
+        axe = pathlib.Path(AXE).read_text(encoding="utf-8")
+        for width, setup in ((1200, "start"), (1200, "played"), (360, "played")):
+            with self.subTest(width=width, board=setup):
+                page = self.open(width=width, height=900)
+                if setup == "played":
+                    page.cell("a8").click()
+                    page.press("solve")
+                page.script(axe)
+                result = page.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations.map("
+                    "v => v.id + ': ' + v.help + ' ' + v.nodes.map(n => n.target.join(' ')).join(', '))))")
+                self.assertEqual(result, [])
+
+
+if __name__ == "__main__":
+    program = unittest.main(exit=False)
+    result = program.result
+    # Every test asked for skipped: ctest's "skipped", not "passed".
+    if result.testsRun and len(result.skipped) == result.testsRun:
+        raise SystemExit(77)
+    raise SystemExit(0 if result.wasSuccessful() else 1)

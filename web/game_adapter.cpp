@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2027 The Queens developers
+// SPDX-License-Identifier: MIT
+#include "web/game_adapter.h"
+
+#include <vector>
+
+#include "core/cover_search.h"
+#include "core/game.h"
+#include "core/search_estimate.h"
+#include "core/search_forecast.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define QUEENS_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define QUEENS_EXPORT
+#endif
+
+namespace {
+
+// Counts what a reader is told; the page draws from the squares' bytes.
+class SaidCounter : public Game::Listener {
+ public:
+  void modeChanged() override {}
+  void messageSaid(Message) override { ++said; }
+  void boardCleared() override {}
+  void searchStarted() override {}
+  void searchStopped() override {}
+  int said = 0;
+};
+
+struct Page {
+  Page() { game.setListener(&listener); }
+  SaidCounter listener;
+  Game game;
+  std::vector<uint8_t> squares;
+  SearchEstimate estimate;
+  SearchForecast forecast;
+};
+
+Page& ThePage() {
+  static Page page;
+  return page;
+}
+
+Game& TheGame() { return ThePage().game; }
+
+uint8_t SquareByte(const SquareState& state) {
+  uint8_t bits = state.hasQueen ? QueensQueenBit : 0;
+  if (state.coveredAlong(Line::Row)) bits |= QueensRowBit;
+  if (state.coveredAlong(Line::Column)) bits |= QueensColumnBit;
+  if (state.coveredAlong(Line::Rising)) bits |= QueensRisingBit;
+  if (state.coveredAlong(Line::Falling)) bits |= QueensFallingBit;
+  return bits;
+}
+
+}  // namespace
+
+extern "C" {
+
+QUEENS_EXPORT void queens_reset() { TheGame().reset(); }
+QUEENS_EXPORT void queens_go() { TheGame().go(); }
+QUEENS_EXPORT void queens_choose_mode(int mode) { TheGame().chooseMode(mode == 1 ? Game::Mode::Solve : Game::Mode::Try); }
+QUEENS_EXPORT void queens_set_queen_count(int count) { TheGame().setQueenCount(count); }
+QUEENS_EXPORT void queens_set_board_side(int side) { TheGame().setBoardSide(side); }
+QUEENS_EXPORT void queens_set_pace(int pace) {
+  TheGame().setPace(pace == 0 ? Game::Pace::Step : pace == 2 ? Game::Pace::Fast : Game::Pace::Normal);
+}
+
+QUEENS_EXPORT int queens_press(int index) {
+  Game& game = TheGame();
+  if (index < 0 || index >= game.board().squareCount()) return -1;
+  const auto move = game.pressSquare(game.board().square(index));
+  return move ? static_cast<int>(*move) : -1;
+}
+
+QUEENS_EXPORT void queens_run_steps(int steps) {
+  if (steps > 0) TheGame().runSteps(steps);
+}
+QUEENS_EXPORT void queens_run_one_step() { TheGame().runOneStep(); }
+
+QUEENS_EXPORT int queens_side() { return TheGame().board().side(); }
+QUEENS_EXPORT int queens_queen_count() { return TheGame().queenCount(); }
+QUEENS_EXPORT int queens_mode() { return TheGame().mode() == Game::Mode::Solve ? 1 : 0; }
+QUEENS_EXPORT int queens_mode_chosen() { return TheGame().hasModeBeenChosen() ? 1 : 0; }
+QUEENS_EXPORT int queens_pace() { return static_cast<int>(TheGame().pace()); }
+QUEENS_EXPORT int queens_is_searching() { return TheGame().isSearching() ? 1 : 0; }
+QUEENS_EXPORT int queens_helpers() { return TheGame().search().helpers(); }
+QUEENS_EXPORT int queens_uses_cut() { return TheGame().usesCut() ? 1 : 0; }
+QUEENS_EXPORT int queens_slice_steps() { return CoverSearch::StepsPerSlice; }
+QUEENS_EXPORT int queens_message() { return static_cast<int>(TheGame().message()); }
+QUEENS_EXPORT int queens_messages_said() { return ThePage().listener.said; }
+QUEENS_EXPORT double queens_steps_taken() { return static_cast<double>(TheGame().search().stepsTaken()); }
+QUEENS_EXPORT int queens_fewest_above_chosen() { return TheGame().fewestAboveChosen(); }
+
+QUEENS_EXPORT const uint8_t* queens_squares() {
+  Page& page = ThePage();
+  const Board& board = page.game.board();
+  page.squares.resize(static_cast<std::size_t>(board.squareCount()));
+  for (int i = 0; i < board.squareCount(); ++i) page.squares[static_cast<std::size_t>(i)] = SquareByte(board.state(board.square(i)));
+  return page.squares.data();
+}
+
+QUEENS_EXPORT int queens_placed_count() { return TheGame().board().queenCount(); }
+QUEENS_EXPORT int queens_placed(int i) {
+  const auto queens = TheGame().board().placedQueens();
+  return i >= 0 && i < static_cast<int>(queens.size()) ? queens[static_cast<std::size_t>(i)].index() : -1;
+}
+
+QUEENS_EXPORT void queens_begin_estimate() {
+  Page& page = ThePage();
+  if (page.game.search().state() == CoverSearch::State::Paused) page.estimate.begin(page.game.search());
+}
+
+QUEENS_EXPORT int queens_probe(int probes) {
+  Page& page = ThePage();
+  if (page.game.search().state() != CoverSearch::State::Paused) return 0;
+  for (int i = 0; i < probes; ++i) page.estimate.probe();
+  return page.estimate.probes();
+}
+
+QUEENS_EXPORT double queens_steps_left() { return ThePage().estimate.stepsLeft(); }
+
+QUEENS_EXPORT void queens_forecast_clear() { ThePage().forecast.clear(); }
+QUEENS_EXPORT void queens_forecast_add(double steps, double seconds, double stepsLeftSample) {
+  ThePage().forecast.add(steps, seconds, stepsLeftSample);
+}
+QUEENS_EXPORT double queens_forecast_share_done() { return ThePage().forecast.shareDone(); }
+QUEENS_EXPORT double queens_forecast_seconds_left() { return ThePage().forecast.secondsLeft().value_or(-1); }
+
+QUEENS_EXPORT double queens_bench_steps(int side, int count, double steps, int helpers) {
+  Board board(side);
+  CoverSearch search(board);
+  search.setHelpers(helpers < 0 ? FirstMatchFinder::DefaultHelpers() : helpers);
+  search.setCut(true);
+  search.restart(count);
+  double taken = 0;
+  while (taken < steps) {
+    taken += search.runSteps(1000);
+    if (search.state() == CoverSearch::State::Exhausted) search.restart(count);
+  }
+  return taken;
+}
+}
