@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include <variant>
+
+#include "app/position_words.h"
+#include "core/position_text.h"
 #include "core/square.h"
 
 namespace {
@@ -86,9 +90,15 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
           .arg(MinSide)
           .arg(MaxSide),
       QStringLiteral("N"));
+  const QCommandLineOption position(
+      QStringLiteral("position"),
+      QStringLiteral("Open a position: the board's side and its queens, as the window copies them (\"5x5: a1 d2 c4\"), "
+                     "or a covering as queens-solve --list prints it (on the board --size gives)."),
+      QStringLiteral("TEXT"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(size);
+  parser.addOption(position);
   AddQtOptions(parser);
 
   const bool understood = parser.parse(arguments);
@@ -128,6 +138,18 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
       return 2;
     }
     if (options != nullptr) options->boardSide = side;
+  }
+  if (parser.isSet(position)) {
+    // Read here on the board --size gives (or the largest, where it names
+    // none): a text that names no position on any board is refused at once.
+    const QString text = parser.value(position);
+    const auto read = ReadPositionText(text.toStdString(), options != nullptr && options->boardSide ? *options->boardSide : MaxSide);
+    if (const auto* bad = std::get_if<PositionTextError>(&read)) {
+      err << kProgram << ": invalid position '" << text << "': " << PositionErrorText(*bad) << '\n';
+      err.flush();
+      return 2;
+    }
+    if (options != nullptr) options->position = text;
   }
   if (parser.isSet(version)) {
     out << kProgram << ' ' << QStringLiteral(QUEENS_VERSION) << '\n';

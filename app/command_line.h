@@ -13,6 +13,7 @@ class QTextStream;
 // What the command line asks of the window.
 struct WindowOptions {
   std::optional<int> boardSide;  // --size: the board for this run, not remembered
+  std::optional<QString> position;  // --position: a position text the window opens
 };
 
 // Reads arguments (the program's name first). Returns the exit status when the

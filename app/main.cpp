@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
   MainWindow window;
   // --size for this run; else the size last chosen in the window.
   window.startWithBoardSide(options.boardSide.value_or(PlayerSettings::boardSide()));
+  if (options.position) window.openPosition(*options.position);
   window.move(914, 120);  // where the window was designed to open, not centred
   window.fitScreen();     // the frame a window manager usually draws
   window.show();

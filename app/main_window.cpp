@@ -27,6 +27,7 @@
 #include "app/dark_desktop.h"
 #include "app/help_page.h"
 #include "app/link_pictures.h"
+#include "app/hint_mark.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
 #include "app/next_open_square.h"
@@ -145,6 +146,13 @@ QString MainWindow::text(Message message) {
     case Message::ResetFirst: return tr("click RESET first");
     case Message::NoSolution: return tr("no solution");
     case Message::Interrupted: return tr("search interrupted");
+    case Message::NothingToUndo: return tr("nothing to undo");
+    case Message::NothingToRedo: return tr("nothing to redo");
+    case Message::HintUnknown: return tr("no hint: this board takes too long to answer");
+    case Message::NoStepBack: return tr("no step to go back to");
+    case Message::HintPutDown:
+    case Message::HintTakeUp:
+    case Message::PositionRefused: return {};  // text(message, game) names what they name
   }
   return {};
 }
@@ -211,6 +219,7 @@ void MainWindow::createControls() {
 
   createLinks();
   createZoomKeys();
+  createPlayerKeys();
 
   // Left to right along the controls, then the board, then the links.
   const QList<QWidget*> tabOrder = {resetButton_,       goButton_,         solveModeButton_, tryModeButton_,
@@ -339,6 +348,7 @@ void MainWindow::layOut() {
   queenCountSpinBox_->setZoom(zoom);
   boardSideSpinBox_->setZoom(zoom);
   paceBox_->setZoom(zoom);
+  if (hintMark_ != nullptr) hintMark_->follow();
   siteLink_->move(at(L::SiteLinkAt));
   siteLink_->setZoom(zoom);
   helpLink_->move(at(L::HelpLinkAt));
@@ -418,6 +428,7 @@ void MainWindow::applyNews() {
   if (news.searchStopped && !game_.isSearching()) searchStopped();
   for (const Message message : news.messages) messageSaid(message);
   if (news.searchStarted && game_.isSearching()) searchStarted();
+  showPlayerNews();
 }
 
 void MainWindow::messageSaid(Message message) {
@@ -437,14 +448,14 @@ void MainWindow::messageSaid(Message message) {
 }
 
 void MainWindow::showMessage(Message message) {
-  SetCaption(statusLabel_, text(message));
+  SetCaption(statusLabel_, text(message, game_));
   announceMessage(message);
 }
 
 void MainWindow::announceMessage(Message message) {
   // A reader hears what the eye sees beside the line: where the covering's
-  // queens stand, why a search will find nothing, and where steps are
-  // followed one by one, the step that ended the search.
+  // queens stand, why a search will find nothing, how well a hand covering
+  // did, and where steps are followed one by one, the step that ended the search.
   const QString line = StatusLabel::forReaders(text(message));
   switch (message) {
     case Message::Solved:
@@ -459,7 +470,13 @@ void MainWindow::announceMessage(Message message) {
       else
         statusLabel_->announce(ReaderWords::solving(game_, line));
       break;
-    default: statusLabel_->announceLine(text(message));
+    case Message::AllCovered:
+      if (!answerLine().isEmpty()) {
+        statusLabel_->announce(text(message) + QStringLiteral(". ") + answerLine());
+        break;
+      }
+      [[fallthrough]];
+    default: statusLabel_->announceLine(text(message, game_));
   }
 }
 
@@ -479,7 +496,7 @@ void MainWindow::showFrame() {
 void MainWindow::showWaitingChanges() {
   if (std::exchange(boardDue_, false)) boardView_->drawChangedSquares();
   if (const std::optional<Message> message = std::exchange(messageDue_, std::nullopt)) {
-    SetCaption(statusLabel_, text(*message));
+    SetCaption(statusLabel_, text(*message, game_));
     if (std::exchange(messageUnheard_, false)) announceMessage(*message);
   }
   if (std::exchange(progressDue_, false)) {
@@ -522,6 +539,11 @@ void MainWindow::boardResized() {
   boardView_->followBoardSide();
   placeBoard();
   queenCountSpinBox_->setMaximum(game_.board().maxQueens());  // clamps the number shown as the game does
+  if (boardSideSpinBox_->value() != game_.board().side()) {  // an undo, or a position opened, chose the side
+    const QSignalBlocker quiet(boardSideSpinBox_);
+    boardSideSpinBox_->setValue(game_.board().side());
+  }
+  hintMark_->follow();
   update();  // the frame follows the board
 }
 
@@ -563,7 +585,9 @@ void MainWindow::paintEvent(QPaintEvent*) {
   DrawBoardFrame(painter, boardView_->geometry(), L::Zoomed(L::BoardFrameWidth, zoom_));
   // Drawn, not a label: a screen reader is not told of it a few times a
   // second while the search runs; it asks for progressText() when it wants.
-  if (const QString progress = progress_.text(); !progress.isEmpty()) {
+  // In try mode, with queens down by hand, it tells how the player does.
+  const QString answer = isTryMode() && !isSearching() ? answerLine() : QString();
+  if (const QString progress = answer.isEmpty() ? progress_.text() : answer; !progress.isEmpty()) {
     painter.setFont(FontPx(L::ZoomedFont(L::ProgressPixels, zoom_), false));
     painter.setPen(palette().color(QPalette::WindowText));
     QRect drawn;
@@ -588,6 +612,7 @@ QRect MainWindow::progressRect() const {
 
 void MainWindow::playSquare(Square square) {
   const std::optional<HandMove> move = game_.pressSquare(square);
+  noteHandMove(move);
   applyNews();
   if (!move) {  // said to readers only: the line keeps the mode's message
     statusLabel_->announce(tr("in solve mode GO places the queens"));

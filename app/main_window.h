@@ -17,6 +17,7 @@
 
 class BoardSideSpinBox;
 class BoardView;
+class HintMark;
 class PaceBox;
 class ModeButton;
 class PictureLink;
@@ -57,6 +58,25 @@ class MainWindow : public QWidget {
 
   // The status line's text for message.
   static QString text(Message message);
+  // The same, with what the game names in it (the hint's square, why a text is no position).
+  static QString text(Message message, const Game& game);
+  // Opens the position text names, as a paste does; false, with the reason
+  // on the status line, when it names none.
+  bool openPosition(const QString& text);
+  // The line under the status line in try mode: the queens down and the
+  // squares not covered, and once the board is covered, how that compares
+  // with the fewest and the player's best; empty before a queen is down.
+  QString answerLine() const;
+  // How long the window waits for a hint before it says that the board
+  // takes too long: the hint goals' five seconds, less the time to show it.
+  // The time alone bounds it (on large boards a try is quick and weak).
+  static constexpr int HintMs = 4500;
+  // The most squares a hint tries (Game::setHintTries), with no time limit:
+  // for tests, whose hints must not hang on the machine's speed.
+  void setHintTries(long long tries) {
+    game_.setHintTries(tries);
+    hintTimed_ = false;
+  }
   // The line under the status line while and after a search runs: its steps,
   // time, the share done and the time left, and when the number of queens is
   // too few to cover the board, that; empty before a search.
@@ -139,6 +159,20 @@ class MainWindow : public QWidget {
   void openSite();
   // Opens url; says so to readers with opened, or on the status line where it cannot.
   void openPage(const QUrl& url, const QString& opened);
+  // The keys of undo, redo, the hint, copy, paste and the step back.
+  void createPlayerKeys();
+  void undoBoard();
+  void redoBoard();
+  void showHint();
+  void copyPosition();
+  void pastePosition();
+  void stepBack();
+  // A press by hand: the player's best when it covered the board.
+  void noteHandMove(std::optional<HandMove> move);
+  // The hint's mark and the answer line, as the game stands after a command.
+  void showPlayerNews();
+  // "queens on a8, c7", or that there are none.
+  QString queensWords() const;
 
   Game game_;
   GameNewsRecorder news_;  // what the game's commands changed, until applied
@@ -171,4 +205,7 @@ class MainWindow : public QWidget {
   PaceBox* paceBox_ = nullptr;
   PictureLink* siteLink_ = nullptr;
   PictureLink* helpLink_ = nullptr;
+  HintMark* hintMark_ = nullptr;
+  bool newBest_ = false;  // the covering shown by hand beat the player's best
+  bool hintTimed_ = true;  // a hint gives up after HintMs
 };

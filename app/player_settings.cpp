@@ -53,4 +53,12 @@ void storePace(Game::Pace pace) {
     if (each == pace) Store().setValue(PaceKey, QString::fromLatin1(name));
 }
 
+int bestQueens(int side) {
+  bool ok = false;
+  const int best = Store().value(QStringLiteral("best/%1").arg(side)).toInt(&ok);
+  return ok && best >= 1 && best <= side ? best : 0;
+}
+
+void storeBestQueens(int side, int queens) { Store().setValue(QStringLiteral("best/%1").arg(side), queens); }
+
 }  // namespace PlayerSettings

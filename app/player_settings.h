@@ -23,4 +23,9 @@ void storeZoom(qreal zoom);
 Game::Pace pace();
 void storePace(Game::Pace pace);
 
+// The fewest queens with which the player covered a side × side board by
+// hand; 0 when they never did.
+int bestQueens(int side);
+void storeBestQueens(int side, int queens);
+
 }  // namespace PlayerSettings

@@ -7,12 +7,15 @@
 #include <cmath>
 
 #include "app/window_zoom.h"
+#include "core/board_position.h"
 #include "view/board_accessible.h"
 #include "view/cover_words.h"
 
 QString ReaderWords::queenSquares(const Board& board) {
   QStringList names;
-  for (Square queen : board.placedQueens()) names << SquareName(queen);
+  // From the board itself: a queen taken up by hand that was not the last
+  // leaves the order of placement naming it in the last one's place.
+  for (Square queen : PositionOf(board).queens) names << SquareName(queen);
   return names.join(QStringLiteral(", "));
 }
 

@@ -120,3 +120,31 @@ HandMove CoverSearch::playByHand(Square square) {
   placementTested_ = false;
   return before.hasQueen ? HandMove::Removed : HandMove::Placed;
 }
+
+CoverSearch::Position CoverSearch::position() const {
+  Position position;
+  const auto queens = board_.placedQueens();
+  position.queenCount = static_cast<uint8_t>(queens.size());
+  for (std::size_t i = 0; i < queens.size(); ++i) position.queens[i] = static_cast<uint16_t>(queens[i].index());
+  position.maxQueens = static_cast<uint8_t>(maxQueens_);
+  position.state = state_;
+  position.placementTested = placementTested_;
+  position.resumeAfter = resumeAfter_;
+  position.stepsTaken = stepsTaken_;
+  return position;
+}
+
+void CoverSearch::restorePosition(const Position& position) {
+  // The queens both share from the first one on stay; the rest of the
+  // board's go up from the last, and the rest of position's go down in order.
+  const auto queens = board_.placedQueens();
+  std::size_t same = 0;
+  while (same < queens.size() && same < position.queenCount && queens[same].index() == position.queens[same]) ++same;
+  while (static_cast<std::size_t>(board_.queenCount()) > same) board_.removeQueen(board_.placedQueens().back());
+  for (std::size_t i = same; i < position.queenCount; ++i) board_.placeQueen(board_.square(position.queens[i]));
+  maxQueens_ = position.maxQueens;
+  state_ = position.state;
+  placementTested_ = position.placementTested;
+  resumeAfter_ = position.resumeAfter;
+  stepsTaken_ = position.stepsTaken;
+}

@@ -5,6 +5,8 @@
 // continued after each covering to the next.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,6 +79,23 @@ class CoverSearch {
   // paused search (the state becomes Fresh), since its order of queens no
   // longer matches the board.
   HandMove playByHand(Square square);
+
+  // Where the search stands, to come back to: the queens in the order they
+  // went down and what the next step goes on from.
+  struct Position {
+    std::array<uint16_t, MaxSide> queens{};  // square indexes, in the order put down
+    uint8_t queenCount = 0;
+    uint8_t maxQueens = 1;
+    State state = State::Fresh;
+    bool placementTested = false;
+    std::optional<Square> resumeAfter;
+    long long stepsTaken = 0;
+  };
+  Position position() const;
+  // Puts the board and the search back where position was taken (on a board
+  // of the same side); the queens that differ are taken up and put down one
+  // by one, so that a painter sees each change.
+  void restorePosition(const Position& position);
 
   State state() const { return state_; }
   int maxQueens() const { return maxQueens_; }

@@ -17,7 +17,9 @@ Game::Game() { search_.restart(queenCount_); }
 std::optional<HandMove> Game::pressSquare(Square square) {
   const CommandScope command(*this);
   if (mode_ != Mode::Try) return std::nullopt;
+  noteBoard();
   const HandMove move = search_.playByHand(square);
+  if (move != HandMove::Refused) boardChanged();
   // A change ends a search in progress (its order of queens no longer
   // matches the board); a refused press leaves it running.
   if (search_.state() != CoverSearch::State::Paused) stopSearch();
@@ -47,6 +49,7 @@ void Game::setBoardSide(int side) {
   const CommandScope command(*this);
   side = std::clamp(side, MinSide, MaxSide);
   if (side == board_.side()) return;
+  noteBoard();
   board_.resize(side);
   queenCount_ = std::clamp(queenCount_, 1, board_.maxQueens());
   tell([](Listener& l) { l.boardResized(); });
@@ -58,7 +61,9 @@ void Game::go() {
   if (searching_) return;
   switch (search_.state()) {
     case CoverSearch::State::Fresh:
+      noteBoard();
       clearBoard();  // takes any queens put down by hand off, and reads the number of queens
+      history_.record(PositionOf(board_));
       break;
     case CoverSearch::State::Solved:
     case CoverSearch::State::Paused:
@@ -75,7 +80,9 @@ void Game::go() {
 void Game::reset() {
   const CommandScope command(*this);
   const bool interrupted = searching_;
+  noteBoard();
   clearBoard();
+  history_.record(PositionOf(board_));
   stopSearch();
   say(interrupted ? Message::Interrupted : Message::Blank);
 }
@@ -89,8 +96,15 @@ int Game::fewestAboveChosen() const {
 void Game::runOneStep() {
   const CommandScope command(*this);
   if (mode_ != Mode::Solve) return;
+  if (searching_ && pace_ != Pace::Step) return;
+  // Forward again through the steps gone back over, with the cut they ran with.
+  if (rewind_.stepForward(search_)) {
+    hint_.reset();
+    sayWhereTheSearchStands();
+    return;
+  }
   if (searching_) {
-    if (pace_ == Pace::Step) playSteps(1);
+    playSteps(1);
     return;
   }
   switch (search_.state()) {
@@ -112,7 +126,10 @@ void Game::playSteps(int steps) {
   // Back after a mode's message; said once, not once a slice.
   if (message_ != Message::Solving) say(Message::Solving);
   search_.setCut(usesCut());
+  hint_.reset();
+  rewind_.sliceStarts(search_);
   search_.runSteps(steps);
+  rewind_.sliceEnded(search_);
   switch (search_.state()) {
     case CoverSearch::State::Solved:
       stopSearch();
@@ -135,6 +152,8 @@ void Game::say(Message message) {
 
 void Game::clearBoard() {
   search_.restart(queenCount_);
+  rewind_.clear();
+  hint_.reset();
   tell([](Listener& l) { l.boardCleared(); });
 }
 

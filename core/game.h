@@ -7,11 +7,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/board.h"
+#include "core/board_history.h"
 #include "core/cover_search.h"
+#include "core/hint_finder.h"
 #include "core/message.h"
+#include "core/position_text.h"
+#include "core/search_rewind.h"
 
 class Game {
  public:
@@ -84,6 +89,41 @@ class Game {
   // says when the step starts a search, finds a covering or runs out.
   void runOneStep();
 
+  // What undo, redo and a step back did: changed the board, found nothing
+  // to do (and said so), or were refused while a search runs (the window
+  // says that, as it does for GO).
+  enum class Outcome : uint8_t { Done, NothingToDo, Refused };
+  // The board as it was before the player's last change (a queen down or
+  // up, a reset, a new side, a position opened, the board a fresh GO
+  // cleared), or after it again. Refused while a search runs.
+  Outcome undo();
+  Outcome redo();
+  // The squares tried for a hint at most; past them the hint says it is not known.
+  static constexpr long long HintTries = 150'000;
+  // Another most (random play, whose boards must stay quick).
+  void setHintTries(long long tries) { hintTries_ = tries; }
+  // In try mode: finds the hint (FindHint) for the board, says it, and marks
+  // its square (hintSquare()) until the board changes; nothing in solve mode.
+  // giveUp, when set, is asked between tries whether the time allowed is up.
+  std::optional<Hint> hint(const std::function<bool()>& giveUp = {});
+  // The square the last hint marks, until the board changes.
+  std::optional<Square> hintSquare() const;
+  const std::optional<Hint>& lastHint() const { return hint_; }
+  // Sets the board to the position text names (ReadPositionText; without a
+  // side, on the board's), as one change of the history: a running search
+  // ends. A text that is no position changes nothing and says why.
+  std::optional<PositionTextError> openPosition(std::string_view text);
+  // The board as one line (PositionText).
+  std::string positionText() const { return PositionText(PositionOf(board_)); }
+  // Why the last text opened was no position.
+  const PositionTextError& positionError() const { return positionError_; }
+  // In solve mode, while the search is not running or runs at the step pace:
+  // takes the search one step back (a running one stops there). runOneStep()
+  // goes forward again through the same steps.
+  Outcome stepBack();
+  // Steps gone back over that runOneStep() plays again.
+  long long stepsAhead() const { return rewind_.stepsAhead(search_); }
+
   // The board as the user sees it.
   const Board& board() const { return board_; }
   // GO's search: its state and the number of queens it was started with.
@@ -135,6 +175,14 @@ class Game {
 
   void say(Message message);
   void clearBoard();
+  // The history holds the board as it stands (a search may have changed it).
+  void noteBoard();
+  // The player changed the board: a step of the history, no hint shown.
+  void boardChanged();
+  // The board and search set to position, with a fresh search (draws it all again).
+  void setPosition(const BoardPosition& position);
+  // What the search's state says after steps taken outside a slice.
+  void sayWhereTheSearchStands();
   // The search's next slice of `steps`, and what its end says.
   void playSteps(int steps);
 
@@ -149,4 +197,9 @@ class Game {
   Pace pace_ = Pace::Normal;
   int listenerCalls_ = 0;  // under way, nested
   int reentrantCommands_ = 0;
+  BoardHistory history_;
+  SearchRewind rewind_;
+  std::optional<Hint> hint_;
+  long long hintTries_ = HintTries;
+  PositionTextError positionError_;
 };

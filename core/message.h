@@ -17,4 +17,11 @@ enum class Message {
   ResetFirst,      // GO after the search ran out
   NoSolution,      // the search ran out
   Interrupted,     // reset stopped the search
+  NothingToUndo,   // undo at the history's start
+  NothingToRedo,   // redo at its end
+  HintPutDown,     // the hint's square (Game::lastHint)
+  HintTakeUp,      // no covering with the fewest keeps the queens: one to take up
+  HintUnknown,     // the hint was not found within its tries
+  PositionRefused, // a text that is no position (Game::positionError)
+  NoStepBack,      // a step back with none remembered
 };

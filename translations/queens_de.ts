@@ -208,6 +208,129 @@
         <source>cannot open %1</source>
         <translation>kann %1 nicht öffnen</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>kein Tipp: dieses Brett braucht zu lange</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>kein Schritt zurück mehr</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>Tipp: eine Dame auf %1</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>keine Bedeckung mit %1 Damen behält diese; nimm %2 weg</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>neue Bestleistung</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>Tipps gibt es im Modus selbst</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>kopiert: %1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>Stellungen werden im Modus selbst eingefügt</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>Stellung geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>im Modus selbst nimmt Rückgängig eine Dame zurück</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>Schritt %1 zurück: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 Dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n Dame</numerusform>
+            <numerusform>%n Damen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 Feld nicht bedroht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n Feld nicht bedroht</numerusform>
+            <numerusform>%n Felder nicht bedroht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>mit %n Dame; %1 × %1 braucht mindestens %2</numerusform>
+            <numerusform>mit %n Damen; %1 × %1 braucht mindestens %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>mit 1 Dame: weniger geht nicht</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>mit %n Dame: weniger geht nicht</numerusform>
+            <numerusform>mit %n Damen: weniger geht nicht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>deine Bestleistung auf %1 × %1: 1 Dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>deine Bestleistung auf %1 × %1: %n Dame</numerusform>
+            <numerusform>deine Bestleistung auf %1 × %1: %n Damen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>keine Damen auf dem Brett</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>Damen auf %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>die Suche läuft</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -230,6 +353,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1, Ende der Liste</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>der Text nennt keine Felder</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>eine Stellung ist eine Zeile; der Text hat mehr</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>„%1“ ist kein Brett von 1 × 1 bis 26 × 26</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>„%1“ ist kein Feld von %2 × %2</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 ist doppelt genannt</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 und %2 stehen in einer Reihe</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 und %2 stehen in einer Spalte</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 und %2 stehen auf einer Diagonale</translation>
     </message>
 </context>
 <context>

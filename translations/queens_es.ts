@@ -208,6 +208,129 @@
         <source>cannot open %1</source>
         <translation>no se puede abrir %1</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nada que deshacer</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nada que rehacer</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>sin pista: este tablero tarda demasiado en responderse</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>no hay paso al que volver</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>pista: una dama en %1</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>ningún recubrimiento con %1 damas conserva estas; retira %2</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>nuevo récord</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>deshecho: %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>rehecho: %1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>las pistas se dan en el modo jugar</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>copiado: %1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>las posiciones se pegan en el modo jugar</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>posición abierta: %1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>en el modo jugar, deshacer retira una dama</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>paso %1 atrás: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 dama</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n dama</numerusform>
+            <numerusform>%n damas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 casilla sin cubrir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n casilla sin cubrir</numerusform>
+            <numerusform>%n casillas sin cubrir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>con %n dama; el mínimo que cubre %1 × %1 es %2</numerusform>
+            <numerusform>con %n damas; el mínimo que cubre %1 × %1 es %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>con 1 dama: la menor cantidad posible</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>con %n dama: la menor cantidad posible</numerusform>
+            <numerusform>con %n damas: la menor cantidad posible</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>tu récord en %1 × %1: 1 dama</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>tu récord en %1 × %1: %n dama</numerusform>
+            <numerusform>tu récord en %1 × %1: %n damas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>ninguna dama en el tablero</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>damas en %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>la búsqueda está en curso</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -230,6 +353,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1, final de la lista</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>el texto no nombra ninguna casilla</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>una posición ocupa una línea; el texto tiene más</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>«%1» no es un tablero de 1 × 1 a 26 × 26</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>«%1» no es una casilla de %2 × %2</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 y %2 están en una misma fila</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 y %2 están en una misma columna</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 y %2 están en una misma diagonal</translation>
     </message>
 </context>
 <context>

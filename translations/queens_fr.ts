@@ -208,6 +208,129 @@
         <source>cannot open %1</source>
         <translation>impossible d’ouvrir %1</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>rien à annuler</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>rien à rétablir</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>pas d’indice : ce plateau demande trop de temps</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>aucun pas en arrière possible</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>indice : une dame en %1</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>aucune couverture à %1 dames ne garde celles-ci ; retirez %2</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>nouveau record</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>annulé : %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>rétabli : %1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>les indices sont donnés en mode essai</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>copié : %1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>les positions se collent en mode essai</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>position ouverte : %1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>en mode essai, annuler reprend une dame</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>pas %1 en arrière : %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n dame</numerusform>
+            <numerusform>%n dames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 case non couverte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n case non couverte</numerusform>
+            <numerusform>%n cases non couvertes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>avec %n dame ; le minimum pour couvrir %1 × %1 est %2</numerusform>
+            <numerusform>avec %n dames ; le minimum pour couvrir %1 × %1 est %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>avec 1 dame : le minimum possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>avec %n dame : le minimum possible</numerusform>
+            <numerusform>avec %n dames : le minimum possible</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>votre record sur %1 × %1 : 1 dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>votre record sur %1 × %1 : %n dame</numerusform>
+            <numerusform>votre record sur %1 × %1 : %n dames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>aucune dame sur l’échiquier</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>dames en %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>la recherche est en cours</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -230,6 +353,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1, fin de la liste</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>le texte ne nomme aucune case</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>une position tient sur une ligne ; le texte en a plus</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>« %1 » n’est pas un plateau de 1 × 1 à 26 × 26</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>« %1 » n’est pas une case de %2 × %2</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 est nommée deux fois</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 et %2 sont sur une même rangée</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 et %2 sont sur une même colonne</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 et %2 sont sur une même diagonale</translation>
     </message>
 </context>
 <context>

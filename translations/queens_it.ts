@@ -208,6 +208,129 @@
         <source>cannot open %1</source>
         <translation>impossibile aprire %1</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>niente da annullare</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>niente da ripetere</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>nessun suggerimento: questa scacchiera richiede troppo tempo</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>nessun passo a cui tornare</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>suggerimento: una regina in %1</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>nessuna copertura con %1 regine mantiene queste; togli %2</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>nuovo record</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>annullato: %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>ripetuto: %1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>i suggerimenti si danno in modalità prova</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>copiato: %1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>le posizioni si incollano in modalità prova</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>posizione aperta: %1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>in modalità prova annulla riprende una regina</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>passo %1 indietro: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 regina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n regina</numerusform>
+            <numerusform>%n regine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 casella non coperta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n casella non coperta</numerusform>
+            <numerusform>%n caselle non coperte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>con %n regina; il minimo per coprire %1 × %1 è %2</numerusform>
+            <numerusform>con %n regine; il minimo per coprire %1 × %1 è %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>con 1 regina: il minimo possibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>con %n regina: il minimo possibile</numerusform>
+            <numerusform>con %n regine: il minimo possibile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>il tuo record su %1 × %1: 1 regina</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>il tuo record su %1 × %1: %n regina</numerusform>
+            <numerusform>il tuo record su %1 × %1: %n regine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>nessuna regina sulla scacchiera</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>regine in %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>la ricerca è in corso</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -230,6 +353,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1, fine dell’elenco</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>il testo non nomina caselle</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>una posizione sta su una riga; il testo ne ha di più</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>«%1» non è una scacchiera da 1 × 1 a 26 × 26</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>«%1» non è una casella di %2 × %2</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 è nominata due volte</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 e %2 sono sulla stessa traversa</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 e %2 sono sulla stessa colonna</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 e %2 sono sulla stessa diagonale</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,124 @@
         <source>cannot open %1</source>
         <translation>%1 を開けません</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>元に戻すものはありません</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>やり直すものはありません</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>ヒントなし: この盤は答えるのに時間がかかりすぎます</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>戻れるステップがありません</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>ヒント: %1 にクイーン</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>このままでは %1 個で覆えません。%2 を取る</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>自己ベスト更新</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>元に戻しました: %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>やり直しました: %1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>ヒントは手動モードで出ます</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>コピーしました: %1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>局面は手動モードで貼り付けます</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>局面を開きました: %1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>手動モードでは元に戻すでクイーンを戻せます</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>%1 ステップ目に戻りました: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>クイーン 1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>クイーン %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>利きのないマス 1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>利きのないマス %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>クイーン %n 個。%1 × %1 の最少は %2 個です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>クイーン 1 個: これが最少です</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>クイーン %n 個: これが最少です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>%1 × %1 の自己ベスト: クイーン 1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>%1 × %1 の自己ベスト: クイーン %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>盤にクイーンはありません</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>クイーン: %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>探索中です</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -229,6 +347,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1、リストの末尾</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>テキストにマスがありません</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>局面は 1 行です。テキストに複数行あります</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>「%1」は 1 × 1 から 26 × 26 の盤ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>「%1」は %2 × %2 のマスではありません</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 が二度書かれています</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 と %2 は同じ行にあります</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 と %2 は同じ列にあります</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 と %2 は同じ斜線上にあります</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,129 @@
         <source>cannot open %1</source>
         <translation>kan %1 niet openen</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>niets om ongedaan te maken</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>niets om opnieuw te doen</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>geen tip: dit bord kost te veel tijd</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>geen stap om naar terug te gaan</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>tip: een dame op %1</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>geen bedekking met %1 dames houdt deze; neem %2 weg</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>nieuw record</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>ongedaan gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>opnieuw gedaan: %1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>tips krijg je in de modus zelf</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>gekopieerd: %1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>stellingen plak je in de modus zelf</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>stelling geopend: %1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>in de modus zelf neemt ongedaan maken een dame terug</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>stap %1 terug: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n dame</numerusform>
+            <numerusform>%n dames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 veld niet bestreken</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n veld niet bestreken</numerusform>
+            <numerusform>%n velden niet bestreken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>met %n dame; %1 × %1 vraagt er minstens %2</numerusform>
+            <numerusform>met %n dames; %1 × %1 vraagt er minstens %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>met 1 dame: minder kan niet</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>met %n dame: minder kan niet</numerusform>
+            <numerusform>met %n dames: minder kan niet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>je record op %1 × %1: 1 dame</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>je record op %1 × %1: %n dame</numerusform>
+            <numerusform>je record op %1 × %1: %n dames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>geen dames op het bord</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>dames op %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>de zoektocht loopt</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -230,6 +353,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1, einde van de lijst</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>de tekst noemt geen velden</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>een stelling is één regel; de tekst heeft er meer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>‘%1’ is geen bord van 1 × 1 tot 26 × 26</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>‘%1’ is geen veld van %2 × %2</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 staat er twee keer</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 en %2 staan in één rij</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 en %2 staan in één kolom</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 en %2 staan op één diagonaal</translation>
     </message>
 </context>
 <context>

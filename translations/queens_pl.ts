@@ -209,6 +209,134 @@
         <source>cannot open %1</source>
         <translation>nie można otworzyć %1</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nie ma czego cofnąć</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nie ma czego ponowić</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>brak podpowiedzi: ta szachownica wymaga zbyt wiele czasu</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>nie ma kroku, do którego można wrócić</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>podpowiedź: hetman na %1</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>żadne pokrycie %1 hetmanami nie zachowuje tych; zdejmij %2</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>nowy rekord</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>cofnięto: %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>ponowiono: %1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>podpowiedzi są w trybie graj</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>skopiowano: %1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>pozycje wkleja się w trybie graj</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>otwarto pozycję: %1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>w trybie graj cofnij zdejmuje hetmana</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>krok %1 wstecz: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 hetman</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n hetman</numerusform>
+            <numerusform>%n hetmany</numerusform>
+            <numerusform>%n hetmanów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 pole niepokryte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n pole niepokryte</numerusform>
+            <numerusform>%n pola niepokryte</numerusform>
+            <numerusform>%n pól niepokrytych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>z %n hetmanem; najmniej, ile pokrywa %1 × %1, to %2</numerusform>
+            <numerusform>z %n hetmanami; najmniej, ile pokrywa %1 × %1, to %2</numerusform>
+            <numerusform>z %n hetmanami; najmniej, ile pokrywa %1 × %1, to %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>z 1 hetmanem: mniej się nie da</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>z %n hetmanem: mniej się nie da</numerusform>
+            <numerusform>z %n hetmanami: mniej się nie da</numerusform>
+            <numerusform>z %n hetmanami: mniej się nie da</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>twój rekord na %1 × %1: 1 hetman</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>twój rekord na %1 × %1: %n hetman</numerusform>
+            <numerusform>twój rekord na %1 × %1: %n hetmany</numerusform>
+            <numerusform>twój rekord na %1 × %1: %n hetmanów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>brak hetmanów na szachownicy</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>hetmany na %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>wyszukiwanie trwa</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -231,6 +359,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1, koniec listy</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>tekst nie wymienia żadnych pól</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>pozycja to jeden wiersz; tekst ma ich więcej</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>„%1” nie jest szachownicą od 1 × 1 do 26 × 26</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>„%1” nie jest polem szachownicy %2 × %2</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 podano dwa razy</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 i %2 stoją w jednym rzędzie</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 i %2 stoją w jednej kolumnie</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 i %2 stoją na jednej przekątnej</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,129 @@
         <source>cannot open %1</source>
         <translation>não é possível abrir %1</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nada para desfazer</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nada para refazer</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>sem dica: este tabuleiro demora demais para responder</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>não há passo para voltar</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>dica: uma dama em %1</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>nenhuma cobertura com %1 damas mantém estas; retire %2</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>novo recorde</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>desfeito: %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>refeito: %1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>as dicas são dadas no modo jogar</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>copiado: %1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>as posições são coladas no modo jogar</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>posição aberta: %1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>no modo jogar, desfazer retira uma dama</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>passo %1 para trás: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 dama</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n dama</numerusform>
+            <numerusform>%n damas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 casa não coberta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n casa não coberta</numerusform>
+            <numerusform>%n casas não cobertas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>com %n dama; o mínimo que cobre %1 × %1 é %2</numerusform>
+            <numerusform>com %n damas; o mínimo que cobre %1 × %1 é %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>com 1 dama: o mínimo possível</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>com %n dama: o mínimo possível</numerusform>
+            <numerusform>com %n damas: o mínimo possível</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>seu recorde em %1 × %1: 1 dama</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>seu recorde em %1 × %1: %n dama</numerusform>
+            <numerusform>seu recorde em %1 × %1: %n damas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>nenhuma dama no tabuleiro</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>damas em %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>a busca está em andamento</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -230,6 +353,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1, fim da lista</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>o texto não nomeia nenhuma casa</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>uma posição ocupa uma linha; o texto tem mais</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>“%1” não é um tabuleiro de 1 × 1 a 26 × 26</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>“%1” não é uma casa de %2 × %2</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 e %2 estão na mesma fileira</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 e %2 estão na mesma coluna</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 e %2 estão na mesma diagonal</translation>
     </message>
 </context>
 <context>

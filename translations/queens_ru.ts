@@ -209,6 +209,134 @@
         <source>cannot open %1</source>
         <translation>не удаётся открыть %1</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>нечего отменить</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>нечего повторить</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>нет подсказки: эта доска требует слишком много времени</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>нет шага, к которому можно вернуться</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>подсказка: ферзь на %1</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>ни одно покрытие %1 ферзями не сохраняет этих; уберите %2</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>новый рекорд</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>отменено: %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>повторено: %1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>подсказки даются в режиме «сам»</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>скопировано: %1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>позиции вставляются в режиме «сам»</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>позиция открыта: %1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>в режиме «сам» отмена убирает ферзя</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>шаг %1 назад: %2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 ферзь</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n ферзь</numerusform>
+            <numerusform>%n ферзя</numerusform>
+            <numerusform>%n ферзей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 поле не покрыто</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n поле не покрыто</numerusform>
+            <numerusform>%n поля не покрыты</numerusform>
+            <numerusform>%n полей не покрыто</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>с %n ферзём; для %1 × %1 достаточно %2</numerusform>
+            <numerusform>с %n ферзями; для %1 × %1 достаточно %2</numerusform>
+            <numerusform>с %n ферзями; для %1 × %1 достаточно %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>с 1 ферзём: меньше нельзя</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>с %n ферзём: меньше нельзя</numerusform>
+            <numerusform>с %n ферзями: меньше нельзя</numerusform>
+            <numerusform>с %n ферзями: меньше нельзя</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>ваш рекорд на %1 × %1: 1 ферзь</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>ваш рекорд на %1 × %1: %n ферзь</numerusform>
+            <numerusform>ваш рекорд на %1 × %1: %n ферзя</numerusform>
+            <numerusform>ваш рекорд на %1 × %1: %n ферзей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>на доске нет ферзей</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>ферзи на %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>поиск идёт</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -231,6 +359,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1, конец списка</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>в тексте нет ни одного поля</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>позиция — это одна строка; в тексте их больше</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>«%1» — не доска от 1 × 1 до 26 × 26</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>«%1» — не поле доски %2 × %2</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 названо дважды</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 и %2 стоят на одной горизонтали</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 и %2 стоят на одной вертикали</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 и %2 стоят на одной диагонали</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,124 @@
         <source>cannot open %1</source>
         <translation>无法打开 %1</translation>
     </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>没有可撤销的操作</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>没有可重做的操作</translation>
+    </message>
+    <message>
+        <source>no hint: this board takes too long to answer</source>
+        <translation>没有提示：这个棋盘需要的时间太长</translation>
+    </message>
+    <message>
+        <source>no step to go back to</source>
+        <translation>没有可以退回的步骤</translation>
+    </message>
+    <message>
+        <source>hint: a queen on %1</source>
+        <translation>提示：在 %1 放一个皇后</translation>
+    </message>
+    <message>
+        <source>no covering with %1 queens keeps these; take up %2</source>
+        <translation>没有用 %1 个皇后并保留这些的覆盖；请拿走 %2</translation>
+    </message>
+    <message>
+        <source>a new best</source>
+        <translation>新纪录</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>已撤销：%1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>已重做：%1</translation>
+    </message>
+    <message>
+        <source>hints are given in try mode</source>
+        <translation>提示只在手动模式下给出</translation>
+    </message>
+    <message>
+        <source>copied: %1</source>
+        <translation>已复制：%1</translation>
+    </message>
+    <message>
+        <source>positions are pasted in try mode</source>
+        <translation>局面在手动模式下粘贴</translation>
+    </message>
+    <message>
+        <source>position opened: %1</source>
+        <translation>已打开局面：%1</translation>
+    </message>
+    <message>
+        <source>in try mode undo takes a queen back</source>
+        <translation>在手动模式下撤销会拿回一个皇后</translation>
+    </message>
+    <message>
+        <source>step %1 back: %2</source>
+        <translation>退回到第 %1 步：%2</translation>
+    </message>
+    <message>
+        <source>1 queen</source>
+        <translation>1 个皇后</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queens</source>
+        <translation>
+            <numerusform>%n 个皇后</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 square not covered</source>
+        <translation>1 个格子未覆盖</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares not covered</source>
+        <translation>
+            <numerusform>%n 个格子未覆盖</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens; the fewest that cover %1 × %1 is %2</source>
+        <translation>
+            <numerusform>用了 %n 个皇后；覆盖 %1 × %1 最少需要 %2 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with 1 queen: the fewest there is</source>
+        <translation>用了 1 个皇后：这是最少的</translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n queens: the fewest there is</source>
+        <translation>
+            <numerusform>用了 %n 个皇后：这是最少的</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>your best on %1 × %1: 1 queen</source>
+        <translation>你在 %1 × %1 上的纪录：1 个皇后</translation>
+    </message>
+    <message numerus="yes">
+        <source>your best on %1 × %1: %n queens</source>
+        <translation>
+            <numerusform>你在 %1 × %1 上的纪录：%n 个皇后</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no queens on the board</source>
+        <translation>棋盘上没有皇后</translation>
+    </message>
+    <message>
+        <source>queens on %1</source>
+        <translation>皇后在 %1</translation>
+    </message>
+    <message>
+        <source>the search is running</source>
+        <translation>正在搜索</translation>
+    </message>
 </context>
 <context>
     <name>PaceBox</name>
@@ -229,6 +347,41 @@
     <message>
         <source>%1, bottom of the list</source>
         <translation>%1，列表末尾</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWords</name>
+    <message>
+        <source>the text names no squares</source>
+        <translation>这段文字没有任何格子</translation>
+    </message>
+    <message>
+        <source>a position is one line; the text has more</source>
+        <translation>局面只有一行；这段文字有多行</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a board from 1 × 1 to 26 × 26</source>
+        <translation>“%1”不是 1 × 1 到 26 × 26 的棋盘</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a square of %2 × %2</source>
+        <translation>“%1”不是 %2 × %2 的格子</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 出现了两次</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one row</source>
+        <translation>%1 和 %2 在同一行</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one column</source>
+        <translation>%1 和 %2 在同一列</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are on one diagonal</source>
+        <translation>%1 和 %2 在同一条斜线上</translation>
     </message>
 </context>
 <context>

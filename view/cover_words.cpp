@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/board_position.h"
 #include "notation/board_geometry.h"
 #include "view/board_accessible.h"
 
@@ -18,7 +19,7 @@ struct Cover {
 std::vector<Cover> CoversOf(const Board& board, Square square) {
   std::vector<Cover> covers;
   const int side = board.side();
-  for (Square queen : board.placedQueens()) {
+  for (Square queen : PositionOf(board).queens) {  // the queens there, whatever the order of placement says
     if (queen == square) continue;
     for (const notation::LineKind kind : notation::LineKinds) {
       if (notation::LineNumber(kind, queen.column(), queen.row(), side) ==

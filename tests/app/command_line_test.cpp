@@ -78,6 +78,10 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndMistakesAreRefused) {
       // Qt's own options, as Qt programs take them.
       {{"-display", ":0", "--version"}, 0, version, {}},
       {{"-platform", "offscreen", "-display", ":0", "--version"}, 0, version, {}},
+      // A text that is no position: one line, before any window.
+      {{"--position", "8x8: b5 d7"}, 2, {}, "queens: invalid position '8x8: b5 d7': b5 and d7 are on one diagonal\n", true},
+      {{"--size", "8", "--position", "z9"}, 2, {}, "queens: invalid position 'z9': 'z9' is not a square of 8 × 8\n", true},
+      {{"--position", "30x30: a1"}, 2, {}, "queens: invalid position '30x30: a1': '30x30' is not a board from 1 × 1 to 26 × 26\n", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args.join(QLatin1Char(' ')).toStdString());
@@ -132,9 +136,30 @@ TEST(CommandLine, AGoodSizeOpensTheWindowWithThatBoard) {
   }
 }
 
+TEST(CommandLine, AGoodPositionIsKeptForTheWindowToOpen) {
+  const struct {
+    QStringList args;
+    std::optional<QString> position;
+  } rows[] = {
+      {{}, std::nullopt},
+      {{"--position", "8×8: a8 c7 e6 b5 d4"}, QStringLiteral("8×8: a8 c7 e6 b5 d4")},
+      {{"--size", "5", "--position=a1 d2 c4"}, QStringLiteral("a1 d2 c4")},
+      {{"--position", "z26"}, QStringLiteral("z26")},  // a square of some board: the window's side decides
+  };
+  for (const auto& row : rows) {
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    WindowOptions options;
+    EXPECT_EQ(AnswerCommandLine(QStringList{QStringLiteral("queens")} + row.args, outStream, errStream, &options),
+              std::nullopt)
+        << row.args.join(QLatin1Char(' ')).toStdString() << ": " << err.toStdString();
+    EXPECT_EQ(options.position, row.position) << row.args.join(QLatin1Char(' ')).toStdString();
+  }
+}
+
 TEST(CommandLine, TheHelpNamesEveryOptionAndNoneOfQtsOwn) {
   const Outcome run = RunQueens({QStringLiteral("--help")});
-  for (const char* option : {"-h, --help", "-v, --version", "--size <N>", "cover a chessboard"})
+  for (const char* option : {"-h, --help", "-v, --version", "--size <N>", "--position <TEXT>", "cover a chessboard"})
     EXPECT_TRUE(run.out.contains(QLatin1String(option))) << option << "\n" << run.out.toStdString();
   for (const char* hidden : {"platform", "style", "reverse", "help-all"})
     EXPECT_FALSE(run.out.contains(QLatin1String(hidden))) << hidden;

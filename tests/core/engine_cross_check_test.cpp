@@ -73,7 +73,20 @@ TEST(FewestCoveringQueens, IsWhatTheEngineFinds) {
     run.threads = 1;
     EXPECT_EQ(FewestCoveringQueens(side), FindFewest(settings, run).queens) << side << "×" << side;
   }
-  EXPECT_EQ(FewestCoveringQueens(19), 0) << "unknown past 18 × 18";
+  EXPECT_EQ(FewestCoveringQueens(0), 0) << "no board of side 0";
+  EXPECT_EQ(FewestCoveringQueens(27), 0) << "no board past 26 × 26";
+}
+
+// 15 × 15 and 16 × 16 take the engine seconds on four threads; the sides
+// past them are the published values alone.
+TEST(FewestCoveringQueens, IsWhatTheEngineFindsOnFifteenAndSixteen) {
+  for (int side : {15, 16}) {
+    SearchSettings settings;
+    settings.side = side;
+    SearchRunOptions run;
+    run.threads = 4;
+    EXPECT_EQ(FewestCoveringQueens(side), FindFewest(settings, run).queens) << side << "×" << side;
+  }
 }
 
 }  // namespace

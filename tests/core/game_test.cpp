@@ -32,6 +32,13 @@ const char* Name(Message m) {
     case Message::ResetFirst: return "reset-first";
     case Message::NoSolution: return "no-solution";
     case Message::Interrupted: return "interrupted";
+    case Message::NothingToUndo: return "nothing-to-undo";
+    case Message::NothingToRedo: return "nothing-to-redo";
+    case Message::HintPutDown: return "hint";
+    case Message::HintTakeUp: return "hint-take-up";
+    case Message::HintUnknown: return "hint-unknown";
+    case Message::PositionRefused: return "position-refused";
+    case Message::NoStepBack: return "no-step-back";
   }
   return "?";
 }
@@ -361,7 +368,7 @@ TEST(Game, GoRunsTheCutSearchExceptOn8x8AtTheNormalPace) {
 TEST(Game, SaysTheFewestQueensWhenTheChosenNumberIsBelow) {
   struct FewestRow {
     int side, queens, fewest;
-  } rows[] = {{8, 4, 5}, {8, 5, 0}, {11, 4, 5}, {11, 5, 0}, {4, 2, 3}, {18, 9, 10}, {19, 2, 0}, {1, 1, 0}};
+  } rows[] = {{8, 4, 5}, {8, 5, 0}, {11, 4, 5}, {11, 5, 0}, {4, 2, 3}, {18, 9, 10}, {21, 10, 11}, {21, 11, 0}, {26, 13, 14}, {1, 1, 0}};
   for (const FewestRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.side) + " × " + std::to_string(row.side) + ", " + std::to_string(row.queens));
     Game game;

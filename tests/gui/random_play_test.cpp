@@ -16,7 +16,10 @@
 // QUEENS_RANDOM_PLAY_SEED=S starts from seed S.
 #include <QAccessible>
 #include <QApplication>
+#include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QHelpEvent>
@@ -41,10 +44,13 @@
 
 namespace {
 
+// The most squares a hint tries in random play.
+constexpr long long kHintTries = 3000;
+
 enum class Kind {
   BoardClick, WindowClick, Try, Solve, SpinUp, SpinDown, KeyUp, KeyDown, Go, Reset, Idle,
   BoardKey, ReaderPress, ReaderToggle, ReaderSpin, ContextMenu, ToolTip, Pace, StepKey, ReaderKey,
-  SideArrow, SideKey, SideWheel, SideType, Zoom, QueenType,
+  SideArrow, SideKey, SideWheel, SideType, Zoom, QueenType, PlayerKey,
 };
 
 struct Action {
@@ -69,7 +75,8 @@ std::string Describe(const Action& a) {
   static const char* names[] = {"board", "window", "try", "solve", "up", "down", "key-up", "key-down", "GO",
                                 "reset", "idle", "board-key", "reader-press", "reader-toggle", "reader-spin",
                                 "context-menu", "tooltip", "pace", "step-key", "reader-key",
-                                "side-arrow", "side-key", "side-wheel", "side-type", "zoom", "queen-type"};
+                                "side-arrow", "side-key", "side-wheel", "side-type", "zoom", "queen-type",
+                                "player-key"};
   std::ostringstream s;
   s << names[int(a.kind)];
   if (a.kind == Kind::BoardClick || a.kind == Kind::WindowClick) {
@@ -82,6 +89,7 @@ std::string Describe(const Action& a) {
   }
   if (a.kind == Kind::BoardKey) s << " " << QKeySequence(kBoardKeys[a.choice]).toString().toStdString();
   if (a.kind >= Kind::ReaderPress) s << " " << a.choice;
+  if (a.kind == Kind::PlayerKey) s << " text " << a.at.x();
   if (a.kind == Kind::Zoom && a.choice >= 6) s << " to " << a.at.x() << "x" << a.at.y();
   return s.str();
 }
@@ -91,6 +99,9 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
   // The newer kinds take the place of some idle turns, from a stream of their
   // own, so that a seed plays the older kinds as it always did.
   std::mt19937 more(seed ^ 0x9e3779b9u);
+  // The player's keys (undo, redo, hint, copy, paste, step back) take half
+  // the board keys' turns, from a third stream.
+  std::mt19937 player(seed ^ 0x85ebca6bu);
   auto pick = [&](int n) { return static_cast<int>(rng() % n); };
   // Board edges and corners come up often; the rest anywhere.
   auto coordinate = [&](int size) {
@@ -122,6 +133,11 @@ std::vector<Action> RandomActions(uint32_t seed, int count) {
       // A reader's square is taken modulo the squares of the board shown.
       const int choices = a.kind == Kind::BoardKey ? 8 : a.kind == Kind::ReaderPress ? MaxSquareCount : 10;
       a.choice = static_cast<int>(more() % choices);
+      if (a.kind == Kind::BoardKey && player() % 2 == 0) {
+        a.kind = Kind::PlayerKey;
+        a.choice = static_cast<int>(player() % 16);
+        a.at = {static_cast<int>(player() % 12), 0};  // the text a paste finds
+      }
       // A typed side is mostly 1..12, where searches end soon, now and then up to 26.
       if (a.kind == Kind::SideType)
         a.choice = a.choice < 8 ? 1 + static_cast<int>(more() % 12) : 13 + static_cast<int>(more() % (MaxSide - 12));
@@ -215,6 +231,7 @@ class Player : public WindowTest {
   int largestSide = ClassicSide;
   long zoomsChanged = 0;  // zoom keys and resizes that changed the zoom
   qreal largestZoom = 1.0, smallestZoom = 1.0;
+  long undone = 0, hints = 0, pasted = 0, stepsBack = 0;  // the player's keys that changed the game
 
   struct Failure {
     size_t action;
@@ -228,6 +245,9 @@ class Player : public WindowTest {
     next_ = 0;
     failure_.reset();
     mirror_.emplace();
+    // Quick hints: random play reaches large boards, and the sanitizers' build.
+    window->setHintTries(kHintTries);
+    mirror_->setHintTries(kHintTries);
     mirror_->setQueenCount(Spinner()->value());
     mirror_->setPace(window->game().pace());
     mirror_->setBoardSide(SideBox()->value());
@@ -291,10 +311,14 @@ class Player : public WindowTest {
     if (broken.empty() && window->game().reentrantCommands() != 0)
       broken = std::to_string(window->game().reentrantCommands()) + " commands given from inside the game's calls";
     const QString status = Status();
-    const Message all[] = {Message::Blank,      Message::Welcome,        Message::TryMode, Message::SolveMode,
-                           Message::AlreadyCovered, Message::AllCovered, Message::Solved,  Message::Solving,
-                           Message::ResetFirst, Message::NoSolution,     Message::Interrupted};
-    if (broken.empty() && std::none_of(std::begin(all), std::end(all), [&](Message m) { return status == MainWindow::text(m); }))
+    const Message all[] = {Message::Blank,          Message::Welcome,       Message::TryMode,     Message::SolveMode,
+                           Message::AlreadyCovered, Message::AllCovered,    Message::Solved,      Message::Solving,
+                           Message::ResetFirst,     Message::NoSolution,    Message::Interrupted, Message::NothingToUndo,
+                           Message::NothingToRedo,  Message::HintPutDown,   Message::HintTakeUp,  Message::HintUnknown,
+                           Message::PositionRefused, Message::NoStepBack};
+    if (broken.empty() && std::none_of(std::begin(all), std::end(all), [&](Message m) {
+          return status == MainWindow::text(m, window->game()) && !status.isEmpty() == (m != Message::Blank);
+        }))
       broken = "the status line shows '" + status.toStdString() + "'";
     // Only the step key leaves a search paused with none running.
     if (SearchState() != CoverSearch::State::Paused || window->isSearching()) pausedByStepKey_ = false;
@@ -314,9 +338,16 @@ class Player : public WindowTest {
     if (board().side() != game.board().side() || SideBox()->value() != game.board().side())
       return "the board is " + std::to_string(board().side()) + " squares wide, its box says " +
              std::to_string(SideBox()->value()) + ", the game's " + std::to_string(game.board().side());
-    if (Status() != MainWindow::text(game.message()))
+    if (Status() != MainWindow::text(game.message(), game))
       return "the status line says '" + Status().toStdString() + "', the game '" +
-             MainWindow::text(game.message()).toStdString() + "'";
+             MainWindow::text(game.message(), game).toStdString() + "'";
+    if (window->game().hintSquare() != game.hintSquare()) return "the window's hint is not the game's";
+    if (window->game().positionText() != game.positionText()) return "the window's position is not the game's";
+    if (window->game().stepsAhead() != game.stepsAhead()) return "the window's steps ahead are not the game's";
+    const QWidget* mark = Control("hintMark");
+    if (mark->isVisible() != game.hintSquare().has_value() ||
+        (game.hintSquare() && mark->geometry() != Control<BoardView>("boardView")->canvas().squareRect(*game.hintSquare())))
+      return "the hint's mark is not on the game's hint square";
     if (window->isTryMode() != (game.mode() == Game::Mode::Try)) return "the window is in the other mode";
     if (Control<QToolButton>("tryModeButton")->isChecked() != (game.mode() == Game::Mode::Try) ||
         Control<QToolButton>("solveModeButton")->isChecked() != (game.mode() == Game::Mode::Solve))
@@ -381,8 +412,10 @@ class Player : public WindowTest {
       case Kind::BoardClick:
       case Kind::WindowClick: {
         const QPoint onBoard = OnBoardShown(a.at);
-        const QPoint at = a.kind == Kind::BoardClick ? OnWindow(onBoard.x(), onBoard.y())
-                                                     : WindowLayout::Zoomed(a.at, window->zoom());
+        QPoint at = a.kind == Kind::BoardClick ? OnWindow(onBoard.x(), onBoard.y())
+                                               : WindowLayout::Zoomed(a.at, window->zoom());
+        // QTest clicks the middle of the window for the point (0, 0): the game is told of that square.
+        if (at.isNull()) at = window->rect().center();
         MirrorClick(at, a.button, a.mods, a.doubleClick);
         if (a.doubleClick)
           QTest::mouseDClick(window.get(), a.button, a.mods, at);
@@ -469,6 +502,7 @@ class Player : public WindowTest {
         QTest::keySequence(focus != nullptr ? focus : window.get(), QKeySequence(Qt::CTRL | Qt::Key_Period));
         break;
       }
+      case Kind::PlayerKey: PressPlayerKey(a.choice, a.at.x()); break;
       case Kind::SideArrow:
       case Kind::SideKey:
       case Kind::SideWheel: {
@@ -531,6 +565,49 @@ class Player : public WindowTest {
       }
     }
     mirror_->setQueenCount(Spinner()->value());  // the spinner is the window's: its value, whichever way it came
+  }
+
+  // Undo, redo, the hint, copy, paste (of a text from a list) and the step
+  // back, to the focus; from a number box the focus first goes to the
+  // board, where the player would be for these keys (a number box edits
+  // its own text with some of them).
+  void PressPlayerKey(int choice, int textChoice) {
+    static const char* const texts[] = {"8×8: a8 c7 e6 b5 d4", "5×5: a1 d2 c4", "a1 d2 c4", "(1,1) (3,2)",
+                                        "11×11: a1 c2",       "",              "z9",       "b5 d7",
+                                        "26×26: z26",         "3x3: b2",       "1×1: a1",  "12×12: a1 b3 c5"};
+    const QKeySequence keys[] = {Qt::CTRL | Qt::Key_Z,  Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
+                                 Qt::Key_H,             Qt::Key_H,                         Qt::CTRL | Qt::Key_C,
+                                 Qt::CTRL | Qt::Key_V,  Qt::CTRL | Qt::Key_V,              Qt::CTRL | Qt::Key_Comma};
+    // Half of them the step back, which acts only on a search that waits.
+    const int key = std::min(choice, 8);
+    if (!ReadyForAKey()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QAbstractSpinBox*>(focus) != nullptr || qobject_cast<QLineEdit*>(focus) != nullptr) {
+      focus = Control<BoardView>("boardView");
+      focus->setFocus();
+    }
+    const char* text = texts[static_cast<std::size_t>(textChoice) % std::size(texts)];
+    if (key == 6 || key == 7) QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    if (key == 8) {
+      stepsBack += mirror_->stepBack() == Game::Outcome::Done;
+      pausedByStepKey_ = true;
+    } else {
+      switch (key) {
+        case 0: undone += mirror_->undo() == Game::Outcome::Done; break;
+        case 1:
+        case 2: undone += mirror_->redo() == Game::Outcome::Done; break;
+        case 3:
+        case 4: hints += mirror_->hint().has_value(); break;
+        case 6:
+        case 7:
+          if (mirror_->mode() == Game::Mode::Try) pasted += !mirror_->openPosition(text);
+          break;
+        default: break;
+      }
+    }
+    QTest::keySequence(focus != nullptr ? focus : window.get(), keys[key]);
+    if (key == 5 && QGuiApplication::clipboard()->text().toStdString() != mirror_->positionText())
+      failure_ = Failure{next_ - 1, "copied '" + QGuiApplication::clipboard()->text().toStdString() + "', not the board"};
   }
 
   // Closes a popup that would take the key, and makes the window active, as
@@ -631,18 +708,19 @@ TEST(RandomPlay, NoSequenceOfUserActionsBreaksThePuzzleState) {
   }
   RecordProperty("actions", std::to_string(played));
   std::printf("random play: %ld actions from seed %u, %d popups closed, %ld board sizes chosen (up to %d), "
-              "%ld zooms (%.2f to %.2f)\n",
+              "%ld zooms (%.2f to %.2f); %ld undos and redos, %ld hints, %ld positions pasted, %ld steps back\n",
               played, firstSeed, player.popupsClosed, player.sidesChosen, player.largestSide, player.zoomsChanged,
-              player.smallestZoom, player.largestZoom);
+              player.smallestZoom, player.largestZoom, player.undone, player.hints, player.pasted, player.stepsBack);
 }
 
 // Seeds that once failed: a click on the board-size box's up arrow left the
-// game on the old board.
+// game on the old board; a click at the window's corner (0, 0), which QTest
+// takes for its middle, was told to the game as a click on nothing.
 TEST(RandomPlay, SeedsThatOnceFailedPlayThrough) {
   UrlCatcher sink;
   Watchdog watchdog(std::chrono::seconds(60));
   Player player(watchdog);
-  for (const uint32_t seed : {913788u, 7000045u}) PlaysWithoutFault(player, seed);
+  for (const uint32_t seed : {913788u, 7000045u, 9506108u}) PlaysWithoutFault(player, seed);
 }
 
 }  // namespace

@@ -139,6 +139,19 @@ TEST_F(ReaderWordsTest, QNamesTheCoveringAgainAfterP) {
   EXPECT_EQ(Key("goButton", Qt::Key_Q), covering) << "and again";
 }
 
+// A queen taken up by hand that was not the last one put down: Q and the
+// cover words name the queens that stand, not the order of placement,
+// which then names the taken square in the last queen's place.
+TEST_F(ReaderWordsTest, QNamesTheQueensThatStandAfterOneIsTakenUpByHand) {
+  ClickSquares({{1, 1}, {3, 2}, {5, 3}});  // a8, c7, e6
+  ClickSquare(1, 1);                        // a8 up again
+  const QString heard = Key("resetButton", Qt::Key_Q);
+  EXPECT_TRUE(heard.startsWith(QStringLiteral("queens on c7, e6."))) << heard.toStdString();
+  const QString c8 = CoverWords::brief(board(), board().squareAt(2, 0));
+  EXPECT_FALSE(c8.contains(QLatin1String("a8"))) << c8.toStdString();
+  EXPECT_TRUE(c8.contains(QLatin1String("c7"))) << c8.toStdString();
+}
+
 TEST_F(ReaderWordsTest, EveryStepKeyTellsItsStepAndTheEndItsCovering) {
   SetSpinner(5);
   Click("solveModeButton");

@@ -161,11 +161,12 @@ class PageTest(unittest.TestCase):
 
     def test_reset_interrupts_a_search(self):
         page = self.open()
-        # 13 queens on 26 x 26 at a few steps a second: no covering comes for
-        # many seconds, however slowly the test goes on.
+        # 14 queens, the fewest, on 26 x 26 at a few steps a second: no
+        # covering comes for many seconds, however slowly the test goes on
+        # (with fewer the line says so, and shows no estimate).
         page.set_number("Board", 26)
         page.press("solve")
-        page.set_number("Queens", 13)
+        page.set_number("Queens", 14)
         page.choose_pace("step")
         page.press("GO")
         self.assertEqual(page.status(), "solving puzzle...")
