@@ -1,99 +1,48 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The window's controls, laid out by WindowLayout, and their wiring to the
-// game. Each command is given to the game whole; what it changed is shown
-// once it has returned. The pacer plays GO's search a turn at a time, so
-// that the window answers throughout.
+// The window's handlers and what it shows of the game: each command is
+// given to the game whole, and what it changed is shown once it has
+// returned. The pacer plays GO's search a turn at a time, so that the
+// window answers throughout. (Its controls are made in
+// main_window_controls.cpp, its zoom in main_window_zoom.cpp, its texts in
+// main_window_texts.cpp.)
 #include "app/main_window.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QUrl>
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "app/board_side_spin_box.h"
 #include "app/busy_mark.h"
-#include "app/dark_desktop.h"
 #include "app/help_page.h"
-#include "app/link_pictures.h"
 #include "app/hint_mark.h"
 #include "app/pace_box.h"
 #include "app/mode_button.h"
-#include "app/next_open_square.h"
-#include "app/picture_link.h"
 #include "app/player_settings.h"
-#include "app/site_picture.h"
-#include "app/queen_count_spin_box.h"
 #include "app/reader_query_pause.h"
 #include "app/reader_words.h"
 #include "app/status_label.h"
-#include "app/window_layout.h"
-#include "app/window_placement.h"
+#include "app/window_widgets.h"
 #include "app/window_zoom.h"
+#include "view/accessible_factory.h"
 #include "view/board_accessible.h"
-#include "view/board_canvas.h"
 #include "view/board_frame.h"
 #include "view/board_view.h"
 #include "view/cover_words.h"
 #include "view/reader_questions.h"
-#include "view/accessible_factory.h"
 
 namespace L = WindowLayout;
+using WindowWidgets::FontPx;
+using WindowWidgets::SetCaption;
+using WindowWidgets::SetCaptionColor;
 
 namespace {
-
-QFont FontPx(int pixels, bool bold) {
-  QFont font(QString::fromLatin1(L::FontFamily));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-// Caption colour of an enabled button; a disabled one keeps the style's grey.
-void SetCaptionColor(QWidget* w, const QColor& color) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Active, QPalette::ButtonText, color);
-  pal.setColor(QPalette::Inactive, QPalette::ButtonText, color);
-  w->setPalette(pal);
-}
-
-// A label sized to its caption; an empty caption keeps one blank line.
-void SetCaption(QLabel* label, const QString& text) {
-  label->setText(text);
-  const QFontMetrics fm(label->font());
-  label->resize(text.isEmpty() ? 0 : label->sizeHint().width(), fm.height());
-}
-
-template <class Button>
-Button* MakeButton(QWidget* parent, const char* name, const QString& caption, QRgb color) {
-  auto* b = new Button(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setText(caption);
-  b->setAccessibleName(caption);
-  SetCaptionColor(b, QColor::fromRgb(color));
-  return b;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
-
-// The frame a window manager usually puts round a window, until it has told
-// its own: a title bar and thin borders.
-constexpr QMargins UsualFrame(4, 32, 4, 4);
 
 // The window is a window to screen readers too (a frame, with its title),
 // not the plain panel that a QWidget is taken for.
@@ -129,284 +78,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   game_.setPainter(boardView_);
   game_.setListener(&news_);
   boardCleared();
-}
-
-QString MainWindow::text(Message message) {
-  // The texts are the puzzle's own, odd wording and all ("welcome at"): kept as designed.
-  switch (message) {
-    case Message::Blank: return {};
-    case Message::Question: return tr("how many queens are needed to cover a chessboard?");
-    case Message::Welcome: return tr("welcome at the queens puzzle");
-    case Message::TryMode: return tr("solve puzzle by yourself");
-    case Message::SolveMode: return tr("click GO to solve");
-    case Message::AlreadyCovered: return tr("field already covered");
-    case Message::AllCovered: return tr("all fields covered");
-    case Message::Solved: return tr("puzzle solved. Press GO for more solutions.");
-    case Message::Solving: return tr("solving puzzle...");
-    case Message::ResetFirst: return tr("click RESET first");
-    case Message::NoSolution: return tr("no solution");
-    case Message::Interrupted: return tr("search interrupted");
-    case Message::NothingToUndo: return tr("nothing to undo");
-    case Message::NothingToRedo: return tr("nothing to redo");
-    case Message::HintUnknown: return tr("no hint: this board takes too long to answer");
-    case Message::NoStepBack: return tr("no step to go back to");
-    case Message::HintPutDown:
-    case Message::HintTakeUp:
-    case Message::PositionRefused: return {};  // text(message, game) names what they name
-  }
-  return {};
-}
-
-void MainWindow::createControls() {
-  setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(tr("queens puzzle"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  resize(WindowZoom::WindowSizeAt(zoom_));
-  QPalette pal = WindowPalette(palette(), *style());  // the light ground the captions are designed for
-  pal.setColor(QPalette::WindowText, QColor::fromRgb(L::Black));
-  setPalette(pal);
-
-  questionLabel_ = MakeLabel(this, "questionLabel");
-  titleLabel_ = MakeLabel(this, "titleLabel");
-  titleLabel_->setText(tr("Queens"));
-  statusLabel_ = new StatusLabel(this);
-  statusLabel_->setObjectName(QStringLiteral("statusLabel"));
-
-  // The queen picture is prepared by the board for each screen's pixel ratio.
-  boardView_ = new BoardView(game_.board(), QImage(QStringLiteral(":/pictures/queen.png")),
-                             QImage(QStringLiteral(":/pictures/queen@2x.png")), this);
-  boardView_->setObjectName(QStringLiteral("boardView"));
-  connect(boardView_, &BoardView::squarePressed, this, &MainWindow::playSquare);
-  boardView_->setReaderDescription([this] { return progressText(); });
-  connect(boardView_, &BoardView::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
-
-  createButtons();
-
-  queenCountSpinBox_ = new QueenCountSpinBox(this);
-  queenCountSpinBox_->setObjectName(QStringLiteral("queenCountSpinBox"));
-  queenCountSpinBox_->setAccessibleName(tr("Queens"));
-  queenCountSpinBox_->setFocusPolicy(Qt::StrongFocus);  // the wheel steps it without focus
-  game_.setQueenCount(queenCountSpinBox_->value());
-  connect(queenCountSpinBox_, &QSpinBox::valueChanged, this, [this](int count) { game_.setQueenCount(count); });
-  connect(queenCountSpinBox_, &QueenCountSpinBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
-
-  boardSideLabel_ = MakeLabel(this, "boardSideLabel");
-  boardSideLabel_->setText(tr("Board"));
-  boardSideSpinBox_ = new BoardSideSpinBox(this);
-  boardSideSpinBox_->setObjectName(QStringLiteral("boardSideSpinBox"));
-  boardSideSpinBox_->setAccessibleName(tr("Board"));
-  boardSideSpinBox_->setFocusPolicy(Qt::StrongFocus);
-  boardSideLabel_->setBuddy(boardSideSpinBox_);
-  connect(boardSideSpinBox_, &QSpinBox::valueChanged, this, [this](int side) { chooseBoardSide(side, true); });
-  connect(boardSideSpinBox_, &QueenCountSpinBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
-
-  paceLabel_ = MakeLabel(this, "paceLabel");
-  paceLabel_->setText(tr("Pace"));
-  paceBox_ = new PaceBox(this);
-  paceBox_->setObjectName(QStringLiteral("paceBox"));
-  paceBox_->setAccessibleName(tr("Pace"));
-  const QKeySequence stepKey(Qt::CTRL | Qt::Key_Period);
-  const QString stepKeyHint = tr("%1 runs one step").arg(stepKey.toString(QKeySequence::NativeText));
-  paceBox_->setToolTip(stepKeyHint);
-  paceBox_->setReaderHint(stepKeyHint);
-  paceBox_->setFocusPolicy(Qt::StrongFocus);
-  paceLabel_->setBuddy(paceBox_);
-  connect(paceBox_, &PaceBox::paceChosen, this, &MainWindow::choosePace);
-  connect(paceBox_, &PaceBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
-  auto* step = new QShortcut(stepKey, this);
-  connect(step, &QShortcut::activated, this, &MainWindow::playOneStep);
-
-  createLinks();
-  createZoomKeys();
-  createPlayerKeys();
-
-  // Left to right along the controls, then the board, then the links.
-  const QList<QWidget*> tabOrder = {resetButton_,       goButton_,         solveModeButton_, tryModeButton_,
-                                    queenCountSpinBox_, boardSideSpinBox_, paceBox_,         boardView_,
-                                    helpLink_,          siteLink_};
-  for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-  resetButton_->setFocus();  // where the focus starts
-
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, &MainWindow::openHelp);
-  // Ctrl+Q also where the desktop names no quit key.
-  QKeySequence quitKeys(QKeySequence::Quit);
-  if (quitKeys.isEmpty()) quitKeys = QKeySequence(Qt::CTRL | Qt::Key_Q);
-  auto* quit = new QShortcut(quitKeys, this);
-  connect(quit, &QShortcut::activated, this, &MainWindow::close);
-  // Keys for screen reader users: what a sighted player sees at a glance.
-  // They tell what is shown: the frame that waits first.
-  auto* queens = new QShortcut(QKeySequence(Qt::Key_Q), this);
-  connect(queens, &QShortcut::activated, this, [this] {
-    showFrame();
-    statusLabel_->announce(queensForReaders());
-  });
-  auto* nextOpen = new QShortcut(QKeySequence(Qt::Key_N), this);
-  connect(nextOpen, &QShortcut::activated, this, [this] { GoToNextOpenSquare(*boardView_, *statusLabel_); });
-  auto* progress = new QShortcut(QKeySequence(Qt::Key_P), this);
-  connect(progress, &QShortcut::activated, this, [this] {
-    showFrame();
-    statusLabel_->announce(progressForReaders());
-  });
-}
-
-void MainWindow::createButtons() {
-  resetButton_ = MakeButton<QPushButton>(this, "resetButton", tr("reset"), L::Red);
-  goButton_ = MakeButton<QPushButton>(this, "goButton", tr("GO"), L::Navy);
-  goButton_->setEnabled(game_.isGoEnabled());
-  solveModeButton_ = MakeButton<ModeButton>(this, "solveModeButton", tr("solve"), L::Black);
-  tryModeButton_ = MakeButton<ModeButton>(this, "tryModeButton", tr("try"), L::Black);
-  // Exactly one mode button is down. Not a QButtonGroup: a group keeps only
-  // one of its buttons in the Tab order, and these stand beside GO and reset.
-  tryModeButton_->setChecked(isTryMode());  // before the connections: no message yet, both captions black
-  solveModeButton_->setChecked(!isTryMode());
-  for (ModeButton* b : {tryModeButton_, solveModeButton_}) {
-    b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is
-    // Every press is a click: the mouse, Space, Return and a reader's action.
-    connect(b, &QToolButton::clicked, this, [this, b] { modeButtonPressed(b); });
-  }
-  connect(resetButton_, &QPushButton::clicked, this, &MainWindow::reset);
-  connect(goButton_, &QPushButton::clicked, this, &MainWindow::go);
-}
-
-void MainWindow::createLinks() {
-  siteLink_ = new PictureLink(SitePictureWith(QImage(QStringLiteral(":/pictures/site.png")), SitePictureWords()),
-                              SitePictureWith(QImage(QStringLiteral(":/pictures/site@2x.png")), SitePictureWords()),
-                              tr("visit wbsite"), this);  // the picture's caption, misspelt as designed
-  siteLink_->setObjectName(QStringLiteral("siteLink"));
-  siteLink_->setDrawing([words = SitePictureWords()](QSize size) { return DrawnSitePicture(size, words); });
-  connect(siteLink_, &PictureLink::clicked, this, &MainWindow::openSite);
-  // "on line help" as the design spells it.
-  helpLink_ = new PictureLink(QStringLiteral(":/pictures/help.png"), tr("on line help"), this);
-  helpLink_->setObjectName(QStringLiteral("helpLink"));
-  helpLink_->setDrawing(DrawnHelpPicture);
-  connect(helpLink_, &PictureLink::clicked, this, &MainWindow::openHelp);
-}
-
-void MainWindow::createZoomKeys() {
-  // Ctrl+= too: the plus sign is the shifted = on many keyboards. None of
-  // them moves the focus.
-  const struct {
-    QKeySequence keys;
-    qreal (*zoom)(qreal);
-  } keys[] = {
-      {QKeySequence::ZoomIn, WindowZoom::Larger},
-      {QKeySequence(Qt::CTRL | Qt::Key_Equal), WindowZoom::Larger},
-      {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus), WindowZoom::Larger},
-      {QKeySequence::ZoomOut, WindowZoom::Smaller},
-      {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus), WindowZoom::Smaller},
-      {QKeySequence(Qt::CTRL | Qt::Key_0), [](qreal) { return 1.0; }},
-      {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0), [](qreal) { return 1.0; }},
-  };
-  for (const auto& key : keys) {
-    auto* shortcut = new QShortcut(key.keys, this);
-    connect(shortcut, &QShortcut::activated, this, [this, zoom = key.zoom] {
-      setZoom(zoom(zoom_), true);
-      statusLabel_->announce(ReaderWords::zoom(zoom_));  // seen as the window's size
-    });
-  }
-  resizeSettles_.setSingleShot(true);
-  resizeSettles_.setInterval(300);
-  connect(&resizeSettles_, &QTimer::timeout, this, [this] { resize(WindowZoom::WindowSizeAt(zoom_)); });
-}
-
-void MainWindow::layOut() {
-  const qreal zoom = zoom_;
-  const auto at = [zoom](const auto& designed) { return L::Zoomed(designed, zoom); };
-  setMinimumSize(WindowZoom::WindowSizeAt(WindowZoom::Least));
-  setMaximumSize(WindowZoom::WindowSizeAt(WindowZoom::Most));
-  setFont(FontPx(L::ZoomedFont(L::TextPixels, zoom), false));  // the labels' and the pace list's
-  const QFont buttonFont = FontPx(L::ZoomedFont(L::ButtonPixels, zoom), true);
-  const struct {
-    QWidget* control;
-    QRect geometry;
-  } boxes[] = {
-      {resetButton_, L::ResetButton},           {goButton_, L::GoButton},
-      {solveModeButton_, L::SolveModeButton},   {tryModeButton_, L::TryModeButton},
-      {queenCountSpinBox_, L::QueenCountSpinBox}, {boardSideSpinBox_, L::BoardSideSpinBox},
-  };
-  for (const auto& box : boxes) {
-    box.control->setGeometry(at(box.geometry));
-    box.control->setFont(buttonFont);
-  }
-  const struct {
-    QLabel* label;
-    QPoint place;
-  } labels[] = {
-      {questionLabel_, L::QuestionLabelAt}, {titleLabel_, L::TitleLabelAt}, {statusLabel_, L::StatusLabelAt},
-      {boardSideLabel_, L::BoardSideLabelAt}, {paceLabel_, L::PaceLabelAt},
-  };
-  for (const auto& label : labels) {
-    label.label->move(at(label.place));
-    SetCaption(label.label, label.label->text());  // sized to its caption in the new font
-  }
-  paceBox_->setGeometry(QRect(QPoint(paceLabel_->geometry().right() + 1 + at(L::PaceBoxGap), at(L::BoardSideSpinBox).top()),
-                              at(L::PaceBoxSize)));
-  boardView_->setZoom(zoom);
-  placeBoard();
-  queenCountSpinBox_->setZoom(zoom);
-  boardSideSpinBox_->setZoom(zoom);
-  paceBox_->setZoom(zoom);
-  if (hintMark_ != nullptr) hintMark_->follow();
-  siteLink_->move(at(L::SiteLinkAt));
-  siteLink_->setZoom(zoom);
-  helpLink_->move(at(L::HelpLinkAt));
-  helpLink_->setZoom(zoom);
-  update();
-}
-
-void MainWindow::setZoom(qreal zoom, bool remember) {
-  zoom = WindowZoom::Clamped(zoom);
-  if (remember) PlayerSettings::storeZoom(zoom);
-  resizeSettles_.stop();
-  if (zoom != zoom_) {
-    zoom_ = zoom;
-    layOut();
-  }
-  resize(WindowZoom::WindowSizeAt(zoom_));
-  // Grown by the player's key: kept wholly on its screen where it fits.
-  if (remember && isVisible()) keepOnScreen();
-}
-
-void MainWindow::keepOnScreen() {
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const QRect inner = geometry(), outer = frameGeometry();
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
-  const QRect framed(pos(), size().grownBy(frame.isNull() ? UsualFrame : frame));
-  const QPoint place = PlaceOnScreen(framed, screen->availableGeometry());
-  if (place != pos()) move(place);
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (size() == WindowZoom::WindowSizeAt(zoom_)) {
-    resizeSettles_.stop();
-    return;
-  }
-  // Resized by the player (or the window manager): drawn at the largest zoom
-  // that fits, and once the resizing stops, made that zoom's size, so that
-  // the window keeps its aspect.
-  const qreal zoom = WindowZoom::ZoomForSize(size());
-  if (std::abs(zoom - zoom_) > 1e-6) {
-    zoom_ = zoom;
-    layOut();
-    if (isVisible()) PlayerSettings::storeZoom(zoom);
-  }
-  resizeSettles_.start();
-}
-
-void MainWindow::fitScreen() {
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const QRect inner = geometry(), outer = frameGeometry();
-  QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                 outer.bottom() - inner.bottom());
-  if (frame.isNull()) frame = UsualFrame;
-  setZoom(WindowZoom::FittingZoom(screen->availableGeometry().size(), frame, PlayerSettings::zoom()));
-  keepOnScreen();
 }
 
 void MainWindow::applyNews() {

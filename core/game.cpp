@@ -130,19 +130,7 @@ void Game::playSteps(int steps) {
   rewind_.sliceStarts(search_);
   search_.runSteps(steps);
   rewind_.sliceEnded(search_);
-  switch (search_.state()) {
-    case CoverSearch::State::Solved:
-      stopSearch();
-      say(Message::Solved);
-      break;
-    case CoverSearch::State::Exhausted:
-      stopSearch();
-      say(Message::NoSolution);
-      break;
-    case CoverSearch::State::Fresh:
-    case CoverSearch::State::Paused:
-      break;
-  }
+  stopIfTheSearchEnded();
 }
 
 void Game::say(Message message) {
@@ -162,4 +150,21 @@ void Game::stopSearch() {
   if (!searching_) return;
   searching_ = false;
   tell([](Listener& l) { l.searchStopped(); });
+}
+
+bool Game::stopIfTheSearchEnded() {
+  switch (search_.state()) {
+    case CoverSearch::State::Solved:
+      stopSearch();
+      say(Message::Solved);
+      return true;
+    case CoverSearch::State::Exhausted:
+      stopSearch();
+      say(Message::NoSolution);
+      return true;
+    case CoverSearch::State::Fresh:
+    case CoverSearch::State::Paused:
+      break;
+  }
+  return false;
 }

@@ -183,6 +183,8 @@ class Game {
   void setPosition(const BoardPosition& position);
   // What the search's state says after steps taken outside a slice.
   void sayWhereTheSearchStands();
+  // Stops a search that found a covering or ran out, saying so; false when it goes on.
+  bool stopIfTheSearchEnded();
   // The search's next slice of `steps`, and what its end says.
   void playSteps(int steps);
 

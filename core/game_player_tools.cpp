@@ -105,18 +105,5 @@ Game::Outcome Game::stepBack() {
 }
 
 void Game::sayWhereTheSearchStands() {
-  switch (search_.state()) {
-    case CoverSearch::State::Solved:
-      stopSearch();
-      say(Message::Solved);
-      break;
-    case CoverSearch::State::Exhausted:
-      stopSearch();
-      say(Message::NoSolution);
-      break;
-    case CoverSearch::State::Fresh:
-    case CoverSearch::State::Paused:
-      say(Message::Solving);
-      break;
-  }
+  if (!stopIfTheSearchEnded()) say(Message::Solving);
 }

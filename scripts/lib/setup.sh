@@ -14,8 +14,9 @@ queens_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-private
   desktop-file-utils appstream help2man man-db groff-base reuse dpkg-dev file lintian
   xvfb dbus-x11 at-spi2-core python3-pyatspi xdotool
   slurm-wlm munge libcli11-dev nettle-dev
-  # The translations: lupdate and lrelease, Qt's own texts, the Japanese and Chinese glyphs.
-  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk
+  # The translations: lupdate and lrelease, Qt's own texts, the Japanese and Chinese glyphs;
+  # po4a and polib for the help page's.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk po4a python3-polib
   # Coverings drawn as SVG pictures.
   qt6-svg-dev
   # The web page: WebAssembly, and headless Chromium to play it in (npm for its accessibility audit).

@@ -181,12 +181,10 @@ void RecordHeard(QAccessibleEvent* event) {
   if (iface) g_heard.push_back({event->type(), iface, iface->role(), iface->text(QAccessible::Name)});
 }
 
-class ScreenReaderTest : public WindowTest {
+class ScreenReaderTest : public ActiveWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ActiveWindowTest::SetUp();
     platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     ASSERT_NE(platform, nullptr);
     platform->setActive(true);

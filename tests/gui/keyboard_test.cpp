@@ -11,22 +11,8 @@
 
 namespace {
 
-class KeyboardTest : public WindowTest {
+class KeyboardTest : public ActiveWindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-  // Presses each key of a space-separated list ("Right Down Space", "Ctrl+End")
-  // on the widget that has the focus.
-  void Keys(const QString& keys) {
-    for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts)) {
-      QWidget* target = QApplication::focusWidget();
-      ASSERT_NE(target, nullptr) << key.toStdString();
-      QTest::keySequence(target, QKeySequence::fromString(key));
-    }
-  }
   // The names of the widgets that Tab (or Shift+Tab) visits from the focus, `count` of them.
   std::vector<std::string> TabWalk(int count, Qt::Key key = Qt::Key_Tab) {
     std::vector<std::string> names;

@@ -11,21 +11,8 @@
 
 namespace {
 
-class PlayerKeysTest : public WindowTest {
+class PlayerKeysTest : public ActiveWindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-  // Presses each key of a space-separated list ("Ctrl+Z", "H") on the focus.
-  void Keys(const QString& keys) {
-    for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts)) {
-      QWidget* target = QApplication::focusWidget();
-      ASSERT_NE(target, nullptr) << key.toStdString();
-      QTest::keySequence(target, QKeySequence::fromString(key));
-    }
-  }
   QString Heard() const { return Control<StatusLabel>("statusLabel")->announced(); }
   QString Text() const { return QString::fromStdString(window->game().positionText()); }
   // A click in the middle of the square a chess name names, on any board.

@@ -80,12 +80,10 @@ TEST(ReaderWords, NameAtMostTenSquaresLeft) {
   EXPECT_EQ(ReaderWords::squaresLeft(board), "squares not covered: 0");
 }
 
-class ReaderWordsTest : public WindowTest {
+class ReaderWordsTest : public ActiveWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ActiveWindowTest::SetUp();
     platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     ASSERT_NE(platform, nullptr);
     platform->setActive(true);

@@ -119,4 +119,24 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
 };
 
+// The window made the active one, as a user's window is, so that its keys
+// and focus behave as on a desktop.
+class ActiveWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  // Presses each key of a space-separated list ("Right Down Space",
+  // "Ctrl+End") on the widget that has the focus.
+  void Keys(const QString& keys) {
+    for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts)) {
+      QWidget* target = QApplication::focusWidget();
+      ASSERT_NE(target, nullptr) << key.toStdString();
+      QTest::keySequence(target, QKeySequence::fromString(key));
+    }
+  }
+};
+
 inline const std::vector<Pos> kFiveQueens = {{1, 1}, {3, 2}, {5, 3}, {2, 4}, {4, 5}};

@@ -17,7 +17,6 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
-from html.parser import HTMLParser
 
 ROOT = sys.argv[1]
 PLACEHOLDER = re.compile(r"%L?(?:\d{1,2}|n)")
@@ -33,38 +32,17 @@ def describe(ts_file):
     return {(c, s): (t.text or "", t.get("type")) for c, s, t in messages(ts_file)}
 
 
-class PageOutline(HTMLParser):
-    """The elements of a page with their ids, links and classes, text left out."""
-
-    def __init__(self):
-        super().__init__()
-        self.outline = []
-
-    def handle_starttag(self, tag, attrs):
-        a = dict(attrs)
-        self.outline.append((tag, a.get("id"), a.get("href"), a.get("class")))
-
-
-def outline(page):
-    parser = PageOutline()
-    with open(page, encoding="utf-8") as f:
-        parser.feed(f.read())
-    return parser.outline
-
-
 def help_page_problems(committed):
-    """Each language has its help page, and the pages share one outline."""
+    """Each language has the help page's texts in docs/po, and no page kept by hand."""
     problems = []
     docs = os.path.join(ROOT, "docs")
     for ts_file in committed:
         language = os.path.basename(ts_file)[len("queens_"):-len(".ts")]
-        if not os.path.exists(os.path.join(docs, f"help_{language}.html.in")):
-            problems.append(f"docs/help_{language}.html.in is missing (the help page in that language)")
-    pages = sorted(glob.glob(os.path.join(docs, "help_*.html.in")))
-    for page in pages[1:]:
-        if outline(page) != outline(pages[0]):
-            problems.append(f"docs/{os.path.basename(page)}: not the same sections, links and elements as "
-                            f"docs/{os.path.basename(pages[0])}")
+        if not os.path.exists(os.path.join(docs, "po", f"{language}.po")):
+            problems.append(f"docs/po/{language}.po is missing (the help page in that language)")
+    for page in sorted(glob.glob(os.path.join(docs, "help_*.html.in"))):
+        problems.append(f"docs/{os.path.basename(page)}: kept by hand; the build writes it from docs/po "
+                        "(put its texts there, then delete it)")
     return problems
 
 
