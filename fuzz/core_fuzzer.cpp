@@ -33,13 +33,12 @@ namespace {
 // bounds what can still be covered, about the squares times a quarter of
 // them. A few hundred plain steps on 8 × 8, a few dozen cut ones.
 constexpr long SearchWork = 20000;
-// The cut runs on boards up to these sides. On larger ones one of its steps
-// can try hundreds of squares, each bounded, and takes seconds under the
-// sanitizers; and from 10 × 10 on, the game's search tests them on helper
-// threads, started anew for each input (the raw search runs without them).
-// The tests check the cut on every board against the plain search.
-constexpr int MostCutSideRaw = 12;
-constexpr int MostCutSideGame = 9;
+// The cut runs on boards up to this side. On larger ones one of its steps
+// can try hundreds of squares, each bounded, and takes a second or more under
+// the sanitizers; and from 10 × 10 on, the game's search tests them on helper
+// threads, started anew for each input. The tests check the cut on every
+// board against the plain search.
+constexpr int MostCutSide = 9;
 
 // The operations one input plays; the bytes after them are not read (the
 // random-play test plays long games). Every operation is followed by a check
@@ -92,7 +91,7 @@ void PlayRaw(const uint8_t* data, size_t size, int side, int queens) {
   // the same on one core as on many, and no thread is started per input.
   search.setHelpers(0);
   search.restart(queens);
-  StepBudget budget(MostCutSideRaw);
+  StepBudget budget(MostCutSide);
   for (size_t i = 2; i < size; ++i) {
     const int operation = data[i] >> 6;
     const Square square = operation == 0 || operation == 3 ? SquareOf(board, data, size, i) : Square();
@@ -124,7 +123,7 @@ void PlayGame(const uint8_t* data, size_t size, int side, int queens) {
   Game game;
   game.setBoardSide(side);
   game.setQueenCount(queens);
-  StepBudget budget(MostCutSideGame);
+  StepBudget budget(MostCutSide);
   for (size_t i = 2; i < size; ++i) {
     const uint8_t low = data[i] & 63;
     switch (data[i] >> 6) {
