@@ -121,6 +121,11 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
     err.flush();
     return 2;
   }
+  if (parser.values(size).size() > 1) {
+    err << kProgram << ": --size is given more than once; give it once\n";
+    err.flush();
+    return 2;
+  }
   if (parser.isSet(size)) {
     const QString value = parser.value(size);
     bool ok = false;

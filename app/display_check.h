@@ -16,22 +16,28 @@ class QProcessEnvironment;
 
 // The line to print when Qt would start a platform that needs a display
 // (X11 or Wayland: the platform named by -platform in arguments, else by
-// QT_QPA_PLATFORM, else the default) and the environment names none.
+// QT_QPA_PLATFORM, else the default) and neither the environment nor
+// -display in arguments names one.
 // Nothing when a display is named or the platform needs none (offscreen).
 std::optional<QString> MissingDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
 
-// The line to print when the display that the environment names cannot be
-// opened.
-QString UnreachableDisplay(const QProcessEnvironment& environment);
+// The line to print when Qt could not start its platform: the plug-in it was
+// asked for does not exist (Qt said so in one of its earlier messages), or
+// else the display named by -display in arguments or by the environment
+// cannot be opened. fatal is Qt's fatal message, which lists the plug-ins
+// there are.
+QString StartFailure(const QStringList& arguments, const QProcessEnvironment& environment,
+                     const QStringList& earlierMessages, const QString& fatal);
 
 // While it lives (around the construction of the application object), a
 // fatal message from Qt, which is how its platform reports a display it
-// cannot open, prints UnreachableDisplay() and ends the program with status 1.
+// cannot open or a plug-in it cannot find, prints StartFailure() and ends
+// the program with status 1.
 // Qt's other messages in that time are held back and passed on afterwards,
 // so that a failed start prints nothing but the one line.
 class DisplayFailureGuard {
  public:
-  DisplayFailureGuard();
+  explicit DisplayFailureGuard(QStringList arguments);
   ~DisplayFailureGuard();
   DisplayFailureGuard(const DisplayFailureGuard&) = delete;
   DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
@@ -44,6 +50,7 @@ class DisplayFailureGuard {
   };
   static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
+  QStringList arguments_;
   QtMessageHandler previous_;
   std::vector<HeldMessage> held_;
 };

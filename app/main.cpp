@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", qUtf8Printable(*missing));
     return 1;
   }
-  auto guard = std::make_unique<DisplayFailureGuard>();
+  auto guard = std::make_unique<DisplayFailureGuard>(arguments);
   QApplication app(argc, argv);
   guard.reset();
   InstallTranslations(app);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "cli/json_report.h"
+#include "cli/part_check.h"
 #include "cli/part_sum.h"
 #include "cli/progress_line.h"
 #include "cli/text_report.h"
@@ -48,7 +49,9 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
   bool listed = false;      // --list printed a covering
   bool enough = false;      // --svg without --list drew its one covering: the stop is not the user's
   if (!o.sumFiles.empty()) {
-    const PartSumResult summed = SumCoverReports(o.sumFiles, report, env.stop);
+    const PartSum::Undigested undigested =
+        o.acceptUndigested ? PartSum::Undigested::Accepted : PartSum::Undigested::Refused;
+    const PartSumResult summed = SumCoverReports(o.sumFiles, report, env.stop, undigested);
     if (summed.stopped) return ReportStopped(env, out, err);
     if (!summed.error.empty()) {
       err << "queens-solve: " << summed.error << '\n';
@@ -61,6 +64,15 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
       err << "queens-solve: warning: " << summed.unchecked.size()
           << " parts carry no digest (written before parts had one), so they cannot be checked for edits: '"
           << summed.unchecked[0] << "' and " << summed.unchecked.size() - 1 << " more\n";
+    if (o.verifySample > 0) {
+      bool stopped = false;
+      const std::string error = VerifySample(summed.files, o.verifySample, undigested, o.threads, env.stop, stopped, err);
+      if (stopped) return ReportStopped(env, out, err);
+      if (!error.empty()) {
+        err << "queens-solve: " << error << '\n';
+        return 2;
+      }
+    }
   } else {
     if (o.parts > 1 && !o.list && !o.json) {
       err << "queens-solve: a part's counts are fractions of the whole; use --part with --json and --sum, or with --list\n";

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "engine/queens_engine.h"
 
@@ -22,6 +23,10 @@ struct CoverReport {
   double seconds = 0;
   int summed = 0;          // a sum of this many parts (--sum); 0: a search's own report
   bool digested = false;   // read back: it carried its SHA-256 digest, and it matched
+  std::string digest;      // read back: that digest
+  // A sum: the SHA-256 digest of its parts' digests, in part order, each
+  // followed by a newline (a part without one: the digest of its file).
+  std::string partsDigest;
   CoveringTally tally;
 
   // The most queens the search allowed.

@@ -7,31 +7,34 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <system_error>
 
+#include "cli/output_file.h"
 #include "cli/svg_module.h"
 
 namespace {
 
 using StartDrawing = decltype(&QueensSolveStartDrawing);
-using WriteCovering = decltype(&QueensSolveWriteCovering);
-WriteCovering writeCovering = nullptr;
+using DrawCovering = decltype(&QueensSolveDrawCovering);
+DrawCovering drawCovering = nullptr;
 
 // Loads the module, found from the program's own folder as it is installed
 // (and as the build lays it out), and starts its drawing. Returns a reason, or "".
 std::string LoadDrawing() {
-  if (writeCovering != nullptr) return {};
+  if (drawCovering != nullptr) return {};
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   const std::string module = (program.parent_path() / QUEENS_SVG_MODULE_FROM_PROGRAM).lexically_normal().string();
   void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return std::string("cannot draw SVG pictures: ") + dlerror();
   const auto start = reinterpret_cast<StartDrawing>(dlsym(handle, "QueensSolveStartDrawing"));
-  const auto write = reinterpret_cast<WriteCovering>(dlsym(handle, "QueensSolveWriteCovering"));
-  if (start == nullptr || write == nullptr) return "cannot draw SVG pictures: " + module + " is not queens-solve's";
+  const auto draw = reinterpret_cast<DrawCovering>(dlsym(handle, "QueensSolveDrawCovering"));
+  if (start == nullptr || draw == nullptr) return "cannot draw SVG pictures: " + module + " is not queens-solve's";
   start();
-  writeCovering = write;  // the module stays loaded for the rest of the run
+  drawCovering = draw;  // the module stays loaded for the rest of the run
   return {};
 }
 
@@ -47,9 +50,10 @@ std::string CoveringPictures::prepare() {
     }
   } else {
     const fs::path parent = fs::path(path_).parent_path();
-    if (fs::is_directory(path_)) return "cannot write " + path_ + ": it is a folder (--list writes into a folder)";
+    if (fs::is_directory(path_)) return "cannot write '" + path_ + "': it is a folder (--list writes into a folder)";
     if (!parent.empty() && !fs::is_directory(parent, error))
       return "cannot write " + path_ + ": there is no folder " + parent.string();
+    if (std::string refused = CheckOutputFile(path_); !refused.empty()) return refused;
   }
   return LoadDrawing();
 }
@@ -64,8 +68,12 @@ std::string CoveringPictures::draw(int side, const std::vector<std::pair<int, in
   std::vector<int> columnsAndRows;
   for (const auto& [column, row] : queens) columnsAndRows.insert(columnsAndRows.end(), {column, row});
   char error[512] = "";
-  if (writeCovering(side, columnsAndRows.data(), static_cast<int>(queens.size()), labels_ ? 1 : 0, file.c_str(), error,
-                    sizeof error) != 0)
+  char* svg = nullptr;
+  size_t svgSize = 0;
+  if (drawCovering(side, columnsAndRows.data(), static_cast<int>(queens.size()), labels_ ? 1 : 0, &svg, &svgSize, error,
+                   sizeof error) != 0)
     return error;
-  return {};
+  std::string written = WriteOutputFile(file, std::string_view(svg, svgSize));
+  std::free(svg);
+  return written;
 }

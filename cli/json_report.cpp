@@ -33,6 +33,11 @@ Json Counts(const std::vector<uint64_t>& counts, int fewest, bool min) {
   return object;
 }
 
+// 64 lower-case hexadecimal digits, as Sha256Hex writes them.
+bool IsDigest(const std::string& text) {
+  return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 }  // namespace
 
 void PrintJsonReport(const CoverReport& r, std::ostream& out) {
@@ -46,6 +51,7 @@ void PrintJsonReport(const CoverReport& r, std::ostream& out) {
   if (!r.symmetry) json["symmetry"] = false;
   json["part"] = std::to_string(r.part) + "/" + std::to_string(r.parts);
   if (r.summed > 0) json["summed"] = r.summed;  // a sum says so, so that it is not taken for a part
+  if (!r.partsDigest.empty()) json["parts_sha256"] = r.partsDigest;
   if (r.tasks != 0) json["tasks"] = r.tasks;
   json["scale"] = CoveringTally::Scale;
   json["weighted"] = r.tally.weighted;
@@ -79,6 +85,7 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
     if (Sha256Hex(content.dump()) != digest->get<std::string>())
       return "does not match its digest: it was changed after queens-solve wrote it";
     r.digested = true;
+    r.digest = digest->get<std::string>();
   }
   const auto member = [&](const char* name) -> const Json* {
     const auto it = json.find(name);
@@ -86,12 +93,14 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
   };
   const Json *size = member("size"), *search = member("search"), *part = member("part"),
              *distinct = member("distinct"), *scale = member("scale"), *queens = member("queens"),
-             *symmetry = member("symmetry"), *tasks = member("tasks"), *summed = member("summed");
+             *symmetry = member("symmetry"), *tasks = member("tasks"), *summed = member("summed"),
+             *partsDigest = member("parts_sha256");
   if (!size || !size->is_number_unsigned() || !search || !search->is_string() || !part || !part->is_string() ||
       !distinct || !distinct->is_boolean() || !scale || !scale->is_number_unsigned() ||
       scale->get<uint64_t>() != CoveringTally::Scale || (symmetry && !symmetry->is_boolean()) ||
       (queens && !queens->is_number_unsigned()) || (tasks && !tasks->is_number_unsigned()) ||
-      (summed && (!summed->is_number_unsigned() || summed->get<uint64_t>() > MostParts)))
+      (summed && (!summed->is_number_unsigned() || summed->get<uint64_t>() > MostParts)) ||
+      (partsDigest && (!summed || !partsDigest->is_string() || !IsDigest(partsDigest->get<std::string>()))))
     return bad;
   if (size->get<uint64_t>() < 1 || size->get<uint64_t>() > notation::EngineMaxSide ||
       (queens && queens->get<uint64_t>() > size->get<uint64_t>()))
@@ -103,12 +112,10 @@ std::string ReadJsonReport(const std::string& text, CoverReport& r) {
   r.queens = queens ? queens->get<int>() : 0;
   r.tasks = tasks ? tasks->get<size_t>() : 0;
   r.summed = summed ? summed->get<int>() : 0;
+  r.partsDigest = partsDigest ? partsDigest->get<std::string>() : std::string();
   // A count writes its limit as the board size when none was given.
   if (r.queens == r.side) r.queens = 0;
-  char rest = 0;
-  if (std::sscanf(part->get<std::string>().c_str(), "%d/%d%c", &r.part, &r.parts, &rest) != 2 || r.part < 1 ||
-      r.parts < r.part || r.parts > MostParts)
-    return bad;
+  if (!ParsePartNumber(part->get<std::string>(), r.part, r.parts)) return bad;
   const auto numbers = [&](const char* name, std::vector<uint64_t>& into) {
     const Json* array = member(name);
     if (!array || !array->is_array() || array->size() != static_cast<size_t>(r.side + 1)) return false;

@@ -15,9 +15,8 @@
 #include <string>
 
 #include "cli/cover_report.h"
+#include "cli/part_number.h"
 
-// The most parts a search is cut into (--part I/K, K at most this).
-inline constexpr int MostParts = 1000000;
 
 void PrintJsonReport(const CoverReport& report, std::ostream& out);
 

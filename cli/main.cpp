@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
+  // A closed pipe ends the program quietly, as it ends other tools, even
+  // when the parent ignored SIGPIPE.
+  std::signal(SIGPIPE, SIG_DFL);
   SolveEnvironment env;
   env.stop = &stopRequested;
   env.stopSignal = &stopSignal;

@@ -15,13 +15,15 @@
 #include <filesystem>
 
 #include "cli/json_report.h"
+#include "cli/part_digest.h"
 
 namespace {
 
 std::string Quoted(const std::string& file) { return "'" + file + "'"; }
 
-// Reads a regular file of at most MostPartFileBytes into text. Opened without
-// blocking, so that a FIFO or a device is refused rather than waited on.
+}  // namespace
+
+// Opened without blocking, so that a FIFO or a device is refused rather than waited on.
 std::string ReadPartFile(const std::string& file, std::string& text) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return "cannot read " + Quoted(file) + ": " + std::strerror(errno);
@@ -52,6 +54,8 @@ std::string ReadPartFile(const std::string& file, std::string& text) {
   ::close(fd);
   return error;
 }
+
+namespace {
 
 bool Stopped(const std::atomic<bool>* stop) { return stop != nullptr && stop->load(); }
 
@@ -135,84 +139,60 @@ std::string NumberRanges(const std::vector<int>& ascending, std::size_t most) {
   return text;
 }
 
-PartSumResult SumCoverReports(const std::vector<std::string>& sources, CoverReport& sum, const std::atomic<bool>* stop) {
-  PartSumResult result;
-  std::vector<std::string> files;
-  std::vector<char> inFolder;  // by file: found in a folder, not named
-  for (const std::string& source : sources) {
-    bool folder = false;
-    if (std::string error = Expand(source, files, folder, stop, result.stopped); !error.empty() || result.stopped) {
-      result.error = std::move(error);
-      return result;
-    }
-    inFolder.resize(files.size(), folder ? 1 : 0);
+std::string PartSum::add(const std::string& text, const std::string& file, bool inFolder) {
+  if (text.empty()) return Quoted(file) + " is empty, so not a part";
+  CoverReport r;
+  if (std::string error = ReadJsonReport(text, r); !error.empty()) return Quoted(file) + " " + error;
+  if (r.summed > 0) {
+    if (inFolder) return {};
+    return Quoted(file) + " is a sum of " + std::to_string(r.summed) +
+           " parts that --sum wrote, not a part; it holds the whole search's counts already";
   }
-  std::vector<char> seen;  // by part number
-  std::string text, first;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (Stopped(stop)) {
-      result.stopped = true;
-      return result;
-    }
-    const std::string& file = files[i];
-    CoverReport r;
-    if (std::string error = ReadPartFile(file, text); !error.empty()) {
-      result.error = std::move(error);
-      return result;
-    }
-    if (std::string error = ReadJsonReport(text, r); !error.empty()) {
-      result.error = Quoted(file) + " " + error;
-      return result;
-    }
-    if (r.summed > 0) {
-      // A folder's sums are left out (the job script writes its sum beside the
-      // parts); a sum named on its own is refused.
-      if (inFolder[i]) continue;
-      result.error = Quoted(file) + " is a sum of " + std::to_string(r.summed) +
-                     " parts that --sum wrote, not a part; it holds the whole search's counts already";
-      return result;
-    }
-    if (!r.digested) result.unchecked.push_back(file);
-    if (first.empty()) {
-      first = file;
-      sum = r;
-      sum.tally = CoveringTally(r.side);
-      sum.seconds = 0;
-      seen.assign(static_cast<std::size_t>(r.parts) + 1, 0);
-    } else if (r.side != sum.side || r.min != sum.min || r.distinct != sum.distinct || r.symmetry != sum.symmetry ||
-               r.queens != sum.queens || r.parts != sum.parts) {
-      result.error = Quoted(file) + " belongs to another search than " + Quoted(first);
-      return result;
-    }
-    // Another cut of the search into tasks (another version of the engine)
-    // gives other parts: their sum would be wrong without a word.
-    if (r.tasks != sum.tasks) {
-      result.error = Quoted(file) + " comes from a search cut into other tasks than " + Quoted(first) +
-                     " (another version of queens-solve?)";
-      return result;
-    }
-    if (seen[static_cast<std::size_t>(r.part)]++) {
-      result.error = "part " + std::to_string(r.part) + "/" + std::to_string(r.parts) + " is there twice";
-      return result;
-    }
-    if (!AddChecked(sum.tally.weighted, r.tally.weighted) ||
-        !AddChecked(sum.tally.distinctWeighted, r.tally.distinctWeighted)) {
-      result.error = "the parts add up to more than 2^64 - 1 in " + Quoted(file) + "; the sum cannot be held";
-      return result;
-    }
-    sum.seconds += r.seconds;
+  if (!r.digested) {
+    if (undigested_ == Undigested::Refused)
+      return Quoted(file) +
+             " carries no digest, so a change to it cannot be seen; count the part again"
+             " (or, for a part written before parts carried one, give --accept-undigested)";
+    undigestedFiles_.push_back(file);
   }
-  if (first.empty()) {
-    result.error = "no part to add up, only sums";
-    return result;
+  if (first_.empty()) {
+    first_ = file;
+    sum_ = r;
+    sum_.tally = CoveringTally(r.side);
+    sum_.seconds = 0;
+    files_.assign(static_cast<std::size_t>(r.parts) + 1, std::string());
+    digests_.assign(files_.size(), std::string());
+  } else if (r.side != sum_.side || r.min != sum_.min || r.distinct != sum_.distinct || r.symmetry != sum_.symmetry ||
+             r.queens != sum_.queens || r.parts != sum_.parts) {
+    return Quoted(file) + " belongs to another search than " + Quoted(first_);
   }
+  // Another cut of the search into tasks (another version of the engine)
+  // gives other parts: their sum would be wrong without a word.
+  if (r.tasks != sum_.tasks)
+    return Quoted(file) + " comes from a search cut into other tasks than " + Quoted(first_) +
+           " (another version of queens-solve?)";
+  const auto at = static_cast<std::size_t>(r.part);
+  if (!files_[at].empty())
+    return "part " + std::to_string(r.part) + "/" + std::to_string(r.parts) + " is there twice: " +
+           Quoted(files_[at]) + " and " + Quoted(file);
+  CoveringTally added = sum_.tally;
+  if (!AddChecked(added.weighted, r.tally.weighted) || !AddChecked(added.distinctWeighted, r.tally.distinctWeighted))
+    return "the parts add up to more than 2^64 - 1 in " + Quoted(file) + " (" + std::to_string(sum_.side) + " x " +
+           std::to_string(sum_.side) + "); the sum cannot be held";
+  sum_.tally = std::move(added);
+  sum_.seconds += r.seconds;
+  files_[at] = file;
+  digests_[at] = r.digested ? r.digest : Sha256Hex(text);
+  return {};
+}
+
+std::string PartSum::finish(CoverReport& sum) {
+  if (first_.empty()) return "no part to add up";
   std::vector<int> missing;
-  for (int p = 1; p <= sum.parts; ++p)
-    if (!seen[static_cast<std::size_t>(p)]) missing.push_back(p);
-  if (!missing.empty()) {
-    result.error = "parts missing: " + NumberRanges(missing) + " of " + std::to_string(sum.parts);
-    return result;
-  }
+  for (int p = 1; p <= sum_.parts; ++p)
+    if (files_[static_cast<std::size_t>(p)].empty()) missing.push_back(p);
+  if (!missing.empty()) return "parts missing: " + NumberRanges(missing) + " of " + std::to_string(sum_.parts);
+  sum = sum_;
   if (sum.min) {
     // A part that found none at the fewest number went on to more queens;
     // those counts are not the whole search's, only the fewest are.
@@ -224,11 +204,57 @@ PartSumResult SumCoverReports(const std::vector<std::string>& sources, CoverRepo
       *k = 0;
     }
   }
-  if (!sum.tally.coverings() || !sum.tally.distinctCoverings()) {
-    result.error = "the parts do not add up to whole coverings";
-    return result;
-  }
+  if (!sum.tally.coverings() || !sum.tally.distinctCoverings()) return "the parts do not add up to whole coverings";
+  // The digest of the parts' digests in part order, one a line: the sum's own
+  // digest covers it, so the sum names the parts it was made of.
+  std::string digests;
+  for (std::size_t p = 1; p < digests_.size(); ++p) digests += digests_[p] + "\n";
+  sum.partsDigest = Sha256Hex(digests);
   sum.summed = sum.parts;
   sum.part = sum.parts = 1;
+  sum.digested = false;
+  sum.digest.clear();
+  return {};
+}
+
+PartSumResult SumCoverReports(const std::vector<std::string>& sources, CoverReport& sum, const std::atomic<bool>* stop,
+                              PartSum::Undigested undigested) {
+  PartSumResult result;
+  std::vector<std::string> files;
+  std::vector<char> inFolder;  // by file: found in a folder, not named
+  for (const std::string& source : sources) {
+    bool folder = false;
+    if (std::string error = Expand(source, files, folder, stop, result.stopped); !error.empty() || result.stopped) {
+      result.error = std::move(error);
+      return result;
+    }
+    inFolder.resize(files.size(), folder ? 1 : 0);
+  }
+  if (files.empty()) {
+    result.error = "no part to add up: standard input held no names of parts";
+    return result;
+  }
+  PartSum parts(undigested);
+  std::string text;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (Stopped(stop)) {
+      result.stopped = true;
+      return result;
+    }
+    if (std::string error = ReadPartFile(files[i], text); !error.empty()) {
+      result.error = std::move(error);
+      return result;
+    }
+    if (std::string error = parts.add(text, files[i], inFolder[i] != 0); !error.empty()) {
+      result.error = std::move(error);
+      return result;
+    }
+  }
+  if (std::string error = parts.finish(sum); !error.empty()) {
+    result.error = error == "no part to add up" ? "no part to add up, only sums" : std::move(error);
+    return result;
+  }
+  result.unchecked = parts.undigested();
+  result.files = parts.files();
   return result;
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "cli/part_check.h"
 #include "cli/solve_options.h"
 #include "cli/window_search.h"
 
@@ -23,6 +24,10 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (!out) return ReportWriteFailure(errno, err);
   } else if (o.version) {
     out << "queens-solve " << QUEENS_VERSION << '\n';
+  } else if (!o.checkFile.empty()) {
+    status = RunPartCheck(o, out, err);
+  } else if (!o.verifyFile.empty()) {
+    status = RunPartVerify(o, out, err, env);
   } else {
     std::optional<CoveringPictures> pictures;
     if (!o.svg.empty()) {

@@ -3,6 +3,8 @@
 // The options of queens-solve, their parsing, and the usage and help texts.
 #pragma once
 
+#include "engine/queens_engine.h"
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ struct SolveOptions {
   int threads = 0;       // 0: every core
   int part = 1, parts = 1;
   std::vector<std::string> sumFiles;  // --sum: files, folders, or "-"
+  int verifySample = 0;               // --verify-sample N: parts of the sum counted again
+  std::string verifyFile;             // --verify: the part counted again
+  std::string checkFile;              // --check: the part checked
+  bool acceptUndigested = false;      // parts without a digest are added, with a warning
+  bool sizeGiven = false, partGiven = false;
   std::string svg;                    // --svg: a file, or with --list a folder
   bool firstOnly = false;             // --svg without --list: the first covering alone
   bool svgLabels = false;             // --svg-labels: the files' and ranks' names beside the board
@@ -33,8 +40,8 @@ struct SolveOptions {
   bool windowSearch() const { return search == SearchKind::Window || search == SearchKind::Cut; }
 };
 
-// The most threads --threads takes.
-inline constexpr int MostThreads = 256;
+// The most threads --threads takes: what the engine runs.
+inline constexpr int MostThreads = SearchRunOptions::MostThreads;
 
 extern const char* const kSolveUsage;
 std::string SolveHelp();

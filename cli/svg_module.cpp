@@ -31,12 +31,20 @@ extern "C" void QueensSolveStartDrawing() {
   (void)app;
 }
 
-extern "C" int QueensSolveWriteCovering(int side, const int* columnsAndRows, int queenCount, int labels,
-                                        const char* path, char* error, size_t errorSize) {
+extern "C" int QueensSolveDrawCovering(int side, const int* columnsAndRows, int queenCount, int labels, char** svg,
+                                       size_t* svgSize, char* error, size_t errorSize) {
   std::vector<std::pair<int, int>> queens;
   for (int i = 0; i < queenCount; ++i) queens.emplace_back(columnsAndRows[2 * i], columnsAndRows[2 * i + 1]);
-  std::string reason;
-  if (WriteCoveringSvg(side, queens, path, reason, labels != 0)) return 0;
+  std::string text, reason;
+  if (DrawCoveringSvg(side, queens, text, reason, labels != 0)) {
+    *svg = static_cast<char*>(std::malloc(text.size()));
+    if (*svg != nullptr) {
+      std::memcpy(*svg, text.data(), text.size());
+      *svgSize = text.size();
+      return 0;
+    }
+    reason = "cannot draw the picture: out of memory";
+  }
   if (errorSize > 0) {
     std::strncpy(error, reason.c_str(), errorSize - 1);
     error[errorSize - 1] = '\0';

@@ -10,9 +10,9 @@ extern "C" {
 // Starts Qt's drawing, on the offscreen platform when there is no display.
 void QueensSolveStartDrawing();
 // Draws a side × side board with queenCount queens at (column, row) pairs,
-// 0-based, row 0 at the top, into path, whole or not at all; labels (0 or
-// 1): the files' and ranks' names beside it. Returns 0, or 1 with a
-// one-line reason in error.
-int QueensSolveWriteCovering(int side, const int* columnsAndRows, int queenCount, int labels, const char* path,
-                             char* error, size_t errorSize);
+// 0-based, row 0 at the top, as SVG text; labels (0 or 1): the files' and
+// ranks' names beside it. Returns 0 with the text in *svg (*svgSize bytes,
+// from malloc; the caller frees it), or 1 with a one-line reason in error.
+int QueensSolveDrawCovering(int side, const int* columnsAndRows, int queenCount, int labels, char** svg,
+                            size_t* svgSize, char* error, size_t errorSize);
 }

@@ -73,8 +73,8 @@ std::string CoveringSvgTitle(int side, int queens) {
 
 int CoveringSvgLabelSpace(int side) { return std::max(12, std::min(22, BoardCanvas::squareSizeFor(side) / 2 + 6)); }
 
-bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, const std::string& path,
-                      std::string& error, bool labels) {
+bool DrawCoveringSvg(int side, std::span<const std::pair<int, int>> queens, std::string& svgText, std::string& error,
+                     bool labels) {
   if (side < 1 || side > MaxSide) {
     error = QStringLiteral("the board's side must be 1 to %1, not %2").arg(MaxSide).arg(side).toStdString();
     return false;
@@ -94,12 +94,6 @@ bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, con
     board.placeQueen(*square);
   }
 
-  const QString fileName = QString::fromStdString(path);
-  QSaveFile file(fileName);  // a temporary beside it, renamed over it on commit
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString()).toStdString();
-    return false;
-  }
   const int size = BoardCanvas::squareSizeFor(side);
   const int edge = BoardCanvas::boardSizeFor(side);
   const int framed = edge + 4;  // the window's double frame, two pixels each side
@@ -114,8 +108,7 @@ bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, con
   svg.setTitle(QString::fromStdString(CoveringSvgTitle(side, static_cast<int>(queens.size()))));
   QPainter painter;
   if (!painter.begin(&svg)) {
-    file.cancelWriting();
-    error = QStringLiteral("cannot draw %1").arg(fileName).toStdString();
+    error = "cannot draw the picture";
     return false;
   }
   DrawBoardFrame(painter, QRect(space + 2, 2, edge, edge));
@@ -135,8 +128,19 @@ bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, con
                              .arg(space + 2)
                              .arg(2)
                              .arg(edge));
-  file.write(text.toUtf8());
-  if (!file.commit()) {
+  svgText = text.toStdString();
+  return true;
+}
+
+bool WriteCoveringSvg(int side, std::span<const std::pair<int, int>> queens, const std::string& path,
+                      std::string& error, bool labels) {
+  std::string text;
+  if (!DrawCoveringSvg(side, queens, text, error, labels)) return false;
+  const QString fileName = QString::fromStdString(path);
+  QSaveFile file(fileName);  // a temporary beside it, renamed over it on commit
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) !=
+                                              static_cast<qint64>(text.size()) ||
+      !file.commit()) {
     error = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString()).toStdString();
     return false;
   }

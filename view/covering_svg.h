@@ -24,3 +24,9 @@ std::string CoveringSvgTitle(int side, int queens);
 
 // The space the labels take left of and below the board, in pixels, on a board of side squares.
 int CoveringSvgLabelSpace(int side);
+
+// The same picture as SVG text in svg, for a caller that writes the file
+// itself. Returns false with a one-line reason in error when a square is off
+// the board or named twice.
+bool DrawCoveringSvg(int side, std::span<const std::pair<int, int>> queens, std::string& svg, std::string& error,
+                     bool labels = false);

@@ -23,6 +23,10 @@
 #   QUEENS_PART         I, to count one part without Slurm (with GNU parallel,
 #                       for example); as an array task, SLURM_ARRAY_TASK_ID
 #                       plus QUEENS_PART_OFFSET
+#   QUEENS_VERIFY_SAMPLE  N: the summing job counts N parts, chosen at
+#                       random, again and refuses the sum when one differs
+#                       (default 0: none), as volunteer-computing projects
+#                       check their work by replication
 #
 # For example, the 15-by-15 count in 32 parts of one core each:
 #
@@ -45,19 +49,23 @@
 # QUEENS_OUT/queens-N.json: one line of JSON, whose "total" is the number of
 # coverings, "coverings" their number by queens, "fewest" the fewest queens.
 # Each is written under a temporary name in the same folder and renamed only
-# once the program has finished well, so a file under its final name is
-# always whole; a task that fails or is cancelled leaves none (and removes
-# its temporary file where it still runs to do so). Each part carries a
-# SHA-256 digest of itself: a part edited since is refused, by name, both
-# here and by the sum.
+# once the program has finished well and `queens-solve --check` finds the
+# file whole, so a file under its final name is always whole; a task that
+# fails or is cancelled leaves none (and removes its temporary file where it
+# still runs to do so). Each part carries a SHA-256 digest of itself, which
+# catches a part changed after it was written, by accident or by a tool: such
+# a part is counted again here, and refused by the sum. A digest proves no
+# more (anyone can compute one): QUEENS_VERIFY_SAMPLE counts parts again.
 #
 # The log of each task goes where Slurm puts it: by default slurm-JOB_TASK.out
 # in the folder sbatch was run from (--output below, or on the sbatch command
 # line, to change it).
 #
 # After a lost node or a cancelled task, submit the same array again: a task
-# whose part is there already, whole and for this N and K, skips its work, so
-# only the missing parts run. Then submit the summing job again.
+# whose part is there already, whole, unchanged and for this N and K, skips
+# its work, so only the missing parts run. A part without a digest, or one
+# that fails the check, is counted again; the file refused is kept beside it
+# as queens-N-part-I-of-K.json.refused. Then submit the summing job again.
 #
 # A part uses as many threads as its task has CPUs (sbatch --cpus-per-task;
 # one where that is not given, and outside Slurm).
@@ -96,43 +104,23 @@ size=$((10#$size))
 parts=$((10#$parts))
 mkdir -p -- "$out"
 
-partFile() { echo "$out/queens-$size-part-$1-of-$parts.json"; }
 result=$out/queens-$size.json
 
-# A part file is whole when it is the one line queens-solve --json prints
-# for this board and this part. Since it is renamed into place only after the
-# program succeeded, this mainly catches a file of another search, or one cut
-# short by a full disk or a copy; --sum reads every number when the parts are
-# added up.
-isWholePart() {
-  local line
-  [[ -f $1 ]] && IFS= read -r line <"$1" || return 1
-  [[ $line == '{'*'}' && $line == *'"size":'$size','* && $line == *'"search":"count"'* &&
-    $line == *'"part":"'$2/$parts'"'* ]]
-}
-
-# Whether the part file's digest matches its content: the SHA-256 of the line
-# without its last member, "sha256", as queens-solve --json writes it. A part
-# written before parts carried a digest, or cut short before its digest,
-# passes here (--sum warns of the one; the other is not whole).
-matchesDigest() {
-  local line='' digest
-  # A line cut short (no newline) is read too: it has no digest to match, and
-  # is counted again as not whole.
-  IFS= read -r line <"$1" || [[ -n $line ]] || return 1
-  [[ $line =~ ,\"sha256\":\"([0-9a-f]{64})\"\}$ ]] || return 0
-  digest=${BASH_REMATCH[1]}
-  [[ $(printf '%s}' "${line%,\"sha256\":*}" | sha256sum) == "$digest "* ]]
-}
-
 # Runs a command with its standard output into a temporary file beside the
-# final one, and renames it to FILE only when the command succeeds. A
-# TERM (Slurm's cancel and time limit) or INT ends the command and removes
-# the temporary file; a killed node leaves it behind, under a name that no
-# final file has.
+# final one, and renames it to FILE only when the command succeeds and
+# `queens-solve --check FILE CHECK...` finds what it wrote whole. A TERM
+# (Slurm's cancel and time limit) or INT ends the command and removes the
+# temporary file; a killed node leaves it behind, under a name that no final
+# file has.
 tmp='' child=''
 writeAtomically() {
-  local file=$1
+  local file=$1 status=0
+  shift
+  local check=()
+  while [[ $1 != -- ]]; do
+    check+=("$1")
+    shift
+  done
   shift
   tmp=$(mktemp -- "$(dirname -- "$file")/.$(basename -- "$file").XXXXXX")
   trap 'rm -f -- "$tmp"' EXIT
@@ -143,8 +131,12 @@ writeAtomically() {
   # background command would otherwise not get.
   "$@" <&0 >"$tmp" &
   child=$!
-  wait "$child"
+  wait "$child" || status=$?
   child=
+  ((status == 0)) || fail "$1 failed with status $status; nothing is written to $file"
+  # An empty or partial file is never renamed into place.
+  "$solve" --check "$tmp" "${check[@]}" >/dev/null ||
+    fail "$1 exited 0 but wrote no whole report; nothing is written to $file"
   # On disk before the rename, so that a crash cannot leave an empty file
   # under the final name.
   sync -- "$tmp"
@@ -163,27 +155,40 @@ if [[ -n $part ]]; then
   isWithin "$part" 1 "$parts" ||
     fail "part '$part' is not from 1 to $parts; submit the array as --array=1-$parts, or in chunks with QUEENS_PART_OFFSET"
   part=$((10#$part))
-  file=$(partFile "$part")
-  if [[ -f $file ]] && ! matchesDigest "$file"; then
-    fail "$file does not match its digest: it was changed after queens-solve wrote it; remove it to count part $part again"
-  fi
-  if isWholePart "$file" "$part"; then
-    echo "$me: part $part/$parts of size $size is there already: skipped"
-    exit 0
+  file=$out/queens-$size-part-$part-of-$parts.json
+  # queens-solve checks the part: whole, its digest matching, this N and I/K.
+  if [[ -e $file ]]; then
+    if "$solve" --check "$file" --size "$size" --part "$part/$parts" >/dev/null 2>"$out/.check-$part.$$"; then
+      rm -f -- "$out/.check-$part.$$"
+      echo "$me: part $part/$parts of size $size is there already: skipped"
+      exit 0
+    fi
+    # Kept beside, out of the sum's way, for whoever wants to see what was refused.
+    mv -f -- "$file" "$file.refused"
+    echo "$me: $(sed 's/^queens-solve: //' "$out/.check-$part.$$"); kept as $file.refused, counting part $part again" >&2
+    rm -f -- "$out/.check-$part.$$"
   fi
   echo "$me: counting part $part/$parts of size $size on ${HOSTNAME:-this node}"
-  writeAtomically "$file" "$solve" --size "$size" --count --json --part "$part/$parts" \
-    --threads "${SLURM_CPUS_PER_TASK:-1}"
+  writeAtomically "$file" --size "$size" --part "$part/$parts" -- \
+    "$solve" --size "$size" --count --json --part "$part/$parts" --threads "${SLURM_CPUS_PER_TASK:-1}"
   echo "$me: part $part/$parts written to $file"
 else
-  # The parts that are there: --sum names those that are not.
-  files=()
-  for ((part = 1; part <= parts; ++part)); do
-    file=$(partFile "$part")
-    [[ -e $file ]] && files+=("$file")
-  done
-  ((${#files[@]} > 0)) || { echo "$me: no part of size $size in $parts parts in $out" >&2; exit 1; }
-  # The names on standard input: thousands of parts pass no argument limit.
-  writeAtomically "$result" "$solve" --json --sum - < <(printf '%s\n' "${files[@]}")
+  verify=()
+  if [[ -n ${QUEENS_VERIFY_SAMPLE:-} && ${QUEENS_VERIFY_SAMPLE:-} != 0 ]]; then
+    isWithin "$QUEENS_VERIFY_SAMPLE" 1 "$parts" ||
+      fail "QUEENS_VERIFY_SAMPLE is '$QUEENS_VERIFY_SAMPLE', not a number of parts from 0 to $parts"
+    verify=(--verify-sample "$((10#$QUEENS_VERIFY_SAMPLE))" --threads "${SLURM_CPUS_PER_TASK:-1}")
+  fi
+  # The names of the parts that are there, on standard input (thousands of
+  # parts pass no argument limit): --sum checks each and names those missing.
+  names() {
+    local p f
+    for ((p = 1; p <= parts; ++p)); do
+      f=$out/queens-$size-part-$p-of-$parts.json
+      [[ -e $f ]] && printf '%s\n' "$f"
+    done
+  }
+  [[ -n $(names | head -n 1) ]] || { echo "$me: no part of size $size in $parts parts in $out" >&2; exit 1; }
+  writeAtomically "$result" --size "$size" -- "$solve" --json --sum - "${verify[@]}" < <(names)
   echo "$me: the $parts parts of size $size add up to $result"
 fi

@@ -68,8 +68,4 @@ queens_build() {
     { echo "queens: the $preset build failed" >&2; exit 1; }
 }
 
-# queens_build_fuzzer: the core's libFuzzer target, a project of its own built with clang, in build-fuzz/.
-queens_build_fuzzer() {
-  CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-    cmake --build build-fuzz
-}
+# The fuzz targets are built with the fuzz preset (clang): see scripts/fuzz.

@@ -71,6 +71,13 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndMistakesAreRefused) {
       {{"-x"}, 2, {}, "queens: unknown option '-x'\n"},
       {{"board.txt"}, 2, {}, "queens: unexpected argument 'board.txt'\n"},
       {{"--platform"}, 2, {}, "queens: missing value after '--platform'\n"},
+      // Once, as queens-solve takes its options; --help still wins.
+      {{"--size", "5", "--size", "6"}, 2, {}, "queens: --size is given more than once; give it once\n", true},
+      {{"--size=5", "-size", "5"}, 2, {}, "queens: --size is given more than once; give it once\n", true},
+      {{"--size", "5", "--size", "6", "--help"}, 0, help, {}},
+      // Qt's own options, as Qt programs take them.
+      {{"-display", ":0", "--version"}, 0, version, {}},
+      {{"-platform", "offscreen", "-display", ":0", "--version"}, 0, version, {}},
       // A text that is no position: one line, before any window.
       {{"--position", "8x8: b5 d7"}, 2, {}, "queens: invalid position '8x8: b5 d7': b5 and d7 are on one diagonal\n", true},
       {{"--size", "8", "--position", "z9"}, 2, {}, "queens: invalid position 'z9': 'z9' is not a square of 8 × 8\n", true},
@@ -117,7 +124,6 @@ TEST(CommandLine, AGoodSizeOpensTheWindowWithThatBoard) {
       {{"--size", "11"}, 11},
       {{"--size=26"}, 26},
       {{"-size", "05"}, 5},
-      {{"--size", "3", "--size", "9"}, 9},  // the last one counts, as with Qt's options
   };
   for (const auto& row : rows) {
     QString out, err;

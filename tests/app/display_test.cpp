@@ -24,6 +24,10 @@ TEST(Display, WithoutOneTheProgramSaysSoInOneLineAndExitsOne) {
        "queens: cannot open a display (WAYLAND_DISPLAY is not set)\n"},
       {"a display that does not exist", {}, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":987"}}, 1,
        "queens: cannot open display ':987'\n"},
+      {"-display names the display", {"-display", ":987"}, {{"QT_QPA_PLATFORM", "xcb"}}, 1,
+       "queens: cannot open display ':987'\n"},
+      {"-display wins over DISPLAY", {"-display", ":987"}, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":988"}}, 1,
+       "queens: cannot open display ':987'\n"},
       {"offscreen needs no display", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, -1, {}},
       {"-platform offscreen overrides the environment", {"-platform", "offscreen"}, {{"QT_QPA_PLATFORM", "xcb"}}, -1,
        {}},
@@ -64,6 +68,46 @@ TEST(Display, WithoutOneTheProgramSaysSoInOneLineAndExitsOne) {
     EXPECT_EQ(process.exitCode(), row.status);
     EXPECT_EQ(err.toStdString(), row.err.toStdString());
     EXPECT_EQ(process.readAllStandardOutput(), QByteArray());
+  }
+}
+
+// A platform plug-in that Qt does not have is named as the failure, with
+// the ones it has, whatever the display.
+TEST(Display, APlatformPlugInThatIsNotThereIsNamed) {
+  for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("-platform"), QStringLiteral("foo")}}) {
+    SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("foo"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUEENS_PATH), args);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "not an abort";
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QStringLiteral("queens: cannot start: Qt has no platform plug-in 'foo' (it has ")))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("offscreen"))) << err.toStdString();
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+  }
+}
+
+// --version and --help answer without a display.
+TEST(Display, VersionAndHelpNeedNone) {
+  for (const char* option : {"--version", "--help"}) {
+    SCOPED_TRACE(option);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUEENS_PATH), {QString::fromLatin1(option)});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError(), QByteArray());
+    EXPECT_FALSE(process.readAllStandardOutput().isEmpty());
   }
 }
 

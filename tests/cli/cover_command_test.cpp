@@ -91,10 +91,11 @@ TEST(CoverCommand, PartsAddUpWithSum) {
       ASSERT_EQ(summed.status, 0) << summed.err;
       // The same counts; the sum says how many parts it added up.
       const auto counts = [](const std::string& json) { return json.substr(0, json.find(",\"seconds\"")); };
-      const std::string summedMember = ",\"summed\":" + std::to_string(parts);
+      const std::string summedMember = ",\"summed\":" + std::to_string(parts) + ",\"parts_sha256\":\"";
       std::string summedCounts = counts(summed.out);
-      ASSERT_NE(summedCounts.find(summedMember), std::string::npos) << summedCounts;
-      summedCounts.erase(summedCounts.find(summedMember), summedMember.size());
+      const size_t at = summedCounts.find(summedMember);
+      ASSERT_NE(at, std::string::npos) << summedCounts;
+      summedCounts.erase(at, summedMember.size() + 64 + 1);
       EXPECT_EQ(summedCounts, counts(whole.out)) << name << " in " << parts << " parts";
     }
   }
@@ -136,7 +137,7 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
     std::string message;
   } rows[] = {
       {{a}, "queens-solve: parts missing: 2 of 2"},
-      {{a, a, b}, "queens-solve: part 1/2 is there twice"},
+      {{a, a, b}, "queens-solve: part 1/2 is there twice: '" + a + "' and '" + a + "'"},
       {{a, other}, "queens-solve: '" + other + "' belongs to another search than '" + a + "'"},
       {{a, unsymmetric}, "queens-solve: '" + unsymmetric + "' belongs to another search than '" + a + "'"},
       {{a, otherCut}, "queens-solve: '" + otherCut + "' comes from a search cut into other tasks than '" + a +
@@ -150,7 +151,8 @@ TEST(CoverCommand, SumRefusesAnIncompleteOrMixedSetOfParts) {
       {{folder.file("")}, "queens-solve: no part (*.json) in the folder '" + folder.file("") + "'"},
   };
   for (const Row& row : rows) {
-    std::vector<std::string> args = {"--sum"};
+    // The parts of other cuts carry no digest: accepted, so that the cut is what is refused.
+    std::vector<std::string> args = {"--sum", "--accept-undigested"};
     args.insert(args.end(), row.files.begin(), row.files.end());
     const Result r = Solve(args);
     EXPECT_EQ(r.status, 2) << row.message;
@@ -171,17 +173,19 @@ TEST(CoverCommand, SumsPartFilesAsQueensSolveWritesThem) {
       // "1\u002f2" is "1/2": escapes are read as JSON reads them.
       {{"count7-part1of2-escaped.json", "count7-part2of2.json"}, {"--size", "7", "--count"}},
   };
+  // They were written before parts carried a digest.
   for (const Row& row : rows) {
-    std::vector<std::string> args = {"--sum"};
+    std::vector<std::string> args = {"--sum", "--accept-undigested"};
     for (const std::string& file : row.files) args.push_back(parts + "/" + file);
     const Result summed = Solve(args);
     EXPECT_EQ(summed.status, 0) << row.files[0] << ": " << summed.err;
     EXPECT_EQ(summed.out, Solve(row.whole).out) << row.files[0];
   }
-  const Result overflow = Solve({"--sum", parts + "/overflow-part1of2.json", parts + "/overflow-part2of2.json"});
+  const Result overflow = Solve(
+      {"--sum", "--accept-undigested", parts + "/overflow-part1of2.json", parts + "/overflow-part2of2.json"});
   EXPECT_EQ(overflow.status, 2);
-  EXPECT_EQ(overflow.err, "queens-solve: the parts add up to more than 2^64 - 1 in '" + parts +
-                              "/overflow-part2of2.json'; the sum cannot be held\n");
+  EXPECT_EQ(Lines(overflow.err).back(), "queens-solve: the parts add up to more than 2^64 - 1 in '" + parts +
+                                            "/overflow-part2of2.json' (2 x 2); the sum cannot be held");
   EXPECT_EQ(overflow.out, "");
 }
 
@@ -268,17 +272,24 @@ TEST(CoverCommand, SumReadsEveryPartInAFolderAndKnowsItsOwnSums) {
                            "' is a sum of 3 parts that --sum wrote, not a part; it holds the whole search's counts already\n");
 }
 
-TEST(CoverCommand, PartsWithoutADigestStillSumWithAWarning) {
+TEST(CoverCommand, PartsWithoutADigestAreRefusedUnlessAccepted) {
   const std::string parts = QUEENS_TEST_PARTS;
-  const Result one = Solve({"--sum", parts + "/count7-part1of2.json", parts + "/count7-part2of2.json"});
+  const std::string a = parts + "/count7-part1of2.json", b = parts + "/count7-part2of2.json";
+  const Result refused = Solve({"--sum", a, b});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "queens-solve: '" + a +
+                             "' carries no digest, so a change to it cannot be seen; count the part again (or, for a "
+                             "part written before parts carried one, give --accept-undigested)\n");
+  EXPECT_EQ(refused.out, "");
+  const Result one = Solve({"--sum", "--accept-undigested", a, b});
   EXPECT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(one.err, "queens-solve: warning: 2 parts carry no digest (written before parts had one), so they cannot be "
-                     "checked for edits: '" + parts + "/count7-part1of2.json' and 1 more\n");
+                     "checked for edits: '" + a + "' and 1 more\n");
   const ScratchFolder folder;
   const std::string aText = Solve({"--size", "7", "--count", "--json", "--part", "1/2"}).out;
   const std::string old = folder.write("a", aText.substr(0, aText.find(",\"sha256\":")) + "}\n");
   const std::string fresh = folder.write("b", Solve({"--size", "7", "--count", "--json", "--part", "2/2"}).out);
-  const Result mixed = Solve({"--sum", old, fresh});
+  const Result mixed = Solve({"--accept-undigested", "--sum", old, fresh});
   EXPECT_EQ(mixed.status, 0) << mixed.err;
   EXPECT_EQ(mixed.err, "queens-solve: warning: '" + old + "' carries no digest (written before "
                        "parts had one), so it cannot be checked for edits\n");
@@ -315,7 +326,7 @@ TEST(CoverCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"--part", "0/2", "--json"}, "--part takes I/K with 1 <= I <= K <= 1000000, not '0/2'"},
       {{"--part", "1"}, "--part takes I/K with 1 <= I <= K <= 1000000, not '1'"},
       {{"--part", "1/1000001", "--json"}, "--part takes I/K with 1 <= I <= K <= 1000000, not '1/1000001'"},
-      {{"--threads", "257"}, "--threads takes a number from 1 to 256, not '257'"},
+      {{"--threads", "1025"}, "--threads takes a number from 1 to 1024, not '1025'"},
       {{"--size", "5", "--size", "6"}, "--size is given more than once; give it once"},
       {{"--queens", "3", "--count", "--queens=4"}, "--queens is given more than once; give it once"},
       {{"--part", "1/2", "--json", "--part", "2/2"}, "--part is given more than once; give it once"},
@@ -323,7 +334,7 @@ TEST(CoverCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"--search"}, "--search needs window, engine or cut"},
       {{"--search", "window", "--search", "engine"}, "--search is given more than once; give it once"},
       {{"--notation"}, "--notation needs chess or pairs"},
-      {{"--threads", "0"}, "--threads takes a number from 1 to 256, not '0'"},
+      {{"--threads", "0"}, "--threads takes a number from 1 to 1024, not '0'"},
       {{"--notation", "long"}, "--notation takes chess or pairs, not 'long'"},
       {{"--size", "9", "--steps", "--min"},
        "--steps counts the steps of the window's search; it cannot be used with the engine's options"},

@@ -16,7 +16,13 @@
 #      past MaxArraySize goes), with the summing job after both (afterok):
 #      only parts 5 and 7 run the program again, the other files are not
 #      touched, and the sum equals one whole run of queens-solve.
-#   3. Part 3 edited by hand is refused, by name, by the job script.
+#   3. Part 3 edited by hand is refused, by name, by adding up; its task
+#      counts it again (keeping the edited file as .refused), and the sum
+#      then holds. Part 4 without its digest and an empty part 6 are not
+#      skipped: their tasks count them again.
+#   4. The sum counts 3 parts, chosen at random, again (QUEENS_VERIFY_SAMPLE).
+#   5. A program that exits 0 but writes nothing, or half a part, leaves no
+#      file under the part's name.
 #
 # Usage: slurm_array_test.sh QUEENS_SOLVE JOB_SCRIPT. Exits 77 (skipped)
 # where Slurm or munge is not installed or not run as root.
@@ -228,19 +234,64 @@ done
 [[ -z $(temporaries) ]] || fail "temporary files left: $(temporaries)"
 
 # The counts alone: not the time, nor what only a sum says, nor the digest of either.
-withoutTime() { sed 's/,"seconds":[0-9.]*//; s/,"summed":[0-9]*//; s/,"sha256":"[0-9a-f]*"//' "$@"; }
+withoutTime() {
+  sed 's/,"seconds":[0-9.]*//; s/,"summed":[0-9]*//; s/,"parts_sha256":"[0-9a-f]*"//; s/,"sha256":"[0-9a-f]*"//' "$@"
+}
 whole=$("$solve" --size $size --count --json | withoutTime) || fail "the whole run failed"
 added=$(withoutTime "$scratch/out/queens-$size.json") || fail "no sum in $scratch/out: $(cat "$scratch/logs/${sum}_"*.out)"
 [[ $added == "$whole" && $whole == *'"total":'* ]] || fail "the parts add up to $added, the whole run is $whole"
 echo "$me: after $SECONDS s, jobs $first (part 5 cancelled), $second and $secondMore (offset $chunk: parts 5 and 7 again), $sum (sum): $added"
 
-# 3. An edited part: the count of part 3 changed by 840. Its task refuses it
-# by name rather than skip it, and so does adding up.
+# 3. An edited part: the count of part 3 changed by 840. Adding up refuses it
+# by name; its task counts it again rather than skip it.
 sed -i 's/"weighted":\[0,/"weighted":[840,/' "$(partFile 3)"
 grep -q '"weighted":\[840,' "$(partFile 3)" || fail "part 3 was not edited: $(cat "$(partFile 3)")"
-QUEENS_SOLVE=$solve QUEENS_PART=3 bash "$job" >/dev/null 2>"$scratch/edited.err" && fail "the edited part 3 was taken as whole"
-grep -q "$(partFile 3) does not match its digest" "$scratch/edited.err" || fail "the edited part 3 is not named: $(cat "$scratch/edited.err")"
 QUEENS_SOLVE=$solve bash "$job" >/dev/null 2>"$scratch/edited-sum.err" && fail "the edited part 3 was added up"
 grep -q "'$(partFile 3)' does not match its digest" "$scratch/edited-sum.err" ||
   fail "adding up does not name the edited part 3: $(cat "$scratch/edited-sum.err")"
-echo "$me: the edited part 3 is refused: $(cat "$scratch/edited.err")"
+edited=$(cat "$(partFile 3)")
+QUEENS_SOLVE=$solve QUEENS_PART=3 bash "$job" >"$scratch/edited.out" 2>"$scratch/edited.err" ||
+  fail "the edited part 3 was not counted again: $(cat "$scratch/edited.err")"
+grep -q "$(partFile 3)' does not match its digest: .*counting part 3 again" "$scratch/edited.err" ||
+  fail "the task does not say why it counts part 3 again: $(cat "$scratch/edited.err")"
+[[ $(cat "$(partFile 3).refused") == "$edited" ]] || fail "the edited part 3 is not kept as .refused"
+"$solve" --check "$(partFile 3)" --size $size --part 3/$parts >/dev/null || fail "part 3 counted again does not check"
+echo "$me: the edited part 3 is refused and counted again: $(cat "$scratch/edited.err")"
+
+# Part 4 without its digest, part 6 empty: counted again, never skipped.
+sed -i 's/,"sha256":"[0-9a-f]*"//' "$(partFile 4)"
+: >"$(partFile 6)"
+for p in 4 6; do
+  QUEENS_SOLVE=$solve QUEENS_PART=$p bash "$job" >"$scratch/again-$p.out" 2>"$scratch/again-$p.err" ||
+    fail "part $p was not counted again: $(cat "$scratch/again-$p.err")"
+  grep -q "counting part $p/$parts" "$scratch/again-$p.out" || fail "part $p was skipped: $(cat "$scratch/again-$p.out")"
+  "$solve" --check "$(partFile "$p")" --size $size --part $p/$parts >/dev/null || fail "part $p counted again does not check"
+done
+echo "$me: part 4 without a digest: $(cat "$scratch/again-4.err")"
+echo "$me: part 6 empty: $(cat "$scratch/again-6.err")"
+
+# 4. The sum, with 3 parts counted again; it holds the same counts.
+QUEENS_SOLVE=$solve QUEENS_VERIFY_SAMPLE=3 bash "$job" >/dev/null 2>"$scratch/verified.err" ||
+  fail "the sum with a sample counted again failed: $(cat "$scratch/verified.err")"
+grep -q "3 parts chosen at random, counted again: the same counts" "$scratch/verified.err" ||
+  fail "the sum does not say it counted 3 parts again: $(cat "$scratch/verified.err")"
+[[ $(withoutTime "$scratch/out/queens-$size.json") == "$whole" ]] || fail "the verified sum differs from the whole run"
+[[ -z $(temporaries) ]] || fail "temporary files left: $(temporaries)"
+echo "$me: $(cat "$scratch/verified.err")"
+
+# 5. A count that ends well but writes nothing, or half a part: never renamed into place.
+for writes in nothing half; do
+  liar=$scratch/liar-$writes
+  cat >"$liar" <<EOF
+#!/bin/bash
+[[ " \$* " == *" --count "* ]] || exec "$solve" "\$@"
+[[ $writes == half ]] && printf '{"size":$size,"search":'
+exit 0
+EOF
+  chmod +x "$liar"
+  rm -f "$(partFile 2)"
+  QUEENS_SOLVE=$liar QUEENS_PART=2 bash "$job" >/dev/null 2>"$scratch/liar.err" && fail "a count that wrote $writes was taken"
+  [[ ! -e $(partFile 2) && -z $(temporaries) ]] || fail "a count that wrote $writes left a file"
+  grep -q "exited 0 but wrote no whole report" "$scratch/liar.err" || fail "no reason given: $(cat "$scratch/liar.err")"
+done
+echo "$me: a count that exits 0 with no whole part: $(tail -n 1 "$scratch/liar.err")"
