@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Queens developers
 // SPDX-License-Identifier: MIT
-// The drawing of --svg, loaded by queens-solve only when --svg is given: Qt
-// and the window's board drawing stay out of every other run's start.
+// queens-solve's --svg drawing, a module it loads only when --svg is given:
+// Qt and the window's board drawing stay out of every other run's start.
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
