@@ -39,8 +39,9 @@ struct CoveringTally {
   // queens; past 2^64 - 1 it sets overflowed.
   void add(size_t queens, uint64_t count, uint64_t weight) {
     uint64_t product = 0;
-    overflowed |= __builtin_mul_overflow(count, weight, &product) |
-                  __builtin_add_overflow(weighted[queens], product, &weighted[queens]);
+    const bool productOverflowed = __builtin_mul_overflow(count, weight, &product);
+    const bool sumOverflowed = __builtin_add_overflow(weighted[queens], product, &weighted[queens]);
+    overflowed = overflowed || productOverflowed || sumOverflowed;
   }
   void addDistinct(size_t queens, uint64_t weight) {
     overflowed |= __builtin_add_overflow(distinctWeighted[queens], weight, &distinctWeighted[queens]);
