@@ -22,9 +22,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# A free display number, chosen by the server itself.
+# A free display number, chosen by the server itself. Without -noreset the
+# server resets when its last client leaves (the accessibility bus's launcher
+# connects only to set a property) and drops a client still connecting then:
+# the program would find no display.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 exec 3>&-
@@ -42,4 +45,9 @@ setsid dbus-run-session -- "$@" &
 session_pid=$!
 wait "$session_pid"
 status=$?
+if [ "$status" -ne 0 ]; then
+  if kill -0 "$xvfb_pid" 2>/dev/null; then echo "with_accessibility_bus: Xvfb still runs" >&2
+  else echo "with_accessibility_bus: Xvfb ended before the client" >&2; fi
+  [ -s "$work/xvfb.log" ] && { echo "--- Xvfb said:" >&2; cat "$work/xvfb.log" >&2; }
+fi
 exit $status
