@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <variant>
 
 #include "core/position_text.h"
@@ -18,12 +19,26 @@ std::vector<std::vector<Square>> Read(int side) {
     if (end == std::string_view::npos) end = text.size();
     const auto read = ReadPositionText(text.substr(at, end - at), side);
     if (const auto* position = std::get_if<BoardPosition>(&read)) {
-      std::vector<Square> queens = position->queens;
-      std::sort(queens.begin(), queens.end());
-      coverings.push_back(std::move(queens));
+      // The line's covering under each of the board's rotations and reflections.
+      const int last = side - 1;
+      for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        std::vector<Square> image;
+        for (Square queen : position->queens) {
+          int column = queen.column(), row = queen.row();
+          if (symmetry & 1) column = last - column;
+          if (symmetry & 2) row = last - row;
+          if (symmetry & 4) std::swap(column, row);
+          image.push_back(Square::at(column, row, side));
+        }
+        std::sort(image.begin(), image.end());
+        coverings.push_back(std::move(image));
+      }
     }
     at = end + 1;
   }
+  // A covering that some symmetry leaves as it is came more than once.
+  std::sort(coverings.begin(), coverings.end());
+  coverings.erase(std::unique(coverings.begin(), coverings.end()), coverings.end());
   return coverings;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -209,19 +210,19 @@ TEST(Hint, TheKnownCoveringsCoverWithTheFewestAndLeadFromAnEmptyBoard) {
   }
 }
 
-// Every listed covering covers with the fewest, none twice, and the list
-// holds every image of each (a list of them all must); that the list has
-// them all is checked against the engine's count.
-TEST(EveryFewestCovering, ListsCoveringsWithTheFewestEachOnceWithEveryImage) {
-  int sidesListed = 0;
-  for (int side = MinSide; side <= MaxSide; ++side) {
-    const std::vector<Covering> coverings = ListedCoverings(side);
-    if (coverings.empty()) continue;
-    ++sidesListed;
+// Every listed covering covers with the fewest, and each line of the list
+// is of another set of images (the read list holds every image of each);
+// that the list has them all is checked against the engine's count.
+TEST(EveryFewestCovering, ListsCoveringsWithTheFewestOneLineForEachSetOfImages) {
+  const struct {
+    int side;
+    std::size_t coverings;  // the engine's count (19 × 19: queens-solve --count, in results/hint.md)
+  } sides[] = {{16, 128}, {17, 12}, {18, 224}, {19, 8424}};
+  for (const auto& row : sides) {
+    const int side = row.side;
     SCOPED_TRACE(std::to_string(side) + " × " + std::to_string(side));
-    std::vector<Covering> sorted = coverings;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a covering listed twice";
+    const std::vector<Covering> coverings = ListedCoverings(side);
+    EXPECT_EQ(coverings.size(), row.coverings);
     for (const Covering& covering : coverings) {
       ASSERT_EQ(static_cast<int>(covering.size()), FewestCoveringQueens(side));
       Board board(side);
@@ -230,22 +231,38 @@ TEST(EveryFewestCovering, ListsCoveringsWithTheFewestEachOnceWithEveryImage) {
         board.placeQueen(board.square(queen));
       }
       EXPECT_TRUE(board.isCovered());
-      for (int symmetry = 1; symmetry < 8; ++symmetry) {
-        Covering image;
-        for (int queen : covering) image.push_back(Turned(queen, side, symmetry));
-        std::sort(image.begin(), image.end());
-        EXPECT_TRUE(std::binary_search(sorted.begin(), sorted.end(), image)) << "an image missing: " << symmetry;
-      }
     }
+    // The lines, each as the least of its images.
+    std::vector<Covering> leastImages;
+    const std::string_view text = EveryFewestCoveringText(side);
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      const auto read = ReadPositionText(text.substr(at, end - at), side);
+      ASSERT_TRUE(std::holds_alternative<BoardPosition>(read)) << text.substr(at, end - at);
+      Covering least;
+      for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        Covering image;
+        for (Square queen : std::get<BoardPosition>(read).queens) image.push_back(Turned(queen.index(), side, symmetry));
+        std::sort(image.begin(), image.end());
+        if (symmetry == 0 || image < least) least = image;
+      }
+      leastImages.push_back(least);
+      at = end + 1;
+    }
+    std::sort(leastImages.begin(), leastImages.end());
+    EXPECT_EQ(std::adjacent_find(leastImages.begin(), leastImages.end()), leastImages.end())
+        << "two lines of one set of images";
   }
-  EXPECT_EQ(sidesListed, 3) << "16 × 16 to 18 × 18";
+  int sidesListed = 0;
+  for (int side = MinSide; side <= MaxSide; ++side) sidesListed += ListedCoverings(side).empty() ? 0 : 1;
+  EXPECT_EQ(sidesListed, 4) << "16 × 16 to 19 × 19";
 }
 
 // On the listed sides the hint reads the list; checked against the list as
 // the brute force is checked on small boards: boards of some queens of a
 // covering (a queen to put down) and of random queens (mostly one to take up).
 TEST(Hint, IsRightOnTheSidesWithEveryCoveringListed) {
-  for (int side = 16; side <= 18; ++side) {
+  for (int side = 16; side <= 19; ++side) {
     SCOPED_TRACE(std::to_string(side) + " × " + std::to_string(side));
     const std::vector<Covering> coverings = ListedCoverings(side);
     ASSERT_FALSE(coverings.empty());
