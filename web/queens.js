@@ -276,6 +276,8 @@
       tryButton.classList.toggle("unchosen", chosen && solve);
       if (Number(queenCountBox.max) !== side) queenCountBox.max = String(side);
       if (Number(queenCountBox.value) !== q("queen_count")) queenCountBox.value = String(q("queen_count"));
+      // A pasted position, undo and redo change the side too; a side being typed is left alone.
+      if (document.activeElement !== boardSideBox && Number(boardSideBox.value) !== side) boardSideBox.value = String(side);
       // The box shows the side as the window's "8 × 8": the number to edit, then the rest.
       const sideText = tr("BoardSideSpinBox", "%1 × %1");
       const first = sideText.indexOf("%1");
