@@ -754,6 +754,15 @@
       if (command && event.key === ".") {
         event.preventDefault();
         const wasSearching = q("is_searching") === 1;
+        // Where the game plays no step, the window says why.
+        if (q("mode") !== 1) {
+          say(tr("ReaderWords", "steps are played in solve mode"));
+          return;
+        }
+        if (wasSearching && q("pace") !== Pace.Step) {
+          say(tr("ReaderWords", "the search is running"));
+          return;
+        }
         act(() => q("run_one_step"));
         if (!wasSearching) showProgress();  // no frame follows a step that no search runs
         return;

@@ -446,6 +446,8 @@ class PageTest(unittest.TestCase):
              {"hint": "c4 up"}),
             ("Ctrl+V 3 queens that cover", paste("a5 d4 c2"), None, "all fields covered", None, {"hint": None}),
             ("N on a covered board", key("n"), None, None, "every square is covered", None),
+            ("Ctrl+, in try mode", ctrl(","), None, None, "in try mode undo takes a queen back", None),
+            ("Ctrl+. in try mode", ctrl("."), None, None, "steps are played in solve mode", None),
         ])
         # The search's step back, in solve mode.
         page.set_number("Board", 8)
@@ -466,11 +468,19 @@ class PageTest(unittest.TestCase):
             ("Ctrl+. forward again", ctrl("."), ["a8", "c7", "e6"], None, None, None),
         ])
         self.assertRegex(progress(), r"3 steps in 0:00$")
+        # A search that runs long at the fast pace: the fewest queens of 26 x 26.
+        page.set_number("Board", 26)
+        page.set_number("Queens", 14)
+        page.choose_pace("fast")
         page.press("GO")
         self.play_tools(page, [
             ("Ctrl+Z while the search runs", ctrl("z"), None, "solving puzzle...", "the search is running", None),
             ("Ctrl+Y while the search runs", ctrl("y"), None, "solving puzzle...", "the search is running", None),
+            ("Ctrl+, while the search runs", ctrl(","), None, "solving puzzle...", "the search is running", None),
+            ("Ctrl+. while the search runs", ctrl("."), None, "solving puzzle...", "the search is running", None),
         ])
+        self.assertTrue(page.searching())
+        page.press("reset")
         self.assertEqual(page.errors(), [])
 
     def test_player_tools_by_touch(self):
