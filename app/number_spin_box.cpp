@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/number_spin_box.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include "app/restyle.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ constexpr qint64 kSecondDigitMs = 1000;
 void NumberSpinBox::setZoom(qreal zoom) {
   if (zoom == style_->zoom()) return;
   style_->setZoom(zoom);
-  // The number's field follows the arrows' new width, as after a change of style.
-  QEvent change(QEvent::StyleChange);
-  QCoreApplication::sendEvent(this, &change);
-  update();
+  Restyle(this);  // the number's field follows the arrows' new width
 }
 
 NumberSpinBox::NumberSpinBox(QWidget* parent)
