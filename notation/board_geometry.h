@@ -89,7 +89,7 @@ constexpr void ForEachSquareOnLine(LineKind kind, int number, int side, Visit&& 
 }
 
 // The kind of line two squares share, or none: a queen on one sees the
-// other exactly when they share one. Two squares share at most one line, and
+// other exactly when they share one. Two different squares share one line at most;
 // a square shares every line with itself (then the row is named). Either row
 // count will do, as long as both squares use the same one; the numbers of one
 // side compare alike on any side.
