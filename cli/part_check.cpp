@@ -23,11 +23,6 @@ std::string SearchName(const CoverReport& r) {
          std::to_string(r.side);
 }
 
-int Threads(int asked) {
-  if (asked > 0) return asked;
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned{SearchRunOptions::MostThreads}));
-}
-
 PartSum::Undigested UndigestedOf(const SolveOptions& o) {
   return o.acceptUndigested ? PartSum::Undigested::Accepted : PartSum::Undigested::Refused;
 }
@@ -52,7 +47,7 @@ std::string VerifyPart(const std::string& file, const CoverReport& part, int thr
   settings.symmetry = part.symmetry;
   settings.distinct = part.distinct;
   SearchRunOptions run;
-  run.threads = Threads(threads);
+  run.threads = ThreadsToRun(threads);
   run.part = part.part;
   run.parts = part.parts;
   std::atomic<bool> ownStop{false};
