@@ -426,10 +426,11 @@ std::string SolveParser::failureMessage(const CLI::Error& error) const {
       for (const CLI::Option* option : app.get_options())
         if (option->get_multi_option_policy() == CLI::MultiOptionPolicy::Throw && option->count() > 1)
           return option->get_name() + " is given more than once; give it once";
-      // Only the last word can miss its value: CLI11 takes the next word as
-      // the value, whatever it is.
+      // Only the last word can miss its value ("--size", "--size="): CLI11
+      // takes the next word as the value, whatever it is.
       for (const ValueNeeded& needed : valuesNeeded_)
-        if (!args_.empty() && args_.back() == needed.option) return needed.say();
+        if (!args_.empty() && (args_.back() == needed.option || args_.back() == needed.option + "="))
+          return needed.say();
     }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
       const std::vector<std::string> extras = app.remaining();
