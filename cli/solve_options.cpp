@@ -186,6 +186,8 @@ class SolveParser {
 
  private:
   bool given(const std::string& name) const { return app.get_option(name)->count() > 0; }
+  // Refuses the options the search named does not run; a search of another name is refused after.
+  void searchRuns(const std::string& search) const;
   void decide();  // the rules that hang on values, and what the options choose
 
   SolveOptions& o_;
@@ -307,7 +309,9 @@ SolveParser::SolveParser(SolveOptions& o)
   for (const auto& [name, kind] : searches) searchNames += (searchNames.empty() ? "" : "|") + name;
   value("--search", o.search, searchNames, Help({"which search answers (see below)"}),
         [=] { return "--search needs " + Choices(searches); })
-      ->transform(OneOf("--search", searches));
+      ->transform(OneOf("--search", searches))
+      // A transform goes before those added earlier: this one reads the name, before it becomes the value.
+      ->transform(CLI::Validator([this](std::string& text) { return searchRuns(text), std::string(); }, "", ""));
   value("--svg", o.svg, "FILE",
         Help({"also draw the first covering found as an SVG picture in",
               "FILE, and stop there: the board, the queens and their", "cover lines, in the window's colours", "",
@@ -370,6 +374,17 @@ void SolveParser::parse(const std::vector<std::string>& args) {
   app.parse(reversed);
 }
 
+void SolveParser::searchRuns(const std::string& search) const {
+  if (search == "engine") {
+    if (given("--steps"))
+      throw Refusal("--steps counts the steps of the window's search; it cannot be used with --search engine");
+    return;
+  }
+  for (const std::string& name : EngineOptions)
+    if (given(name))
+      throw Refusal(name + " is an option of the engine; it cannot be used with --search " + search);
+}
+
 void SolveParser::decide() {
   std::erase(o_.sumFiles, std::string());
   // Words after --sum's files and another option are files too.
@@ -380,18 +395,10 @@ void SolveParser::decide() {
   if (o_.acceptUndigested && !sum && !given("--verify") && !given("--check"))
     throw Refusal("--accept-undigested is for the parts that --sum, --verify or --check read");
 
-  const auto engineOption = std::find_if(EngineOptions.begin(), EngineOptions.end(),
-                                         [this](const std::string& name) { return given(name); });
-  const bool engineOptions = engineOption != EngineOptions.end();
-  if (given("--search")) {
-    if (o_.search != SearchKind::Engine && engineOptions)
-      throw Refusal(*engineOption + " is an option of the engine; it cannot be used with --search " +
-                    (o_.search == SearchKind::Window ? "window" : "cut"));
-    if (o_.search == SearchKind::Engine && o_.steps)
-      throw Refusal("--steps counts the steps of the window's search; it cannot be used with --search engine");
-  } else {
+  const bool engineOptions =
+      std::any_of(EngineOptions.begin(), EngineOptions.end(), [this](const std::string& name) { return given(name); });
+  if (!given("--search"))
     o_.search = (!given("--size") || o_.steps) && !engineOptions ? SearchKind::Window : SearchKind::Engine;
-  }
   o_.symmetry = !noSymmetry_;
   o_.sizeGiven = given("--size");
   o_.partGiven = given("--part");
