@@ -10,7 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
