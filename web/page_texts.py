@@ -21,7 +21,7 @@ from pathlib import Path
 
 # The window's classes whose texts the page shows.
 CONTEXTS = {"MainWindow", "BoardAccessible", "BoardView", "BoardSideSpinBox", "PaceBox",
-            "QueenCountSpinBox", "SearchProgressLine", "PositionWords", "ReaderWords"}
+            "NumberSpinBox", "SearchProgressLine", "PositionWords", "ReaderWords"}
 # The page's tool buttons, each named by a text of Qt's line edit menu.
 EDIT_TOOLS = {"undo": "QLineEdit|&Undo", "redo": "QLineEdit|&Redo", "copy": "QLineEdit|&Copy",
               "paste": "QLineEdit|&Paste"}
