@@ -296,7 +296,7 @@
       } else {
         showLine(text);
       }
-      if (q("message") === Message.Solved) say(arg(tr("MainWindow", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames()));
+      if (q("message") === Message.Solved) say(arg(tr("ReaderWords", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames()));
     }
 
     // The message's text, with what the game names in it (the hint's square,
@@ -576,10 +576,10 @@
     });
     // What a sighted player sees at a glance, for a screen reader: where the queens stand.
     function queensForReaders() {
-      if (q("message") === Message.Solved) return arg(tr("MainWindow", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames());
+      if (q("message") === Message.Solved) return arg(tr("ReaderWords", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames());
       let words = q("placed_count") === 0 ? tr("MainWindow", "no queens on the board")
         : arg(tr("MainWindow", "queens on %1"), queenNames());
-      if (q("mode") === 0) words += `. ${arg(tr("MainWindow", "squares not covered: %1"), shown.filter((bits) => bits === 0).length)}`;
+      if (q("mode") === 0) words += `. ${arg(tr("ReaderWords", "squares not covered: %1"), shown.filter((bits) => bits === 0).length)}`;
       return words;
     }
     // ... and how far the search has got, or else the status line.

@@ -43,6 +43,12 @@ def picture(page):
     return "\n".join(rows)
 
 
+def picture_of(names, queen, not_covered):
+    """The same for the words of another language: Q, . and + for the rest."""
+    marks = lambda state: "Q" if state == queen else "." if state == not_covered else "+"
+    return "".join(marks(n.split(" ", 1)[1]) for n in names)
+
+
 def serve(directory, isolated=False):
     """A static server on the loopback for directory; isolated: with the
     headers that make its pages cross-origin isolated. Returns its server."""
@@ -514,6 +520,12 @@ class PageTest(unittest.TestCase):
         german.tap(german.cell("a8"))
         german.tap(german.control("Tipp"))
         self.assertEqual(german.status(), translation("de", "MainWindow", "hint: a queen on %1").replace("%1", "c7"))
+        # The reader's words in German too, the squares left among them.
+        german.cell("a8").send_keys("q")
+        open_squares = picture_of(german.cell_names(), translation("de", "BoardAccessible", "queen"),
+                                  translation("de", "BoardAccessible", "not covered")).count(".")
+        self.assertEqual(german.notice(), translation("de", "MainWindow", "queens on %1").replace("%1", "a8") + ". "
+                         + translation("de", "ReaderWords", "squares not covered: %1").replace("%1", str(open_squares)))
 
     def test_axe_finds_no_violation(self):
         if not AXE or not pathlib.Path(AXE).is_file():
