@@ -21,12 +21,11 @@ uint64_t EngineCount(int side) {
   return byQueens ? (*byQueens)[static_cast<std::size_t>(settings.maxQueens)] : 0;
 }
 
-// 16 × 16 and 17 × 17 take the engine seconds on four threads.
 TEST(EveryFewestCovering, HoldsAsManyAsTheEngineCountsOnSixteenAndSeventeen) {
   for (int side : {16, 17}) EXPECT_EQ(EveryFewestCovering(side).size(), EngineCount(side)) << side << "×" << side;
 }
 
-// 18 × 18 takes it most of a minute on four threads, and too long under the
+// 18 × 18 takes the engine many times longer than 17 × 17: not under the
 // sanitizers.
 TEST(EveryFewestCovering, HoldsAsManyAsTheEngineCountsOnEighteen) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
