@@ -25,6 +25,8 @@ qreal ZoomOf(const QWidget* widget) {
   const auto* box = qobject_cast<const QueenCountSpinBox*>(widget);
   return box != nullptr ? box->zoom() : 1.0;
 }
+// The sunken panel's line, a pixel at zoom 1.
+int PanelWidthOf(const QWidget* widget) { return std::max(1, qRound(ZoomOf(widget))); }
 int ArrowWidthOf(const QWidget* widget) {
   const auto* box = qobject_cast<const QueenCountSpinBox*>(widget);
   return box != nullptr ? box->arrowWidth() : QueenCountSpinBox::ArrowWidth;
@@ -40,9 +42,11 @@ class SpinBoxStyle : public QProxyStyle {
     const QRect r = option->rect;
     const int arrowWidth = ArrowWidthOf(widget);
     const int arrowsLeft = r.right() + 1 - arrowWidth;
+    const int panel = PanelWidthOf(widget);
     switch (sub) {
       case SC_SpinBoxFrame: return r;
-      case SC_SpinBoxEditField: return QRect(r.left() + 1, r.top() + 1, arrowsLeft - r.left() - 2, r.height() - 2);
+      case SC_SpinBoxEditField:
+        return QRect(r.left() + panel, r.top() + panel, arrowsLeft - r.left() - 2 * panel, r.height() - 2 * panel);
       case SC_SpinBoxUp: return QRect(arrowsLeft, r.top(), arrowWidth, r.height() / 2);
       case SC_SpinBoxDown: return QRect(arrowsLeft, r.top() + r.height() / 2, arrowWidth, r.height() - r.height() / 2);
       default: return QProxyStyle::subControlRect(control, option, sub, widget);
@@ -56,9 +60,11 @@ class SpinBoxStyle : public QProxyStyle {
       QProxyStyle::drawComplexControl(control, option, painter, widget);
       return;
     }
-    // The number's panel: one pixel sunken, as a label with a sunken frame.
-    const QRect edit = subControlRect(CC_SpinBox, spin, SC_SpinBoxEditField, widget).adjusted(-1, -1, 1, 1);
-    qDrawShadePanel(painter, edit, spin->palette, true, 1, &spin->palette.brush(QPalette::Window));
+    // The number's panel: one pixel sunken, as a label with a sunken frame,
+    // growing with the zoom.
+    const int panel = PanelWidthOf(widget);
+    const QRect edit = subControlRect(CC_SpinBox, spin, SC_SpinBoxEditField, widget).adjusted(-panel, -panel, panel, panel);
+    qDrawShadePanel(painter, edit, spin->palette, true, panel, &spin->palette.brush(QPalette::Window));
     // The arrows, each drawn as a tool button of its own; at 1 and 8 they stay
     // as they are and simply do nothing.
     const struct {

@@ -6,18 +6,14 @@
 // is the box's own, in the zoomed font.
 #pragma once
 
-#include <QProxyStyle>
+#include "app/zoomed_style.h"
 
-class ZoomedComboStyle : public QProxyStyle {
+class ZoomedComboStyle : public ZoomedStyle {
  public:
-  using QProxyStyle::QProxyStyle;
+  using ZoomedStyle::ZoomedStyle;
 
-  void setZoom(qreal zoom) { zoom_ = zoom; }
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget) const override;
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                        const QWidget* widget) const override;
-
- private:
-  qreal zoom_ = 1.0;
 };
