@@ -14,7 +14,7 @@ from pathlib import Path
 
 # The window's classes whose texts the page shows.
 CONTEXTS = {"MainWindow", "BoardAccessible", "BoardView", "BoardSideSpinBox", "PaceBox",
-            "QueenCountSpinBox", "SearchProgressLine"}
+            "NumberSpinBox", "SearchProgressLine"}
 
 
 def language_tag(path):
