@@ -4,8 +4,8 @@
 // drawn as a screen of zoom times the pixels shows them (QT_SCALE_FACTOR).
 // A control's frame is drawn by the style at zoom 1's size on that many
 // more device pixels (DrawZoomed), so that every line of it grows with the
-// zoom; the metrics its frame is laid out by, and the places of its parts,
-// are zoom 1's, zoomed. At zoom 1 it is the base style, untouched.
+// zoom; the places of its parts are laid out at zoom 1's size, by the
+// style's own metrics, and zoomed. At zoom 1 it is the base style, untouched.
 #pragma once
 
 #include <QProxyStyle>
@@ -20,12 +20,10 @@ class ZoomedStyle : public QProxyStyle {
   void setZoom(qreal zoom) { zoom_ = zoom; }
   qreal zoom() const { return zoom_; }
 
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
-
  protected:
   // Whether what is asked now is asked at the zoom: not at zoom 1, and not
   // from within a drawing or a layout made at zoom 1's size. The base style
-  // asks this style its metrics and places (this is its proxy), and is
+  // asks this style the places of the parts (this is its proxy), and is
   // answered at zoom 1 then.
   bool zoomed() const { return zoom_ != 1.0 && atZoomOne_ == 0; }
 
