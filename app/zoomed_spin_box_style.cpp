@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/zoomed_spin_box_style.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
 #include <algorithm>
@@ -23,6 +24,23 @@ QRect ZoomedSpinBoxStyle::subControlRect(ComplexControl control, const QStyleOpt
     case SC_SpinBoxDown: return QRect(arrowsLeft, r.top() + r.height() / 2, arrowWidth(), r.height() - r.height() / 2);
     default: return QProxyStyle::subControlRect(control, option, sub, widget);
   }
+}
+
+void ZoomedSpinBoxStyle::drawArrowAtZoom(const QStyleOptionToolButton& button, QPainter* painter,
+                                         const QWidget* widget) const {
+  const QSize atOne = (QSizeF(button.rect.size()) / zoom_).toSize();
+  const int frameWidth = pixelMetric(PM_DefaultFrameWidth, &button, nullptr);
+  const QRect label = QRect(QPoint(0, 0), atOne).adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
+  QStyleOptionToolButton arrow = button;
+  arrow.rect = QRect(button.rect.topLeft() + QPoint(qRound(label.left() * zoom_), qRound(label.top() * zoom_)),
+                     button.rect.topLeft() + QPoint(qRound((label.right() + 1) * zoom_) - 1,
+                                                    qRound((label.bottom() + 1) * zoom_) - 1));
+  QImage dots(1, 1, QImage::Format_ARGB32_Premultiplied);
+  const int dotsPerMeter = qRound(button.fontMetrics.fontDpi() * zoom_ / 0.0254);
+  dots.setDotsPerMeterX(dotsPerMeter);
+  dots.setDotsPerMeterY(dotsPerMeter);
+  arrow.fontMetrics = QFontMetrics(widget != nullptr ? widget->font() : QFont(), &dots);
+  QProxyStyle::drawControl(CE_ToolButtonLabel, &arrow, painter, nullptr);
 }
 
 void ZoomedSpinBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -58,12 +76,24 @@ void ZoomedSpinBoxStyle::drawComplexControl(ComplexControl control, const QStyle
     }
     button.state |= State_Raised;
     button.activeSubControls = (button.state & State_Sunken) ? SC_ToolButton : SC_None;
-    // At another zoom, drawn at zoom 1's size on that many more device pixels.
+    if (zoom_ == 1.0) {
+      QProxyStyle::drawComplexControl(CC_ToolButton, &button, painter, nullptr);
+      continue;
+    }
+    // At another zoom the button is drawn at zoom 1's size on that many more
+    // device pixels...
+    QStyleOptionToolButton frame = button;
+    frame.features &= ~QStyleOptionToolButton::Arrow;
+    frame.arrowType = Qt::NoArrow;
     DrawZoomed(painter, button.rect, zoom_, [&](QPainter* on, const QRect& rect) {
-      QStyleOptionToolButton at = button;
+      QStyleOptionToolButton at = frame;
       at.rect = rect;
       QProxyStyle::drawComplexControl(CC_ToolButton, &at, on, nullptr);
     });
+    // ...and its arrow afresh at the zoom, where zoom 1 has it, as large as
+    // the style draws it on a screen of zoom times the dots per inch: drawn
+    // at zoom 1 and blown up, it would lose its softened edge.
+    drawArrowAtZoom(button, painter, widget);
   }
   // Focus from the keyboard: a frame in the highlight colour round the
   // number and the arrows. Focus from a click shows none, as on buttons.

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 // A spin box's look at the window's zoom, over the application's style: a
 // sunken panel for the number and two arrow buttons at its right edge, drawn
-// as tool buttons at zoom 1's size on that many more device pixels, and a
-// frame in the highlight colour for focus from the keyboard.
+// as tool buttons at zoom 1's size on that many more device pixels with
+// their arrows drawn afresh at the zoom, and a frame in the highlight colour
+// for focus from the keyboard; all growing with the zoom.
 #pragma once
 
 #include <QProxyStyle>
+#include <QStyleOptionToolButton>
 #include <algorithm>
 
 class ZoomedSpinBoxStyle : public QProxyStyle {
@@ -29,5 +31,8 @@ class ZoomedSpinBoxStyle : public QProxyStyle {
                           const QWidget* widget) const override;
 
  private:
+  // An arrow button's arrow at the zoom, button being the whole button there.
+  void drawArrowAtZoom(const QStyleOptionToolButton& button, QPainter* painter, const QWidget* widget) const;
+
   qreal zoom_ = 1.0;
 };

@@ -116,4 +116,37 @@ TEST_F(ZoomedFramesTest, EveryPixelOfAFrameAtZoomOneIsTwoAtZoomTwo) {
   }
 }
 
+// At zoom 2 the buttons' rounded corners and the number boxes' arrows are
+// drawn afresh, as at twice the pixels, not drawn at zoom 1 and blown up: a
+// blown-up picture is made of 2 x 2 blocks of one colour each, and the
+// softened edge of a fresh one is not.
+TEST_F(WindowTest, AtZoomTwoCornersAndArrowsAreDrawnAfreshNotBlownUp) {
+  window->setZoom(2.0);
+  const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int ratio = qRound(shot.devicePixelRatio());
+  // Parts of each control at zoom 1, from its top left corner.
+  const struct {
+    const char* name;
+    const char* part;
+    QRect at;
+  } rows[] = {
+      {"resetButton", "top left corner", QRect(0, 0, 4, 4)},
+      {"solveModeButton", "top left corner", QRect(0, 0, 4, 4)},
+      {"queenCountSpinBox", "up arrow", QRect(44, 3, 10, 9)},
+      {"boardSideSpinBox", "down arrow", QRect(91, 18, 10, 9)},
+  };
+  for (const auto& row : rows) {
+    const QRect control = Control(row.name)->geometry();
+    const QPoint origin = control.topLeft() * ratio + row.at.topLeft() * 2 * ratio;
+    int mixed = 0;
+    for (int y = 0; y < row.at.height() * 2 * ratio; y += 2)
+      for (int x = 0; x < row.at.width() * 2 * ratio; x += 2) {
+        const QRgb c = shot.pixel(origin + QPoint(x, y));
+        mixed += shot.pixel(origin + QPoint(x + 1, y)) != c || shot.pixel(origin + QPoint(x, y + 1)) != c ||
+                 shot.pixel(origin + QPoint(x + 1, y + 1)) != c;
+      }
+    EXPECT_GT(mixed, 0) << row.name << "'s " << row.part << " is blown up from zoom 1";
+  }
+}
+
 }  // namespace
