@@ -28,3 +28,11 @@ void DrawZoomed(QPainter* painter, const QRect& rect, qreal zoom,
   }
   painter->drawImage(QRectF(rect), picture, QRectF(picture.rect()));
 }
+
+QFontMetrics FontMetricsAtZoom(const QFont& font, qreal dpi, qreal zoom) {
+  QImage dots(1, 1, QImage::Format_ARGB32_Premultiplied);
+  const int dotsPerMeter = qRound(dpi * zoom / 0.0254);
+  dots.setDotsPerMeterX(dotsPerMeter);
+  dots.setDotsPerMeterY(dotsPerMeter);
+  return QFontMetrics(font, &dots);
+}

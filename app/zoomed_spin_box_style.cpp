@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/zoomed_spin_box_style.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
 #include <algorithm>
@@ -35,11 +34,7 @@ void ZoomedSpinBoxStyle::drawArrowAtZoom(const QStyleOptionToolButton& button, Q
   arrow.rect = QRect(button.rect.topLeft() + QPoint(qRound(label.left() * zoom_), qRound(label.top() * zoom_)),
                      button.rect.topLeft() + QPoint(qRound((label.right() + 1) * zoom_) - 1,
                                                     qRound((label.bottom() + 1) * zoom_) - 1));
-  QImage dots(1, 1, QImage::Format_ARGB32_Premultiplied);
-  const int dotsPerMeter = qRound(button.fontMetrics.fontDpi() * zoom_ / 0.0254);
-  dots.setDotsPerMeterX(dotsPerMeter);
-  dots.setDotsPerMeterY(dotsPerMeter);
-  arrow.fontMetrics = QFontMetrics(widget != nullptr ? widget->font() : QFont(), &dots);
+  arrow.fontMetrics = FontMetricsAtZoom(widget != nullptr ? widget->font() : QFont(), button.fontMetrics.fontDpi(), zoom_);
   QProxyStyle::drawControl(CE_ToolButtonLabel, &arrow, painter, nullptr);
 }
 

@@ -116,7 +116,7 @@ TEST_F(ZoomedFramesTest, EveryPixelOfAFrameAtZoomOneIsTwoAtZoomTwo) {
   }
 }
 
-// At zoom 2 the buttons' rounded corners and the number boxes' arrows are
+// At zoom 2 the buttons' rounded corners and the boxes' arrows are
 // drawn afresh, as at twice the pixels, not drawn at zoom 1 and blown up: a
 // blown-up picture is made of 2 x 2 blocks of one colour each, and the
 // softened edge of a fresh one is not.
@@ -134,6 +134,8 @@ TEST_F(WindowTest, AtZoomTwoCornersAndArrowsAreDrawnAfreshNotBlownUp) {
       {"solveModeButton", "top left corner", QRect(0, 0, 4, 4)},
       {"queenCountSpinBox", "up arrow", QRect(44, 3, 10, 9)},
       {"boardSideSpinBox", "down arrow", QRect(91, 18, 10, 9)},
+      {"paceBox", "top left corner", QRect(0, 0, 4, 4)},
+      {"paceBox", "arrow", QRect(86, 10, 12, 9)},
   };
   for (const auto& row : rows) {
     const QRect control = Control(row.name)->geometry();
