@@ -4,7 +4,7 @@
 
 #include "core/square.h"
 
-BoardSideSpinBox::BoardSideSpinBox(QWidget* parent) : QueenCountSpinBox(parent) {
+BoardSideSpinBox::BoardSideSpinBox(QWidget* parent) : NumberSpinBox(parent) {
   setRange(MinSide, MaxSide);
   setValue(ClassicSide);
 }

@@ -23,6 +23,7 @@
 #include "app/help_page.h"
 #include "app/hint_mark.h"
 #include "app/pace_box.h"
+#include "app/queen_count_spin_box.h"
 #include "app/mode_button.h"
 #include "app/player_settings.h"
 #include "app/reader_query_pause.h"

@@ -89,7 +89,7 @@ void MainWindow::createControls() {
   boardSideSpinBox_->setFocusPolicy(Qt::StrongFocus);
   boardSideLabel_->setBuddy(boardSideSpinBox_);
   connect(boardSideSpinBox_, &QSpinBox::valueChanged, this, [this](int side) { chooseBoardSide(side, true); });
-  connect(boardSideSpinBox_, &QueenCountSpinBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
+  connect(boardSideSpinBox_, &BoardSideSpinBox::readerNotice, statusLabel_, qOverload<const QString&>(&StatusLabel::announce));
 
   paceLabel_ = MakeLabel(this, "paceLabel");
   paceLabel_->setText(tr("Pace"));

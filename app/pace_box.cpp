@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/pace_box.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QKeyEvent>
 #include <utility>
 
 #include "app/app_style.h"
 #include "app/player_settings.h"
+#include "app/restyle.h"
 #include "app/zoomed_combo_style.h"
 
 PaceBox::PaceBox(QWidget* parent)
@@ -58,7 +57,5 @@ void PaceBox::choose(Game::Pace pace) { setCurrentIndex(findData(static_cast<int
 
 void PaceBox::setZoom(qreal zoom) {
   style_->setZoom(zoom);
-  QEvent change(QEvent::StyleChange);
-  QCoreApplication::sendEvent(this, &change);
-  update();
+  Restyle(this);
 }

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/cover_search.h"
+#include "notation/board_geometry.h"
 
 namespace {
 
@@ -42,10 +44,9 @@ class PlainBitboardSearch {
       for (int j = 0; j < 64; ++j) {
         const int c = j % 8, r = j / 8;
         const uint64_t bit = uint64_t{1} << j;
-        if (r == row) lines_[i][0] |= bit;
-        if (c == column) lines_[i][1] |= bit;
-        if (c + r == column + row) lines_[i][2] |= bit;
-        if (c - r == column - row) lines_[i][3] |= bit;
+        for (const notation::LineKind kind : notation::LineKinds)
+          if (notation::LineNumber(kind, c, r, 8) == notation::LineNumber(kind, column, row, 8))
+            lines_[i][static_cast<std::size_t>(kind)] |= bit;
       }
     }
   }

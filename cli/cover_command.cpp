@@ -86,7 +86,7 @@ int RunCoverCommand(const SolveOptions& o, std::ostream& out, std::ostream& err,
     settings.symmetry = o.symmetry && !o.list;  // a listing shows every covering, not one of each orbit
     settings.distinct = o.distinct;
     SearchRunOptions run;
-    run.threads = o.threads > 0 ? o.threads : std::clamp(UsableProcessors(), 1, SearchRunOptions::MostThreads);
+    run.threads = ThreadsToRun(o.threads);
     run.part = o.part;
     run.parts = o.parts;
     run.stop = stop;

@@ -56,16 +56,13 @@ void PrintJsonReport(const CoverReport& r, std::ostream& out) {
   json["scale"] = CoveringTally::Scale;
   json["weighted"] = r.tally.weighted;
   if (r.distinct) json["distinct_weighted"] = r.tally.distinctWeighted;
-  const auto coverings = r.tally.coverings();
-  const auto distinct = r.tally.distinctCoverings();
-  if (coverings && distinct && r.parts == 1) {
-    const int fewest = FewestQueens(*coverings);
-    json["fewest"] = fewest == 0 ? Json(nullptr) : Json(fewest);  // null: no covering
-    json["coverings"] = Counts(*coverings, fewest, r.min);
-    if (!r.min) json["total"] = Total(*coverings);
+  if (const std::optional<CoveringCounts> counts = r.tally.counts(); counts && r.parts == 1) {
+    json["fewest"] = counts->fewest == 0 ? Json(nullptr) : Json(counts->fewest);  // null: no covering
+    json["coverings"] = Counts(counts->coverings, counts->fewest, r.min);
+    if (!r.min) json["total"] = counts->total;
     if (r.distinct) {
-      json["distinct_coverings"] = Counts(*distinct, fewest, r.min);
-      if (!r.min) json["distinct_total"] = Total(*distinct);
+      json["distinct_coverings"] = Counts(counts->distinct, counts->fewest, r.min);
+      if (!r.min) json["distinct_total"] = counts->distinctTotal;
     }
   }
   json["seconds"] = std::round(r.seconds * 1000) / 1000;

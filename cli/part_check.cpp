@@ -6,7 +6,6 @@
 #include <numeric>
 #include <random>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "cli/json_report.h"
@@ -21,11 +20,6 @@ std::string PartName(const CoverReport& r) { return std::to_string(r.part) + "/"
 std::string SearchName(const CoverReport& r) {
   return std::string(r.min ? "the fewest-queens search" : "the count") + " on " + std::to_string(r.side) + " x " +
          std::to_string(r.side);
-}
-
-int Threads(int asked) {
-  if (asked > 0) return asked;
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned{SearchRunOptions::MostThreads}));
 }
 
 PartSum::Undigested UndigestedOf(const SolveOptions& o) {
@@ -52,7 +46,7 @@ std::string VerifyPart(const std::string& file, const CoverReport& part, int thr
   settings.symmetry = part.symmetry;
   settings.distinct = part.distinct;
   SearchRunOptions run;
-  run.threads = Threads(threads);
+  run.threads = ThreadsToRun(threads);
   run.part = part.part;
   run.parts = part.parts;
   std::atomic<bool> ownStop{false};

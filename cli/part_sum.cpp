@@ -114,13 +114,6 @@ std::string Expand(const std::string& source, std::vector<std::string>& files, b
   return {};
 }
 
-// into += more, entry by entry; false when an entry would pass 2^64 - 1.
-bool AddChecked(std::vector<uint64_t>& into, const std::vector<uint64_t>& more) {
-  for (std::size_t i = 0; i < more.size(); ++i)
-    if (__builtin_add_overflow(into[i], more[i], &into[i])) return false;
-  return true;
-}
-
 }  // namespace
 
 std::string NumberRanges(const std::vector<int>& ascending, std::size_t most) {
@@ -176,7 +169,8 @@ std::string PartSum::add(const std::string& text, const std::string& file, bool 
     return "part " + std::to_string(r.part) + "/" + std::to_string(r.parts) + " is there twice: " +
            Quoted(files_[at]) + " and " + Quoted(file);
   CoveringTally added = sum_.tally;
-  if (!AddChecked(added.weighted, r.tally.weighted) || !AddChecked(added.distinctWeighted, r.tally.distinctWeighted))
+  added += r.tally;
+  if (added.overflowed)
     return "the parts add up to more than 2^64 - 1 in " + Quoted(file) + " (" + std::to_string(sum_.side) + " x " +
            std::to_string(sum_.side) + "); the sum cannot be held";
   sum_.tally = std::move(added);
@@ -193,18 +187,10 @@ std::string PartSum::finish(CoverReport& sum) {
     if (files_[static_cast<std::size_t>(p)].empty()) missing.push_back(p);
   if (!missing.empty()) return "parts missing: " + NumberRanges(missing) + " of " + std::to_string(sum_.parts);
   sum = sum_;
-  if (sum.min) {
-    // A part that found none at the fewest number went on to more queens;
-    // those counts are not the whole search's, only the fewest are.
-    const auto firstFound =
-        std::find_if(sum.tally.weighted.begin(), sum.tally.weighted.end(), [](uint64_t w) { return w != 0; });
-    for (auto k = firstFound == sum.tally.weighted.end() ? firstFound : firstFound + 1; k != sum.tally.weighted.end();
-         ++k) {
-      sum.tally.distinctWeighted[static_cast<std::size_t>(k - sum.tally.weighted.begin())] = 0;
-      *k = 0;
-    }
-  }
-  if (!sum.tally.coverings() || !sum.tally.distinctCoverings()) return "the parts do not add up to whole coverings";
+  // A part that found none at the fewest number went on to more queens;
+  // those counts are not the whole search's, only the fewest are.
+  if (sum.min) sum.tally.keepFewest();
+  if (!sum.tally.counts()) return "the parts do not add up to whole coverings";
   // The digest of the parts' digests in part order, one a line: the sum's own
   // digest covers it, so the sum names the parts it was made of.
   std::string digests;

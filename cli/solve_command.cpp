@@ -13,18 +13,14 @@
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const SolveEnvironment& env) {
   SolveOptions o;
-  if (const std::string error = ParseSolveOptions(args, o); !error.empty()) {
-    err << "queens-solve: " << error << "\n" << kSolveUsage;
-    return 2;
+  errno = 0;  // a write that fails says why
+  if (const std::optional<int> answered = ParseSolveOptions(args, o, out, err)) {
+    // --help or --version printed, or a refusal.
+    if (*answered == 0 && !out.flush()) return ReportWriteFailure(errno, err);
+    return *answered;
   }
   int status = 0;
-  errno = 0;  // a write that fails says why
-  if (o.help) {
-    out << SolveHelp();
-    if (!out) return ReportWriteFailure(errno, err);
-  } else if (o.version) {
-    out << "queens-solve " << QUEENS_VERSION << '\n';
-  } else if (!o.checkFile.empty()) {
+  if (!o.checkFile.empty()) {
     status = RunPartCheck(o, out, err);
   } else if (!o.verifyFile.empty()) {
     status = RunPartVerify(o, out, err, env);

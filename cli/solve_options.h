@@ -5,6 +5,8 @@
 
 #include "engine/queens_engine.h"
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,6 @@ struct SolveOptions {
   std::string svg;                    // --svg: a file, or with --list a folder
   bool firstOnly = false;             // --svg without --list: the first covering alone
   bool svgLabels = false;             // --svg-labels: the files' and ranks' names beside the board
-  bool help = false, version = false;
   SearchKind search = SearchKind::Window;  // --search, or as the other options choose
 
   bool windowSearch() const { return search == SearchKind::Window || search == SearchKind::Cut; }
@@ -42,9 +43,16 @@ struct SolveOptions {
 
 // The most threads --threads takes: what the engine runs.
 inline constexpr int MostThreads = SearchRunOptions::MostThreads;
+// The threads a search runs on: those asked for (options.threads), or one on
+// every core the program may run on.
+int ThreadsToRun(int asked);
 
+// The line every refusal ends with.
 extern const char* const kSolveUsage;
-std::string SolveHelp();
 
-// Fills options; returns an error message, or an empty string.
-std::string ParseSolveOptions(const std::vector<std::string>& args, SolveOptions& options);
+// Reads args into options. Returns nullopt when the command is to run, or its
+// exit status when the command line is answered already: 0 after --help or
+// --version (printed to out), 2 after a refusal ("queens-solve: why" and the
+// usage, printed to err).
+std::optional<int> ParseSolveOptions(const std::vector<std::string>& args, SolveOptions& options, std::ostream& out,
+                                     std::ostream& err);

@@ -4,42 +4,56 @@
 // line saying that no covering uses that few queens.
 #include "cli/text_report.h"
 
-#include <sstream>
 #include <string>
+
+namespace {
+
+void PrintCount(uint64_t count, uint64_t classes, bool distinct, std::ostream& out) {
+  out << count;
+  if (distinct) out << " (" << classes << " distinct)";
+}
+
+}  // namespace
 
 std::string NoCoveringLine(int limit) {
   return "no covering uses at most " + std::to_string(limit) + (limit == 1 ? " queen\n" : " queens\n");
 }
 
+void PrintCountLines(const CoveringCounts& counts, int limit, bool distinct, std::ostream& out) {
+  for (int k = 1; k <= limit; ++k) {
+    const auto at = static_cast<size_t>(k);
+    out << k << (k == 1 ? " queen: " : " queens: ");
+    PrintCount(counts.coverings[at], counts.distinct[at], distinct, out);
+    out << '\n';
+  }
+}
+
+void PrintTotalLine(const CoveringCounts& counts, bool distinct, std::ostream& out) {
+  out << "total: ";
+  PrintCount(counts.total, counts.distinctTotal, distinct, out);
+  out << '\n';
+}
+
 void PrintTextReport(const CoverReport& r, std::ostream& out) {
-  const auto coverings = r.tally.coverings();
-  const auto distinct = r.tally.distinctCoverings();
-  if (!coverings || !distinct) return;  // a part alone: only its JSON is printed
-  const int fewest = FewestQueens(*coverings);
+  const std::optional<CoveringCounts> counts = r.tally.counts();
+  if (!counts) return;  // a part alone: only its JSON is printed
   const int limit = r.queenLimit();
-  const std::string none = NoCoveringLine(limit);
-  const auto withDistinct = [&](uint64_t count, uint64_t classes) {
-    std::ostringstream s;
-    s << count;
-    if (r.distinct) s << " (" << classes << " distinct)";
-    return s.str();
-  };
   if (r.min) {
-    if (fewest == 0) {
-      out << none;
+    if (counts->fewest == 0) {
+      out << NoCoveringLine(limit);
       return;
     }
+    const auto fewest = static_cast<size_t>(counts->fewest);
     out << "fewest: " << fewest << (fewest == 1 ? " queen\n" : " queens\n");
-    out << "coverings: "
-        << withDistinct((*coverings)[static_cast<size_t>(fewest)], (*distinct)[static_cast<size_t>(fewest)]) << '\n';
+    out << "coverings: ";
+    PrintCount(counts->coverings[fewest], counts->distinct[fewest], r.distinct, out);
+    out << '\n';
     return;
   }
-  for (int k = 1; k <= limit; ++k)
-    out << k << (k == 1 ? " queen: " : " queens: ")
-        << withDistinct((*coverings)[static_cast<size_t>(k)], (*distinct)[static_cast<size_t>(k)]) << '\n';
-  if (fewest == 0)
-    out << none;
+  PrintCountLines(*counts, limit, r.distinct, out);
+  if (counts->fewest == 0)
+    out << NoCoveringLine(limit);
   else
-    out << "fewest: " << fewest << '\n';
-  out << "total: " << withDistinct(Total(*coverings), Total(*distinct)) << '\n';
+    out << "fewest: " << counts->fewest << '\n';
+  PrintTotalLine(*counts, r.distinct, out);
 }

@@ -13,5 +13,12 @@
 // counts are fractions.
 void PrintTextReport(const CoverReport& report, std::ostream& out);
 
+// "1 queen: 0", "2 queens: 0", ... up to limit queens, with the classes up to
+// symmetry beside each ("(0 distinct)") when distinct is set: the lines of
+// every count, the window's search's too.
+void PrintCountLines(const CoveringCounts& counts, int limit, bool distinct, std::ostream& out);
+// "total: 10188", with the classes when distinct is set.
+void PrintTotalLine(const CoveringCounts& counts, bool distinct, std::ostream& out);
+
 // "no covering uses at most 3 queens", with its newline.
 std::string NoCoveringLine(int queenLimit);

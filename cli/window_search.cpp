@@ -3,7 +3,6 @@
 // The window's search run to exhaustion, slice after slice, printing what it finds.
 #include "cli/window_search.h"
 
-#include <array>
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "cli/cover_command.h"
 #include "cli/text_report.h"
 #include "core/cover_search.h"
+#include "engine/queens_engine.h"
 #include "notation/board_notation.h"
 
 int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err, const std::atomic<bool>* stop,
@@ -23,15 +23,14 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err,
   search.setHelpers(0);
   search.setCut(o.search == SearchKind::Cut);
   search.restart(queens);
-  std::array<long, MaxSide + 1> bySize{};
-  long steps = 0, slices = 0, total = 0;
+  CoveringTally found(o.side);  // each covering found once, of weight one
+  long steps = 0, slices = 0;
   while (stop == nullptr || !stop->load()) {
     steps += search.runSlice();
     ++slices;
     if (search.state() == CoverSearch::State::Exhausted) break;
     if (search.state() != CoverSearch::State::Solved) continue;
-    ++total;
-    ++bySize[static_cast<size_t>(board.queenCount())];
+    found.add(static_cast<size_t>(board.queenCount()), 1, CoveringTally::Scale);
     if (!o.count) {
       const char* separator = "";
       for (Square q : board.placedQueens()) {
@@ -52,11 +51,11 @@ int RunWindowSearch(const SolveOptions& o, std::ostream& out, std::ostream& err,
     if (o.firstOnly) break;
   }
   if (stop != nullptr && stop->load()) return 0;  // the caller says it stopped
-  if (!o.count && total == 0) out << NoCoveringLine(queens);  // as the engine's listing says it
+  const CoveringCounts counts = found.counts().value();  // whole: every weight is one covering
+  if (!o.count && counts.total == 0) out << NoCoveringLine(queens);  // as the engine's listing says it
   if (o.count) {
-    for (int n = 1; n <= queens; ++n)
-      out << n << (n == 1 ? " queen: " : " queens: ") << bySize[static_cast<size_t>(n)] << '\n';
-    out << "total: " << total << '\n';
+    PrintCountLines(counts, queens, false, out);
+    PrintTotalLine(counts, false, out);
   }
   if (o.steps) out << "steps: " << steps << '\n' << "slices: " << slices << '\n';
   return 0;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "core/square_lines.h"
+#include "notation/board_geometry.h"
 
 Board::Board(int side) { resize(side); }
 
@@ -61,7 +61,8 @@ void Board::paintAround(Square square) {
   // queen's lines cross each other only on its own square: drawn in this
   // order, every square shows its new state the moment it is drawn.
   painter_->paintSquare(square);
-  WalkLinesThrough(square, [this](Square on, Line) { painter_->paintSquare(on); });
+  notation::ForEachSquareSeen(square.column(), square.row(), side_,
+                              [this](int column, int row, notation::LineKind) { painter_->paintSquare(squareAt(column, row)); });
 }
 
 bool Board::isCovered() const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "notation/board_geometry.h"
 #include "notation/board_notation.h"
 
 namespace {
@@ -140,15 +141,10 @@ std::variant<BoardPosition, PositionTextError> ReadPositionText(std::string_view
     for (Square queen : position.queens) {
       const auto named = [&] { return std::pair{SquareNameOf(queen), SquareNameOf(*square)}; };
       if (queen == *square) return PositionTextError{Kind::NamedTwice, SquareNameOf(queen), {}, side};
-      Kind line = Kind::Empty;
-      if (queen.row() == square->row())
-        line = Kind::SameRow;
-      else if (queen.column() == square->column())
-        line = Kind::SameColumn;
-      else if (queen.row() - square->row() == queen.column() - square->column() ||
-               queen.row() - square->row() == square->column() - queen.column())
-        line = Kind::SameDiagonal;
-      if (line != Kind::Empty) {
+      if (const auto shared = notation::SharedLine(queen.column(), queen.row(), square->column(), square->row())) {
+        const Kind line = *shared == notation::LineKind::Row      ? Kind::SameRow
+                          : *shared == notation::LineKind::Column ? Kind::SameColumn
+                                                                  : Kind::SameDiagonal;
         auto [first, second] = named();
         return PositionTextError{line, first, second, side};
       }

@@ -50,6 +50,29 @@ std::optional<std::vector<uint64_t>> CoveringTally::distinctCoverings() const {
   return Divide(distinctWeighted, DistinctScale);
 }
 
+std::optional<CoveringCounts> CoveringTally::counts() const {
+  auto whole = coverings();
+  auto distinct = distinctCoverings();
+  if (!whole || !distinct) return std::nullopt;
+  CoveringCounts counts;
+  counts.fewest = FewestQueens(*whole);
+  counts.total = Total(*whole);
+  counts.distinctTotal = Total(*distinct);
+  counts.coverings = std::move(*whole);
+  counts.distinct = std::move(*distinct);
+  return counts;
+}
+
+int CoveringTally::keepFewest() {
+  // From one queen: no board is covered by none.
+  const auto first = std::find_if(weighted.begin() + (weighted.empty() ? 0 : 1), weighted.end(),
+                                  [](uint64_t w) { return w != 0; });
+  if (first == weighted.end()) return 0;
+  const auto fewest = static_cast<size_t>(first - weighted.begin());
+  for (size_t more = fewest + 1; more < weighted.size(); ++more) weighted[more] = distinctWeighted[more] = 0;
+  return static_cast<int>(fewest);
+}
+
 double CoveringTally::approximateTotal() const {
   return static_cast<double>(std::accumulate(weighted.begin(), weighted.end(), uint64_t{0})) /
          static_cast<double>(Scale);

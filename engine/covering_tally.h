@@ -16,6 +16,15 @@
 #include <string>
 #include <vector>
 
+// What a whole search found, as people and scripts are told it: coverings
+// (and classes up to symmetry) by number of queens, the fewest number with a
+// covering, and the totals.
+struct CoveringCounts {
+  std::vector<uint64_t> coverings, distinct;  // index: number of queens
+  int fewest = 0;                             // 0: no covering
+  uint64_t total = 0, distinctTotal = 0;
+};
+
 struct CoveringTally {
   // 840 is divisible by every number of queens one orbit of up to eight squares can hold.
   static constexpr uint64_t Scale = 840;
@@ -54,6 +63,13 @@ struct CoveringTally {
   // missing; std::overflow_error when a sum overflowed.
   std::optional<std::vector<uint64_t>> coverings() const;
   std::optional<std::vector<uint64_t>> distinctCoverings() const;
+  // The counts, once every part is in; nullopt when a sum is not whole.
+  // std::overflow_error when a sum overflowed.
+  std::optional<CoveringCounts> counts() const;
+  // Cuts the tally down to what a search at the fewest number of queens with
+  // a covering finds: the sums past that number go. Returns the number, 0
+  // when the tally holds no covering.
+  int keepFewest();
   // Coverings found so far, for progress lines.
   double approximateTotal() const;
 };

@@ -122,19 +122,6 @@ int FirstLimit(int side, int bound, int highest) {
   return std::clamp(guess, bound, highest);
 }
 
-// The fewest queens of a tally of a search at some limit, and the tally cut
-// down to what a search at that number would find; queens 0 when it holds
-// no covering.
-void KeepFewest(FewestResult& result) {
-  for (size_t k = 1; k < result.tally.weighted.size(); ++k)
-    if (result.tally.weighted[k] != 0) {
-      result.queens = static_cast<int>(k);
-      for (size_t more = k + 1; more < result.tally.weighted.size(); ++more)
-        result.tally.weighted[more] = result.tally.distinctWeighted[more] = 0;
-      return;
-    }
-}
-
 // A listing of the fewest coverings of the whole board, in two passes. The
 // count with symmetry and bulk counting finds the fewest number, and which
 // tasks hold coverings with it; the listing then visits those tasks alone,
@@ -268,7 +255,7 @@ FewestResult SearchFewest(SearchSettings settings, const SearchRunOptions& optio
       result.tally.checkWhole();
     }
     if (options.stop != nullptr && options.stop->load()) return result;
-    KeepFewest(result);
+    result.queens = result.tally.keepFewest();
     if (result.queens != 0) {
       if (holding != nullptr)
         for (const auto& [task, k] : fewestOfTask)

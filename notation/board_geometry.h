@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The board's geometry, the one place it is defined for the window's core,
 // the engine, the screen reader and queens-solve: the sides a board may
-// have, the two ways of counting rows and the flip between them, and the
-// four kinds of line with the number of each line of a kind.
+// have, the two ways of counting rows and the flip between them, the four
+// kinds of line with the number of each line of a kind, and from those the
+// squares a queen sees. LineNumber is the one rule for which squares make a
+// line; the rest is built on it (the walk along a line is its inverse), and
+// the core's and the engine's bit sets are built from these.
 //
 // Rows are counted from 0 in one of two ways:
 //   - from the top, in reading order (the window's core, and what people see
@@ -15,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace notation {
 
@@ -84,13 +88,30 @@ constexpr void ForEachSquareOnLine(LineKind kind, int number, int side, Visit&& 
     visit(column, rowFromTop);
 }
 
-// Two squares share a line when one line of some kind passes through both
-// (a square shares every line with itself). Either row count will do, as
-// long as both squares use the same one.
-constexpr bool OnSameLine(int columnA, int rowA, int columnB, int rowB) {
+// The kind of line two squares share, or none: a queen on one sees the
+// other exactly when they share one. Two different squares share one line at most;
+// a square shares every line with itself (then the row is named). Either row
+// count will do, as long as both squares use the same one; the numbers of one
+// side compare alike on any side.
+constexpr std::optional<LineKind> SharedLine(int columnA, int rowA, int columnB, int rowB) {
   for (const LineKind kind : LineKinds)
-    if (LineNumber(kind, columnA, rowA, MaxSide) == LineNumber(kind, columnB, rowB, MaxSide)) return true;
-  return false;
+    if (LineNumber(kind, columnA, rowA, MaxSide) == LineNumber(kind, columnB, rowB, MaxSide)) return kind;
+  return std::nullopt;
+}
+constexpr bool OnSameLine(int columnA, int rowA, int columnB, int rowB) {
+  return SharedLine(columnA, rowA, columnB, rowB).has_value();
+}
+
+// The squares a queen on column and rowFromTop sees, itself left out: calls
+// visit(column, rowFromTop, kind) for every other square of its four lines,
+// line by line in LineKinds' order, each in the order it is drawn (see
+// ForEachSquareOnLine).
+template <class Visit>
+constexpr void ForEachSquareSeen(int column, int rowFromTop, int side, Visit&& visit) {
+  for (const LineKind kind : LineKinds)
+    ForEachSquareOnLine(kind, LineNumber(kind, column, rowFromTop, side), side, [&](int c, int r) {
+      if (c != column || r != rowFromTop) visit(c, r, kind);
+    });
 }
 
 }  // namespace notation

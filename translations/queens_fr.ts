@@ -333,6 +333,17 @@
     </message>
 </context>
 <context>
+    <name>NumberSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>maximum : %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>minimum : %1</translation>
+    </message>
+</context>
+<context>
     <name>PaceBox</name>
     <message>
         <source>step</source>
@@ -388,17 +399,6 @@
     <message>
         <source>%1 and %2 are on one diagonal</source>
         <translation>%1 et %2 sont sur une même diagonale</translation>
-    </message>
-</context>
-<context>
-    <name>QueenCountSpinBox</name>
-    <message>
-        <source>largest: %1</source>
-        <translation>maximum : %1</translation>
-    </message>
-    <message>
-        <source>smallest: %1</source>
-        <translation>minimum : %1</translation>
     </message>
 </context>
 <context>

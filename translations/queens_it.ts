@@ -333,6 +333,17 @@
     </message>
 </context>
 <context>
+    <name>NumberSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>massimo: %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>minimo: %1</translation>
+    </message>
+</context>
+<context>
     <name>PaceBox</name>
     <message>
         <source>step</source>
@@ -388,17 +399,6 @@
     <message>
         <source>%1 and %2 are on one diagonal</source>
         <translation>%1 e %2 sono sulla stessa diagonale</translation>
-    </message>
-</context>
-<context>
-    <name>QueenCountSpinBox</name>
-    <message>
-        <source>largest: %1</source>
-        <translation>massimo: %1</translation>
-    </message>
-    <message>
-        <source>smallest: %1</source>
-        <translation>minimo: %1</translation>
     </message>
 </context>
 <context>

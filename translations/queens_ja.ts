@@ -327,6 +327,17 @@
     </message>
 </context>
 <context>
+    <name>NumberSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>最大: %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>最小: %1</translation>
+    </message>
+</context>
+<context>
     <name>PaceBox</name>
     <message>
         <source>step</source>
@@ -382,17 +393,6 @@
     <message>
         <source>%1 and %2 are on one diagonal</source>
         <translation>%1 と %2 は同じ斜線上にあります</translation>
-    </message>
-</context>
-<context>
-    <name>QueenCountSpinBox</name>
-    <message>
-        <source>largest: %1</source>
-        <translation>最大: %1</translation>
-    </message>
-    <message>
-        <source>smallest: %1</source>
-        <translation>最小: %1</translation>
     </message>
 </context>
 <context>

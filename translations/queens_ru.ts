@@ -339,6 +339,17 @@
     </message>
 </context>
 <context>
+    <name>NumberSpinBox</name>
+    <message>
+        <source>largest: %1</source>
+        <translation>не больше %1</translation>
+    </message>
+    <message>
+        <source>smallest: %1</source>
+        <translation>не меньше %1</translation>
+    </message>
+</context>
+<context>
     <name>PaceBox</name>
     <message>
         <source>step</source>
@@ -394,17 +405,6 @@
     <message>
         <source>%1 and %2 are on one diagonal</source>
         <translation>%1 и %2 стоят на одной диагонали</translation>
-    </message>
-</context>
-<context>
-    <name>QueenCountSpinBox</name>
-    <message>
-        <source>largest: %1</source>
-        <translation>не больше %1</translation>
-    </message>
-    <message>
-        <source>smallest: %1</source>
-        <translation>не меньше %1</translation>
     </message>
 </context>
 <context>

@@ -18,16 +18,10 @@ struct Cover {
 
 std::vector<Cover> CoversOf(const Board& board, Square square) {
   std::vector<Cover> covers;
-  const int side = board.side();
   for (Square queen : PositionOf(board).queens) {  // the queens there, whatever the order of placement says
     if (queen == square) continue;
-    for (const notation::LineKind kind : notation::LineKinds) {
-      if (notation::LineNumber(kind, queen.column(), queen.row(), side) ==
-          notation::LineNumber(kind, square.column(), square.row(), side)) {
-        covers.push_back({queen, kind});
-        break;
-      }
-    }
+    if (const auto line = notation::SharedLine(queen.column(), queen.row(), square.column(), square.row()))
+      covers.push_back({queen, *line});
   }
   return covers;
 }

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "web/game_adapter.h"
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "core/cover_search.h"
@@ -34,6 +38,7 @@ struct Page {
   SaidCounter listener;
   Game game;
   std::vector<uint8_t> squares;
+  std::string text;  // the position text handed out, or the one handed in
   SearchEstimate estimate;
   SearchForecast forecast;
 };
@@ -127,6 +132,56 @@ QUEENS_EXPORT void queens_forecast_add(double steps, double seconds, double step
 }
 QUEENS_EXPORT double queens_forecast_share_done() { return ThePage().forecast.shareDone(); }
 QUEENS_EXPORT double queens_forecast_seconds_left() { return ThePage().forecast.secondsLeft().value_or(-1); }
+
+QUEENS_EXPORT int queens_undo() { return static_cast<int>(TheGame().undo()); }
+QUEENS_EXPORT int queens_redo() { return static_cast<int>(TheGame().redo()); }
+QUEENS_EXPORT int queens_step_back() { return static_cast<int>(TheGame().stepBack()); }
+QUEENS_EXPORT double queens_steps_ahead() { return static_cast<double>(TheGame().stepsAhead()); }
+
+QUEENS_EXPORT int queens_hint(double mostMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const std::chrono::duration<double, std::milli> most(mostMs);
+  const auto hint = TheGame().hint([&] { return mostMs > 0 && Clock::now() - start > most; });
+  return hint ? static_cast<int>(hint->kind) : -1;
+}
+QUEENS_EXPORT void queens_set_hint_tries(double tries) {
+  TheGame().setHintTries(tries < 0 ? std::numeric_limits<long long>::max() : static_cast<long long>(tries));
+}
+QUEENS_EXPORT int queens_hint_square() {
+  const auto square = TheGame().hintSquare();
+  return square ? square->index() : -1;
+}
+QUEENS_EXPORT int queens_hint_takes_up() {
+  const auto& hint = TheGame().lastHint();
+  return hint && hint->kind == Hint::Kind::TakeUp ? 1 : 0;
+}
+QUEENS_EXPORT int queens_hint_fewest() {
+  const auto& hint = TheGame().lastHint();
+  return hint ? hint->fewest : 0;
+}
+
+QUEENS_EXPORT const char* queens_position_text() {
+  Page& page = ThePage();
+  page.text = page.game.positionText();
+  return page.text.c_str();
+}
+QUEENS_EXPORT char* queens_text_room(int bytes) {
+  Page& page = ThePage();
+  page.text.assign(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+  return page.text.data();
+}
+QUEENS_EXPORT int queens_open_position(int bytes) {
+  Page& page = ThePage();
+  const std::size_t length = std::min(page.text.size(), static_cast<std::size_t>(bytes > 0 ? bytes : 0));
+  return page.game.openPosition(std::string_view(page.text).substr(0, length)) ? 0 : 1;
+}
+QUEENS_EXPORT int queens_position_error_kind() { return static_cast<int>(TheGame().positionError().kind); }
+QUEENS_EXPORT int queens_position_error_side() { return TheGame().positionError().side; }
+QUEENS_EXPORT const char* queens_position_error_word(int which) {
+  const PositionTextError& error = TheGame().positionError();
+  return (which == 0 ? error.first : error.second).c_str();
+}
 
 QUEENS_EXPORT double queens_bench_steps(int side, int count, double steps, int helpers) {
   Board board(side);

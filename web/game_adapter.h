@@ -73,6 +73,40 @@ void queens_forecast_add(double steps, double seconds, double stepsLeftSample);
 double queens_forecast_share_done();
 double queens_forecast_seconds_left();
 
+// What the player's tools did (Game::Outcome): 0 done, 1 nothing to do
+// (and the game said so), 2 refused while a search runs.
+int queens_undo();
+int queens_redo();
+int queens_step_back();
+// Steps gone back over that the one-step key plays again.
+double queens_steps_ahead();
+// The hint (Game::hint) in try mode, giving up after `mostMs` milliseconds
+// (0: only the tries bound it): -1 none (solve mode), else its kind, 0 a
+// queen to put down, 1 one to take up, 2 the board covered, 3 not known.
+int queens_hint(double mostMs);
+// The most squares a hint tries (-1: no bound but the time).
+void queens_set_hint_tries(double tries);
+// The square the hint marks until the board changes (-1: none), whether it
+// is a queen to take up, and the fewest queens the hint aims at.
+int queens_hint_square();
+int queens_hint_takes_up();
+int queens_hint_fewest();
+// The board as one line of text, "8×8: a8 c7 e6 b5 d4", UTF-8 and ended by
+// a zero byte, valid until the next call.
+const char* queens_position_text();
+// Room for a text of `bytes` bytes of UTF-8 that the page writes in, for
+// queens_open_position(), valid until the next call.
+char* queens_text_room(int bytes);
+// Opens the position the text in the room names (its first `bytes` bytes):
+// 1 opened, 0 no position (the game says why: queens_position_error_*).
+int queens_open_position(int bytes);
+// Why the last text opened was no position (PositionTextError): its kind
+// in the order of PositionTextError::Kind, the side it was read on, and its
+// first (0) or second (1) word, UTF-8 ended by a zero byte.
+int queens_position_error_kind();
+int queens_position_error_side();
+const char* queens_position_error_word(int which);
+
 // For the benchmark: a fresh cut search with `count` queens on side × side,
 // run `steps` steps (from the start again whenever it runs out) with
 // `helpers` threads beside the caller's (-1: as many as the core starts on

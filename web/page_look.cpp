@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Writes the window's look as JSON for the web page's build: the queen's
 // outline as SVG path data on its 50-unit grid, the board's colours, the
-// window's fonts, caption colours and places, and its search's pace, so
-// that the page draws and paces from the same sources as the window and
-// queens-solve --svg.
+// window's fonts, caption colours and places, its search's pace and how
+// long it waits for a hint, so that the page draws and paces from the same
+// sources as the window and queens-solve --svg.
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainterPath>
@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/main_window.h"
 #include "app/search_pacer.h"
 #include "app/window_layout.h"
 #include "view/board_colors.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
         {"stepIntervalMs", SearchPacer::StepInterval.count()},
         {"normalSliceMs", SearchPacer::NormalSliceTime.count()},
         {"fastSliceSteps", SearchPacer::FastSliceSteps}}},
+      // How long the window waits for a hint before it says the board takes too long.
+      {"hintMs", MainWindow::HintMs},
   };
   QFile out(args[1]);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

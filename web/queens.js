@@ -15,9 +15,18 @@
     "", "how many queens are needed to cover a chessboard?", "welcome at the queens puzzle",
     "solve puzzle by yourself", "click GO to solve", "field already covered", "all fields covered",
     "puzzle solved. Press GO for more solutions.", "solving puzzle...", "click RESET first", "no solution",
-    "search interrupted",
+    "search interrupted", "nothing to undo", "nothing to redo", null, null,
+    "no hint: this board takes too long to answer", null, "no step to go back to",
   ];
-  const Message = { Solved: 7 };
+  const Message = { Solved: 7, HintPutDown: 14, HintTakeUp: 15, PositionRefused: 17 };
+  // What undo, redo and the step back did (the game's Outcome).
+  const Outcome = { Done: 0, NothingToDo: 1, Refused: 2 };
+  // Why a text is no position (PositionTextError's kinds, in their order), as the window says it.
+  const PositionErrors = [
+    "the text names no squares", "a position is one line; the text has more", "'%1' is not a board from 1 × 1 to 26 × 26",
+    "'%1' is not a square of %2 × %2", "%1 is named twice", "%1 and %2 are on one row", "%1 and %2 are on one column",
+    "%1 and %2 are on one diagonal",
+  ];
   const Bits = { Queen: 1, Row: 2, Column: 4, Rising: 8, Falling: 16 };
   const Pace = { Step: 0, Normal: 1, Fast: 2 };
   // The window's pace: a step every stepIntervalMs at the step pace; at the
@@ -67,6 +76,8 @@
   const queenCountBox = $("queenCountBox"), boardSideBox = $("boardSide"), paceBox = $("pace");
   const canvas = $("canvas"), grid = $("board"), statusLine = $("status"), progressLine = $("progress");
   const notice = $("notice");
+  const hintMark = $("hintMark"), clipboardArea = $("clipboardArea"), clipboardText = $("clipboardText");
+  const tools = { undo: $("undoTool"), redo: $("redoTool"), hint: $("hintTool"), copy: $("copyTool"), paste: $("pasteTool") };
 
   const stepKeyName = /Mac|iPhone|iPad/.test(navigator.platform) ? "⌘." : "Ctrl+.";
   function showTexts() {
@@ -84,6 +95,7 @@
     for (const option of paceBox.options) option.textContent = tr("PaceBox", paceNames[Number(option.value)]);
     paceBox.title = arg(tr("MainWindow", "%1 runs one step"), stepKeyName);
     grid.setAttribute("aria-label", tr("BoardView", "board"));
+    for (const [name, button] of Object.entries(tools)) button.textContent = tr("PageTools", name);
   }
 
   // The game with the cut's helper threads where the page may share memory
@@ -144,6 +156,13 @@
       const column = index % side, row = Math.floor(index / side);
       return String.fromCharCode(97 + column) + String(side - row);
     };
+    // Text in and out of the module, as UTF-8.
+    const utf8 = new TextDecoder();
+    const textAt = (pointer) => {
+      let end = pointer;
+      while (wasm.HEAPU8[end] !== 0) ++end;
+      return utf8.decode(wasm.HEAPU8.subarray(pointer, end));
+    };
     const squareDescription = (bits) =>
       tr("BoardAccessible", bits & Bits.Queen ? "queen" : bits ? "covered" : "not covered");
 
@@ -196,6 +215,7 @@
       grid.style.gridAutoRows = `${squarePixels / ratio}px`;
       shown.fill(255);
       draw();
+      showHintMark();
     }
 
     function drawSquare(g, index, bits) {
@@ -256,6 +276,8 @@
       tryButton.classList.toggle("unchosen", chosen && solve);
       if (Number(queenCountBox.max) !== side) queenCountBox.max = String(side);
       if (Number(queenCountBox.value) !== q("queen_count")) queenCountBox.value = String(q("queen_count"));
+      // A pasted position, undo and redo change the side too; a side being typed is left alone.
+      if (document.activeElement !== boardSideBox && Number(boardSideBox.value) !== side) boardSideBox.value = String(side);
       // The box shows the side as the window's "8 × 8": the number to edit, then the rest.
       const sideText = tr("BoardSideSpinBox", "%1 × %1");
       const first = sideText.indexOf("%1");
@@ -266,7 +288,7 @@
       const said = q("messages_said");
       if (said === saidShown) return;
       saidShown = said;
-      const text = tr("MainWindow", MessageTexts[q("message")]);
+      const text = messageText(q("message"));
       if (statusLine.textContent === text && text !== "") {
         // Said again, a reader hears it again: the line is emptied first.
         statusLine.textContent = "";
@@ -274,7 +296,23 @@
       } else {
         showLine(text);
       }
-      if (q("message") === Message.Solved) say(arg(tr("MainWindow", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames()));
+      if (q("message") === Message.Solved) say(arg(tr("ReaderWords", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames()));
+    }
+
+    // The message's text, with what the game names in it (the hint's square,
+    // why a text is no position), as the window says it.
+    function messageText(message) {
+      switch (message) {
+        case Message.HintPutDown: return arg(tr("MainWindow", "hint: a queen on %1"), squareName(q("hint_square")));
+        case Message.HintTakeUp:
+          return arg(tr("MainWindow", "no covering with %1 queens keeps these; take up %2"), q("hint_fewest"), squareName(q("hint_square")));
+        case Message.PositionRefused: {
+          const kind = q("position_error_kind");
+          return arg(tr("PositionWords", PositionErrors[kind] ?? ""), textAt(q("position_error_word", 0)),
+            kind === 3 ? q("position_error_side") : textAt(q("position_error_word", 1)));
+        }
+        default: return tr("MainWindow", MessageTexts[message] ?? "");
+      }
     }
 
     // The line as shown; a reader hears it without its trailing dots, which
@@ -373,10 +411,25 @@
         showProgress();
       }
       draw();
+      showHintMark();
       showControls();
       showMessage();
       if (searching) requestFrame();
       page.dataset.searching = searching ? "yes" : "no";
+    }
+
+    // The hint's ring on its square, until the board changes.
+    function showHintMark() {
+      const square = q("hint_square");
+      hintMark.hidden = square < 0;
+      if (square < 0) return;
+      const size = squarePixels / (window.devicePixelRatio || 1);
+      const width = Math.max(2, size / 12), inset = size / 10;
+      hintMark.classList.toggle("takeUp", q("hint_takes_up") === 1);
+      Object.assign(hintMark.style, {
+        left: `${(square % side) * size + inset}px`, top: `${Math.floor(square / side) * size + inset}px`,
+        width: `${size - 2 * inset}px`, height: `${size - 2 * inset}px`, borderWidth: `${width}px`,
+      });
     }
 
     function boardCleared() {
@@ -523,10 +576,10 @@
     });
     // What a sighted player sees at a glance, for a screen reader: where the queens stand.
     function queensForReaders() {
-      if (q("message") === Message.Solved) return arg(tr("MainWindow", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames());
+      if (q("message") === Message.Solved) return arg(tr("ReaderWords", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames());
       let words = q("placed_count") === 0 ? tr("MainWindow", "no queens on the board")
         : arg(tr("MainWindow", "queens on %1"), queenNames());
-      if (q("mode") === 0) words += `. ${arg(tr("MainWindow", "squares not covered: %1"), shown.filter((bits) => bits === 0).length)}`;
+      if (q("mode") === 0) words += `. ${arg(tr("ReaderWords", "squares not covered: %1"), shown.filter((bits) => bits === 0).length)}`;
       return words;
     }
     // ... and how far the search has got, or else the status line.
@@ -535,23 +588,212 @@
       return spoken(statusLine.textContent) || tr("MainWindow", "no search running");
     }
 
+    // The player's tools, as the window's keys give them; each goes through the game.
+    const queensWords = () => (q("placed_count") === 0 ? tr("MainWindow", "no queens on the board")
+      : arg(tr("MainWindow", "queens on %1"), queenNames()));
+    // Undo or redo: what the board shows now, or why nothing changed.
+    function undoOrRedo(tool, done) {
+      const outcome = q(tool);
+      update();  // with nothing to do, the status line says so
+      if (outcome === Outcome.Refused) {
+        say(tr("MainWindow", "the search is running"));
+      } else if (outcome === Outcome.Done) {
+        hideClipboardField();
+        say(arg(tr("MainWindow", done), queensWords()));
+      }
+    }
+    const undoBoard = () => undoOrRedo("undo", "undone: %1");
+    const redoBoard = () => undoOrRedo("redo", "redone: %1");
+
+    function showHint() {
+      if (q("mode") !== 0) {
+        say(tr("MainWindow", "hints are given in try mode"));
+        return;
+      }
+      act(() => q("hint", look.hintMs));
+    }
+
+    function stepBack() {
+      const outcome = q("step_back");
+      // The steps taken go down: the search goes back, not afresh.
+      stepsShown = q("steps_taken");
+      update();
+      if (outcome === Outcome.Refused) {
+        say(tr("MainWindow", "the search is running"));
+        return;
+      }
+      if (outcome === Outcome.NothingToDo) {
+        if (q("mode") === 0) say(tr("MainWindow", "in try mode undo takes a queen back"));
+        return;
+      }
+      showProgress();
+      if (q("message") !== Message.Solved) say(arg(tr("MainWindow", "step %1 back: %2"), q("steps_taken"), queensWords()));
+    }
+
+    const positionText = () => textAt(q("position_text"));
+    // Opens the position text names, as the window's paste does.
+    function openPosition(text) {
+      const bytes = new TextEncoder().encode(text);
+      wasm.HEAPU8.set(bytes, q("text_room", bytes.length));
+      let opened = false;
+      act(() => { opened = q("open_position", bytes.length) === 1; });
+      if (opened) say(arg(tr("MainWindow", "position opened: %1"), queensWords()));
+      return opened;
+    }
+    function pasteRefused() {
+      if (q("mode") === 0) return false;
+      say(tr("MainWindow", "positions are pasted in try mode"));
+      return true;
+    }
+
+    // Where the page may not use the clipboard (the browser or the player
+    // refused it): a field that holds the position, selected for the
+    // player to copy, or that takes one pasted by hand.
+    let clipboardUse = "";
+    function showClipboardField(use, text) {
+      clipboardUse = use;
+      $("clipboardLabel").textContent = tr("PageTools", use);
+      clipboardText.readOnly = use === "copy";
+      clipboardText.value = text;
+      clipboardArea.hidden = false;
+      clipboardText.focus();
+      clipboardText.select();
+    }
+    function hideClipboardField() {
+      if (clipboardArea.hidden) return;
+      const focused = document.activeElement === clipboardText;
+      clipboardArea.hidden = true;
+      clipboardUse = "";
+      if (focused) cells[cursor].focus();
+    }
+    clipboardText.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") {
+        event.preventDefault();
+        hideClipboardField();
+      } else if (event.key === "Enter" && clipboardUse === "paste") {
+        event.preventDefault();
+        if (!pasteRefused() && openPosition(clipboardText.value)) hideClipboardField();
+      }
+    });
+    clipboardText.addEventListener("paste", (event) => {
+      if (clipboardUse !== "paste") return;
+      event.preventDefault();
+      event.stopPropagation();
+      const text = event.clipboardData.getData("text/plain");
+      clipboardText.value = text;
+      if (!pasteRefused() && openPosition(text)) hideClipboardField();
+    });
+
+    // The buttons ask the browser for the clipboard.
+    function copyToClipboard() {
+      const text = positionText();
+      if (!navigator.clipboard || !navigator.clipboard.writeText) {
+        showClipboardField("copy", text);
+        return;
+      }
+      navigator.clipboard.writeText(text).then(() => {
+        hideClipboardField();
+        say(arg(tr("MainWindow", "copied: %1"), text));
+      }, () => showClipboardField("copy", text));
+    }
+    function pasteFromClipboard() {
+      if (pasteRefused()) return;
+      if (!navigator.clipboard || !navigator.clipboard.readText) {
+        showClipboardField("paste", "");
+        return;
+      }
+      navigator.clipboard.readText().then((text) => {
+        if (pasteRefused()) return;
+        if (openPosition(text)) hideClipboardField();
+      }, () => showClipboardField("paste", ""));
+    }
+    tools.undo.addEventListener("click", undoBoard);
+    tools.redo.addEventListener("click", redoBoard);
+    tools.hint.addEventListener("click", showHint);
+    tools.copy.addEventListener("click", copyToClipboard);
+    tools.paste.addEventListener("click", pasteFromClipboard);
+
+    // Ctrl+C and Ctrl+V are the browser's own copy and paste, which need no
+    // permission; they copy text that is selected, and work in the boxes, as ever.
+    const takesText = (target) => target instanceof Element && target.closest("input, textarea") !== null;
+    const textSelected = () => String(window.getSelection() || "") !== "";
+    document.addEventListener("copy", (event) => {
+      if (takesText(event.target) || textSelected()) return;
+      event.preventDefault();
+      const text = positionText();
+      event.clipboardData.setData("text/plain", text);
+      say(arg(tr("MainWindow", "copied: %1"), text));
+    });
+    document.addEventListener("paste", (event) => {
+      if (takesText(event.target)) return;
+      event.preventDefault();
+      if (!pasteRefused()) openPosition(event.clipboardData.getData("text/plain"));
+    });
+
+    // The next square no queen covers, in reading order, from the cursor on
+    // (from the top again after the last); the focus onto the board, so
+    // that a reader hears it.
+    function goToNextOpenSquare() {
+      draw();
+      const open = [];
+      for (let i = 0; i < shown.length; ++i) if (shown[i] === 0) open.push(i);
+      if (open.length === 0) {
+        say(tr("ReaderWords", "every square is covered"));
+        return;
+      }
+      const next = open.find((i) => i > cursor) ?? open[0];
+      if (next === cursor && document.activeElement === cells[cursor]) {
+        say(arg(tr("ReaderWords", "%1, the only square not covered"), squareName(next)));
+        return;
+      }
+      moveCursor(next);
+    }
+
     document.addEventListener("keydown", (event) => {
-      if (event.key === "." && (event.ctrlKey || event.metaKey) && !event.altKey) {
+      const command = (event.ctrlKey || event.metaKey) && !event.altKey;
+      if (command && event.key === ".") {
         event.preventDefault();
         const wasSearching = q("is_searching") === 1;
+        // Where the game plays no step, the window says why.
+        if (q("mode") !== 1) {
+          say(tr("ReaderWords", "steps are played in solve mode"));
+          return;
+        }
+        if (wasSearching && q("pace") !== Pace.Step) {
+          say(tr("ReaderWords", "the search is running"));
+          return;
+        }
         act(() => q("run_one_step"));
         if (!wasSearching) showProgress();  // no frame follows a step that no search runs
         return;
       }
-      // Q and P as in the window, where no box takes the letter as text.
+      if (command && event.key === ",") {
+        event.preventDefault();
+        stepBack();
+        return;
+      }
+      // Undo and redo, where no box takes them for its own text.
+      const key = event.key.toLowerCase();
+      if (command && !takesText(event.target) && (key === "z" || key === "y")) {
+        event.preventDefault();
+        if (key === "z" && !event.shiftKey) undoBoard();
+        else if (key === "y" || event.shiftKey) redoBoard();
+        return;
+      }
+      // Q, P, H and N as in the window, where no box takes the letter as text.
       const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
       if (!plain || event.target.closest("input, select")) return;
-      if (event.key === "q" || event.key === "Q") {
+      if (key === "q") {
         draw();
         say(queensForReaders());
-      } else if (event.key === "p" || event.key === "P") {
+      } else if (key === "p") {
         showProgress();
         say(progressForReaders());
+      } else if (key === "h") {
+        showHint();
+      } else if (key === "n") {
+        event.preventDefault();
+        goToNextOpenSquare();
       }
     });
     // On a desktop the pace list stands right after its caption, as in the
@@ -571,6 +813,7 @@
 
     showTexts();
     q("set_queen_count", Number(queenCountBox.value));
+    q("set_hint_tries", -1);  // as the window: the time alone bounds a hint
     paceBox.value = String(q("pace"));
     boardSideBox.value = String(q("side"));
     buildBoard();

@@ -13,7 +13,7 @@
 
 #include "engine/internal/square_set.h"
 #include "engine/search_tasks.h"
-#include "notation/board_notation.h"
+#include "notation/board_geometry.h"
 
 namespace {
 

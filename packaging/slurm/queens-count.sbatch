@@ -11,7 +11,7 @@
 # environment (sbatch passes the submitting shell's environment on) or from
 # `sbatch --export=ALL,NAME=value`:
 #
-#   QUEENS_SIZE         N, the board size (1 to 26)
+#   QUEENS_SIZE         N, the board size (1 to 32)
 #   QUEENS_PARTS        K, the number of parts (1 to 1000000)
 #   QUEENS_OUT          the folder for the part files and the result, on
 #                       storage every node sees (made if missing)
@@ -96,7 +96,7 @@ if [[ -z ${QUEENS_SOLVE:-} ]] && ! command -v queens-solve >/dev/null && [[ -x /
 fi
 command -v -- "$solve" >/dev/null ||
   fail "cannot run '$solve' on ${HOSTNAME:-this node} (PATH=$PATH); set QUEENS_SOLVE to its full path"
-isWithin "$size" 1 26 || fail "QUEENS_SIZE is '$size', not a board size from 1 to 26"
+isWithin "$size" 1 32 || fail "QUEENS_SIZE is '$size', not a board size from 1 to 32"
 isWithin "$parts" 1 1000000 || fail "QUEENS_PARTS is '$parts', not a number of parts from 1 to 1000000"
 [[ -n $out ]] || fail "QUEENS_OUT, the folder for the parts, is not set"
 isWithin "$offset" 0 999999 || fail "QUEENS_PART_OFFSET is '$offset', not a number from 0 to 999999"

@@ -13,15 +13,13 @@ naming every check that failed. Run it inside with_accessibility_bus.sh."""
 import os
 import shutil
 import stat
-import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_helpers import APP_NAME, check, do_action, failures, find, find_app, pump, wait_for  # noqa: E402
+from atspi_helpers import APP_NAME, check, do_action, find, find_app, pump, run_client, wait_for  # noqa: E402
 
 
 def main():
@@ -129,8 +127,7 @@ def main():
         got = opened()[len(opened_before):]
         check(len(got) == 1 and expected(got[0]), f"{name!r} opened {got}")
 
-    print("FAILED: " + "; ".join(failures) if failures else "all checks passed", flush=True)
-    return 1 if failures else 0
+    return 0
 
 
 def opened():
@@ -160,13 +157,7 @@ if __name__ == "__main__":
         f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened_file}"\n')
     os.chmod(xdg_open, stat.S_IRWXU)
     environment = dict(os.environ, PATH=fake_bin + os.pathsep + os.environ.get("PATH", ""))
-    program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=environment)
     try:
-        status = main()
+        run_client(main, environment=environment)
     finally:
-        program.terminate()
-        output = program.communicate(timeout=10)[0].decode(errors="replace")
         shutil.rmtree(fake_bin, ignore_errors=True)
-    if status != 0 and output:
-        print("--- the program said:\n" + output, flush=True)
-    sys.exit(status)

@@ -26,7 +26,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_helpers import check, do_action, failures, find_apps, find_app, pump, run_client, wait_for  # noqa: E402
+from atspi_helpers import check, do_action, find_apps, find_app, pump, run_client, wait_for  # noqa: E402
 
 
 def press(accessible, name):

@@ -316,6 +316,13 @@ TEST(CoverCommand, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"--size", "x"}, "--size takes a number from 1 to 32, not 'x'"},
       {{"--size", "33"}, "--size takes a number from 1 to 32, not '33'"},
       {{"--size"}, "--size needs a number from 1 to 32"},
+      {{"--size="}, "--size needs a number from 1 to 32"},
+      {{"--size", "0x10"}, "--size takes a number from 1 to 32, not '0x10'"},
+      {{"--size", "+7"}, "--size takes a number from 1 to 32, not '+7'"},
+      {{"--queens", "8", "--size", "7"}, "--queens takes a number from 1 to 7, not '8'"},
+      {{"--check="}, "--check needs a part file"},
+      {{"--part", "1/2/3"}, "--part takes I/K with 1 <= I <= K <= 1000000, not '1/2/3'"},
+      {{"--threads", "99999999999"}, "--threads takes a number from 1 to 1024, not '99999999999'"},
       {{"--size", "27", "--list"},
        "a board past 26 by 26 is only counted by the engine: not listed, drawn, or searched by the window's search"},
       {{"--size", "32", "--search", "cut"},
@@ -369,10 +376,21 @@ TEST(CoverCommand, HelpAndVersionWinOverEverythingElse) {
                              "--no-symmetry", "--notation chess|pairs", "--threads T", "--part I/K", "--sum FILE", "--steps", "--version",
                              "a1 at the bottom", "(column,row)", "130"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  // However the rest is wrong, as long as it is read up to --help.
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--count=yes", "--help"}, {"--count", "--list", "-h"}, {"--sum", "--size", "5", "--help"}, {"8", "--help"}})
+    EXPECT_EQ(Solve(args).out, help.out) << args.front();
   const Result version = Solve({"--version", "--size", "x"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("queens-solve ", 0), 0u) << version.out;
   EXPECT_EQ(version.out.find_first_of("0123456789"), 13u) << version.out;
+}
+
+TEST(CoverCommand, NumbersAreReadInDecimalDigits) {
+  // CLI11 alone would read 010 as eight.
+  const Result ten = Solve({"--size", "010", "--count"});
+  ASSERT_EQ(ten.status, 0) << ten.err;
+  EXPECT_EQ(ten.out, Solve({"--size", "10", "--count"}).out);
 }
 
 TEST(CoverCommand, ProgressLineSaysHowFarHowFastAndHowLong) {

@@ -344,6 +344,9 @@ TEST(SolveCommand, HelpExplainsEveryOption) {
   for (const char* option : {"--queens N", "--list", "--count", "--steps", "--search window|engine|cut", "--svg FILE",
                              "--svg DIR --list", "numbered file", "--help"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  // The man page and a terminal show it as it is: no line past 80 columns but the usage.
+  const auto lines = Lines(r.out);
+  for (size_t i = 1; i < lines.size(); ++i) EXPECT_LE(lines[i].size(), 80u) << lines[i];
   // The default mode of each search, as it is.
   EXPECT_NE(r.out.find("each covering on a line (the default of the window's"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("the total (the default of the engine)"), std::string::npos) << r.out;

@@ -36,6 +36,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/board_side_spin_box.h"
 #include "app/window_layout.h"
 #include "app/window_zoom.h"
 #include "tests/core/invariants.h"
@@ -512,7 +513,7 @@ class Player : public WindowTest {
         const int expected = std::clamp(box->value() + (up ? 1 : -1), MinSide, MaxSide);
         if (a.kind == Kind::SideArrow) {
           const int y = up ? box->height() / 4 : box->height() * 3 / 4;
-          QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - QueenCountSpinBox::ArrowWidth / 2, y));
+          QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - BoardSideSpinBox::ArrowWidth / 2, y));
         } else if (a.kind == Kind::SideKey) {
           QTest::keyClick(box, up ? Qt::Key_Up : Qt::Key_Down);
         } else {

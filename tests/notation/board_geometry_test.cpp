@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The board's geometry on the smallest, the window's first and the largest
 // board: how many lines of each kind, which line passes through a square,
-// and the squares of a line in the order they are drawn.
+// the squares of a line in the order they are drawn, which squares share a
+// line, and the squares a queen sees.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,125 @@ TEST(BoardGeometry, LinesPartitionEveryBoard) {
     }
   }
   EXPECT_EQ(notation::MostLines, notation::LineCount(LineKind::Rising, notation::MaxSide));
+}
+
+// Two squares share the line of one kind, or none; in either order, and with
+// the rows counted from the other edge.
+TEST(BoardGeometry, SquaresShareTheLineOfOneKindOrNone) {
+  struct Row {
+    int columnA, rowA, columnB, rowB;
+    std::optional<LineKind> shared;
+  } rows[] = {
+      {0, 0, 0, 0, LineKind::Row},       // the square itself
+      {0, 0, 7, 0, LineKind::Row},       // one row
+      {3, 0, 3, 7, LineKind::Column},    // one column
+      {0, 0, 7, 7, LineKind::Falling},   // the long diagonal from the top left
+      {0, 7, 7, 0, LineKind::Rising},    // the other long diagonal
+      {25, 0, 0, 25, LineKind::Rising},  // corner to corner on 26x26
+      {2, 3, 4, 1, LineKind::Rising},    // a short rising diagonal
+      {5, 2, 6, 3, LineKind::Falling},   // neighbours on a falling diagonal
+      {31, 0, 0, 31, LineKind::Rising},  // the engine's largest board
+      {0, 0, 1, 2, std::nullopt},        // a knight's move
+      {0, 0, 7, 6, std::nullopt},
+      {25, 25, 0, 1, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    std::ostringstream named;
+    named << '(' << row.columnA << ',' << row.rowA << ") (" << row.columnB << ',' << row.rowB << ')';
+    const std::string pair = named.str();
+    EXPECT_EQ(notation::SharedLine(row.columnA, row.rowA, row.columnB, row.rowB), row.shared) << pair;
+    EXPECT_EQ(notation::SharedLine(row.columnB, row.rowB, row.columnA, row.rowA), row.shared) << pair << " swapped";
+    EXPECT_EQ(notation::OnSameLine(row.columnA, row.rowA, row.columnB, row.rowB), row.shared.has_value()) << pair;
+    // Counting rows from the other edge swaps the two diagonals and keeps lines lines.
+    std::optional<LineKind> flipped = row.shared;
+    if (flipped == LineKind::Rising) flipped = LineKind::Falling;
+    else if (flipped == LineKind::Falling) flipped = LineKind::Rising;
+    if (row.columnA == row.columnB && row.rowA == row.rowB) flipped = LineKind::Row;
+    EXPECT_EQ(notation::SharedLine(row.columnA, notation::FlipRow(row.rowA, 32), row.columnB,
+                                   notation::FlipRow(row.rowB, 32)),
+              flipped)
+        << pair << " flipped";
+  }
+}
+
+// What a queen sees, drawn: Q the queen, - | / \ the squares of its row,
+// column, rising and falling diagonal, . the squares it does not see.
+std::vector<std::string> SeenFrom(Point queen, int side) {
+  std::vector<std::string> picture(static_cast<size_t>(side), std::string(static_cast<size_t>(side), '.'));
+  picture[static_cast<size_t>(queen.rowFromTop)][static_cast<size_t>(queen.column)] = 'Q';
+  notation::ForEachSquareSeen(queen.column, queen.rowFromTop, side, [&](int c, int r, LineKind kind) {
+    char& square = picture[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    square = square == '.' ? "-|/\\"[static_cast<int>(kind)] : '2';  // 2: seen twice
+  });
+  return picture;
+}
+
+TEST(BoardGeometry, AQueenSeesTheOtherSquaresOfItsFourLines) {
+  struct Row {
+    int side;
+    Point queen;
+    std::vector<std::string> seen;
+  } rows[] = {
+      {1, {0, 0}, {"Q"}},
+      {2, {1, 0}, {"-Q",
+                   "/|"}},
+      {5, {1, 2}, {".|./.",
+                   "\\|/..",
+                   "-Q---",
+                   "/|\\..",
+                   ".|.\\."}},
+      {8, {7, 7}, {"\\......|",
+                   ".\\.....|",
+                   "..\\....|",
+                   "...\\...|",
+                   "....\\..|",
+                   ".....\\.|",
+                   "......\\|",
+                   "-------Q"}},
+  };
+  for (const Row& row : rows) {
+    const std::string where = std::to_string(row.side) + "x" + std::to_string(row.side) + " queen at (" +
+                              std::to_string(row.queen.column) + "," + std::to_string(row.queen.rowFromTop) + ")";
+    EXPECT_EQ(SeenFrom(row.queen, row.side), row.seen) << where;
+  }
+}
+
+// Line by line, each line in the order it is drawn: the order in which a
+// board hands the squares round a queen to its painter.
+TEST(BoardGeometry, TheSquaresSeenComeLineByLineInDrawingOrder) {
+  std::vector<Point> seen;
+  std::vector<LineKind> kinds;
+  notation::ForEachSquareSeen(1, 1, 3, [&](int c, int r, LineKind kind) {
+    seen.push_back({c, r});
+    kinds.push_back(kind);
+  });
+  const std::vector<Point> order = {{0, 1}, {2, 1}, {1, 0}, {1, 2}, {0, 2}, {2, 0}, {0, 0}, {2, 2}};
+  const std::vector<LineKind> orderKinds = {LineKind::Row,    LineKind::Row,    LineKind::Column,  LineKind::Column,
+                                            LineKind::Rising, LineKind::Rising, LineKind::Falling, LineKind::Falling};
+  EXPECT_EQ(seen, order);
+  EXPECT_EQ(kinds, orderKinds);
+}
+
+// On every square of each board, the walk and the pairwise rule agree: a
+// queen sees each square it shares a line with once, along that line, and
+// no other square.
+TEST(BoardGeometry, TheWalkSeesWhatThePairwiseRuleSees) {
+  for (const int side : {1, 2, 7, 8, 26}) {
+    for (int at = 0; at < side * side; ++at) {
+      const int column = at % side, row = at / side;
+      const std::string where =
+          std::to_string(side) + "x" + std::to_string(side) + " (" + std::to_string(column) + "," + std::to_string(row) + ")";
+      std::vector<int> times(static_cast<size_t>(side * side), 0);
+      notation::ForEachSquareSeen(column, row, side, [&](int c, int r, LineKind kind) {
+        ++times[static_cast<size_t>(r * side + c)];
+        EXPECT_EQ(notation::SharedLine(column, row, c, r), kind) << where << " sees (" << c << "," << r << ")";
+      });
+      for (int other = 0; other < side * side; ++other) {
+        const bool sees = other != at && notation::OnSameLine(column, row, other % side, other / side);
+        ASSERT_EQ(times[static_cast<size_t>(other)], sees ? 1 : 0) << where << " square " << other;
+      }
+    }
+  }
 }
 
 }  // namespace

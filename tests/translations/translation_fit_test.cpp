@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/queen_count_spin_box.h"
+#include "app/board_side_spin_box.h"
 #include "tests/translations/ts_file.h"
 
 void PrintTo(const TsFile& ts, std::ostream* os) { *os << "queens_" << ts.name.toStdString() << ".ts"; }
@@ -66,7 +66,7 @@ QList<Fit> WindowFits(const MainWindow& window, const QList<TsMessage>& messages
                sideBox->x() - kGap - sideLabel->x()});
   const QString widestSide = QCoreApplication::translate("BoardSideSpinBox", "%1 × %1").arg(sideBox->maximum());
   fits.append({QStringLiteral("board size"), widestSide, TextWidth(sideBox->font(), widestSide),
-               sideBox->width() - QueenCountSpinBox::ArrowWidth - 2 * kGap});
+               sideBox->width() - BoardSideSpinBox::ArrowWidth - 2 * kGap});
   // The question ends left of the pictures, the caption left of the number box.
   fits.append({QStringLiteral("question"), question->text(), TextWidth(question->font(), question->text()),
                pictures->x() - kGap - question->x()});

@@ -16,7 +16,7 @@ PAGE = pathlib.Path(os.environ.get("QUEENS_WEB_PAGE", "build/web/queens.html")).
 CHROMIUM = os.environ.get("QUEENS_CHROMIUM", "/usr/bin/chromium")
 CHROMEDRIVER = os.environ.get("QUEENS_CHROMEDRIVER", "/usr/bin/chromedriver")
 # A guard against a hang, not a measure: each wait ends as soon as the page is there.
-PATIENCE = 60
+PATIENCE = int(os.environ.get("QUEENS_PATIENCE", "60"))
 
 
 # Narrower than any desktop window Chromium opens.
@@ -121,6 +121,35 @@ class Page:
         point = [{"x": box[0], "y": box[1]}]
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    # Keys with Ctrl as the browser gets them from the keyboard, with the
+    # editing command the desktop binds to them (Ctrl+C copies, Ctrl+V pastes).
+    CommandKeys = {"c": ("KeyC", 67, "copy"), "v": ("KeyV", 86, "paste"), "z": ("KeyZ", 90, None),
+                   "y": ("KeyY", 89, None), ",": ("Comma", 188, None), ".": ("Period", 190, None)}
+
+    def ctrl(self, key, shift=False):
+        code, virtual, command = self.CommandKeys[key]
+        for kind in ("rawKeyDown", "keyUp"):
+            event = {"type": kind, "modifiers": 2 | (8 if shift else 0), "key": key.upper() if shift else key,
+                     "code": code, "windowsVirtualKeyCode": virtual}
+            if command and kind == "rawKeyDown":
+                event["commands"] = [command]
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", event)
+
+    # The clipboard, which the page may use or not as the test says.
+    def allow_clipboard(self, allowed):
+        setting = "granted" if allowed else "denied"
+        for permission in ({"name": "clipboard-read"}, {"name": "clipboard-write"},
+                           {"name": "clipboard-write", "allowWithoutSanitization": True}):
+            self.driver.execute_cdp_cmd("Browser.setPermission", {"permission": permission, "setting": setting})
+
+    def clipboard(self):
+        return self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done('refused: ' + e))")
+
+    def set_clipboard(self, text):
+        self.driver.execute_async_script(
+            "const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(() => done(), (e) => done())", text)
 
     def cell(self, square):
         cells = self.driver.find_elements(By.CSS_SELECTOR, "[role=grid] [role=gridcell]")

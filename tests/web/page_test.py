@@ -43,6 +43,12 @@ def picture(page):
     return "\n".join(rows)
 
 
+def picture_of(names, queen, not_covered):
+    """The same for the words of another language: Q, . and + for the rest."""
+    marks = lambda state: "Q" if state == queen else "." if state == not_covered else "+"
+    return "".join(marks(n.split(" ", 1)[1]) for n in names)
+
+
 def serve(directory, isolated=False):
     """A static server on the loopback for directory; isolated: with the
     headers that make its pages cross-origin isolated. Returns its server."""
@@ -77,6 +83,31 @@ def coverings_found(page, side, queens, count):
             page.wait(lambda: page.notice() != "", "the covering was not told")
         found.append(page.notice() if solved else page.status())
     return found
+
+
+def what_the_page_shows(page, what):
+    """The square the hint marks ("c4 up" round a queen to take up), the
+    board's side, the cell with the focus, the clipboard, or the clipboard
+    field (its label, text and whether the text is selected; None when hidden)."""
+    if what == "hint":
+        return page.script(
+            "const m = document.getElementById('hintMark'); if (m.hidden) return null;"
+            "const r = m.getBoundingClientRect(), x = r.x + r.width / 2, y = r.y + r.height / 2;"
+            "const cell = [...document.querySelectorAll('[role=gridcell]')].find(c => {"
+            " const b = c.getBoundingClientRect(); return b.left < x && x < b.right && b.top < y && y < b.bottom; });"
+            "return cell.getAttribute('aria-label').split(' ')[0] + (m.classList.contains('takeUp') ? ' up' : '')")
+    if what == "side":
+        return round(len(page.cell_names()) ** 0.5)
+    if what == "focus":
+        return page.script("return document.activeElement.getAttribute('aria-label')")
+    if what == "clipboard":
+        return page.clipboard()
+    if what == "field":
+        return page.script(
+            "const f = document.getElementById('clipboardText'); if (document.getElementById('clipboardArea').hidden) return null;"
+            "return [f.labels[0].textContent, f.value, document.activeElement === f && f.value !== ''"
+            " && f.selectionStart === 0 && f.selectionEnd === f.value.length]")
+    raise AssertionError(f"nothing called {what}")
 
 
 class PageTest(unittest.TestCase):
@@ -359,16 +390,162 @@ class PageTest(unittest.TestCase):
         page.wait(lambda: page.script("const w = document.getElementById('window');"
                                       " return w !== null && w.dataset.ready === 'yes'"), "the link did not open the page")
 
+    # The player's tools as the window's keys give them: each row an action,
+    # then what the page shows (the queens, the status line, the board's
+    # side, the square the hint marks) and what a screen reader is told
+    # beside the status line. None: not checked in that row.
+    def play_tools(self, page, rows):
+        for name, action, queens, status, notice, extra in rows:
+            with self.subTest(name):
+                page.script("document.getElementById('notice').textContent = ''")
+                action()
+                if notice is not None:
+                    page.wait(lambda: page.notice() == notice, f"{name}: told {page.notice()!r}, not {notice!r}")
+                if queens is not None:
+                    self.assertEqual(page.queens(), sorted(queens), name)
+                if status is not None:
+                    self.assertEqual(page.status(), status, name)
+                for what, expected in (extra or {}).items():
+                    # A clipboard's answer comes when the browser gives it.
+                    page.wait(lambda: what_the_page_shows(page, what) == expected,
+                              f"{name}: {what} is {what_the_page_shows(page, what)!r}, not {expected!r}")
+
+    def test_player_tools_by_key(self):
+        page = self.open()
+        page.allow_clipboard(True)
+        page.press("try")
+        page.cell("a8").click()
+        page.cell("c7").click()
+        # Each key pressed on the board, where the cursor is.
+        on_board = lambda: page.script("document.querySelector('[role=gridcell][tabindex=\"0\"]').focus()")
+        key = lambda k: lambda: (on_board(), page.driver.switch_to.active_element.send_keys(k))
+        ctrl = lambda k, shift=False: lambda: (on_board(), page.ctrl(k, shift))
+        paste = lambda text: lambda: (page.set_clipboard(text), on_board(), page.ctrl("v"))
+        self.play_tools(page, [
+            ("Ctrl+Z takes c7 back", ctrl("z"), ["a8"], "", "undone: queens on a8", {"side": 8}),
+            ("Ctrl+Z to the empty board", ctrl("z"), [], "", "undone: no queens on the board", None),
+            ("Ctrl+Z at the start", ctrl("z"), [], "nothing to undo", "", None),
+            ("Ctrl+Shift+Z puts a8 back", ctrl("z", shift=True), ["a8"], "", "redone: queens on a8", None),
+            ("Ctrl+Y puts c7 back", ctrl("y"), ["a8", "c7"], "", "redone: queens on a8, c7", None),
+            ("Ctrl+Y at the end", ctrl("y"), ["a8", "c7"], "nothing to redo", "", None),
+            ("Ctrl+C copies the board", ctrl("c"), None, None, "copied: 8×8: a8 c7", {"clipboard": "8×8: a8 c7"}),
+            ("Ctrl+V opens another board", paste("11×11: a1 c2"), ["a1", "c2"], "",
+             "position opened: queens on a1, c2", {"side": 11}),
+            ("Ctrl+Z takes the paste back", ctrl("z"), ["a8", "c7"], "", "undone: queens on a8, c7", {"side": 8}),
+            ("Ctrl+V a covering of queens-solve --list", paste("a8 c7 e6 b5 d4\n"), ["a8", "c7", "e6", "b5", "d4"],
+             "all fields covered", "position opened: queens on a8, c7, e6, b5, d4", None),
+            ("Ctrl+V two queens on one diagonal", paste("b5 d7"), ["a8", "c7", "e6", "b5", "d4"],
+             "b5 and d7 are on one diagonal", "", None),
+            ("Ctrl+V no square", paste("8×8: z9"), None, "'z9' is not a square of 8 × 8", "", None),
+            ("H on a covered board", key("h"), None, "all fields covered", None, {"hint": None}),
+            ("Ctrl+Z, then H", lambda: (ctrl("z")(), key("h")()),
+             ["a8", "c7"], "hint: a queen on e6", None, {"hint": "e6"}),
+            ("a queen on the hint", lambda: page.cell("e6").click(), ["a8", "c7", "e6"], "", None, {"hint": None}),
+            ("N goes to the next open square", key("n"), None, None, None, {"focus": "b5 not covered"}),
+            ("N again", key("n"), None, None, None, {"focus": "g5 not covered"}),
+        ])
+        # On 5 x 5 two queens that no covering with the fewest keeps.
+        page.set_number("Board", 5)
+        self.play_tools(page, [
+            ("Ctrl+V a5 c4", paste("a5 c4"), ["a5", "c4"], "", "position opened: queens on a5, c4", None),
+            ("H names a queen to take up", key("h"), None, "no covering with 3 queens keeps these; take up c4", None,
+             {"hint": "c4 up"}),
+            ("Ctrl+V 3 queens that cover", paste("a5 d4 c2"), None, "all fields covered", None, {"hint": None}),
+            ("N on a covered board", key("n"), None, None, "every square is covered", None),
+            ("Ctrl+, in try mode", ctrl(","), None, None, "in try mode undo takes a queen back", None),
+            ("Ctrl+. in try mode", ctrl("."), None, None, "steps are played in solve mode", None),
+        ])
+        # The search's step back, in solve mode.
+        page.set_number("Board", 8)
+        page.press("solve")
+        page.set_number("Queens", 5)
+        page.choose_pace("step")
+        progress = lambda: page.script("return document.getElementById('progress').textContent")
+        self.play_tools(page, [
+            ("H in solve mode", key("h"), None, None, "hints are given in try mode", None),
+            ("Ctrl+V in solve mode", paste("a1"), None, None, "positions are pasted in try mode", None),
+            # Undo is the player's, in either mode, while no search runs.
+            ("Ctrl+Z takes the new side back", ctrl("z"), ["a5", "d4", "c2"], None,
+             "undone: queens on a5, d4, c2", {"side": 5}),
+            ("Ctrl+Y brings it again", ctrl("y"), [], None, "redone: no queens on the board", {"side": 8}),
+            ("Ctrl+, before a step", ctrl(","), None, "no step to go back to", "", None),
+            ("Ctrl+. three times", lambda: [ctrl(".")() for _ in range(3)], ["a8", "c7", "e6"], None, None, None),
+            ("Ctrl+, a step back", ctrl(","), ["a8", "c7"], "solving puzzle...", "step 2 back: queens on a8, c7", None),
+            ("Ctrl+. forward again", ctrl("."), ["a8", "c7", "e6"], None, None, None),
+        ])
+        self.assertRegex(progress(), r"3 steps in 0:00$")
+        # A search that runs long at the fast pace: the fewest queens of 26 x 26.
+        page.set_number("Board", 26)
+        page.set_number("Queens", 14)
+        page.choose_pace("fast")
+        page.press("GO")
+        self.play_tools(page, [
+            ("Ctrl+Z while the search runs", ctrl("z"), None, "solving puzzle...", "the search is running", None),
+            ("Ctrl+Y while the search runs", ctrl("y"), None, "solving puzzle...", "the search is running", None),
+            ("Ctrl+, while the search runs", ctrl(","), None, "solving puzzle...", "the search is running", None),
+            ("Ctrl+. while the search runs", ctrl("."), None, "solving puzzle...", "the search is running", None),
+        ])
+        self.assertTrue(page.searching())
+        page.press("reset")
+        self.assertEqual(page.errors(), [])
+
+    def test_player_tools_by_touch(self):
+        page = self.open(width=360, height=740)
+        page.allow_clipboard(True)
+        page.tap(page.control("try"))
+        page.tap(page.cell("a8"))
+        page.tap(page.cell("c7"))
+        tap = lambda name: lambda: page.tap(page.control(name))
+        self.play_tools(page, [
+            ("Undo", tap("Undo"), ["a8"], "", "undone: queens on a8", None),
+            ("Redo", tap("Redo"), ["a8", "c7"], "", "redone: queens on a8, c7", None),
+            ("Hint", tap("Hint"), None, "hint: a queen on e6", None, {"hint": "e6"}),
+            ("Copy", tap("Copy"), None, None, "copied: 8×8: a8 c7", {"clipboard": "8×8: a8 c7", "field": None}),
+            ("Paste", lambda: (page.set_clipboard("8×8: a8 c7 e6 b5 d4"), page.tap(page.control("Paste"))),
+             ["a8", "c7", "e6", "b5", "d4"], "all fields covered", "position opened: queens on a8, c7, e6, b5, d4", None),
+        ])
+        # Where the browser refuses the clipboard, a field holds the position to copy, or takes one.
+        page.allow_clipboard(False)
+        self.play_tools(page, [
+            ("Copy refused", tap("Copy"), None, None, None, {"field": ["Copy", "8×8: a8 c7 e6 b5 d4", True]}),
+            ("Paste refused", tap("Paste"), None, None, None, {"field": ["Paste", "", False]}),
+            ("a position typed in the field", lambda: page.driver.switch_to.active_element.send_keys("a1 c2\n"),
+             ["a1", "c2"], "", "position opened: queens on a1, c2", {"field": None}),
+        ])
+        # The buttons' texts in another language: the desktop's names of its edit
+        # commands (Qt's), the hint's as the window's hint line begins.
+        german = self.open(url=PAGE.as_uri() + "?lang=de", width=360, height=740)
+        for name in ("Rückgängig", "Wiederherstellen", "Tipp", "Kopieren", "Einfügen"):
+            german.control(name)
+        german.tap(german.cell("a8"))
+        german.tap(german.control("Tipp"))
+        self.assertEqual(german.status(), translation("de", "MainWindow", "hint: a queen on %1").replace("%1", "c7"))
+        # The reader's words in German too, the squares left among them.
+        german.cell("a8").send_keys("q")
+        open_squares = picture_of(german.cell_names(), translation("de", "BoardAccessible", "queen"),
+                                  translation("de", "BoardAccessible", "not covered")).count(".")
+        self.assertEqual(german.notice(), translation("de", "MainWindow", "queens on %1").replace("%1", "a8") + ". "
+                         + translation("de", "ReaderWords", "squares not covered: %1").replace("%1", str(open_squares)))
+
     def test_axe_finds_no_violation(self):
         if not AXE or not pathlib.Path(AXE).is_file():
             raise unittest.SkipTest("axe-core is not installed (scripts/test installs it)")
         axe = pathlib.Path(AXE).read_text(encoding="utf-8")
-        for width, setup in ((1200, "start"), (1200, "played"), (360, "played")):
+        for width, setup in ((1200, "start"), (1200, "played"), (360, "played"), (1200, "tools"), (360, "tools")):
             with self.subTest(width=width, board=setup):
                 page = self.open(width=width, height=900)
                 if setup == "played":
                     page.cell("a8").click()
                     page.press("solve")
+                if setup == "tools":
+                    # The hint's ring on the board, and the field of a refused clipboard.
+                    page.cell("a8").click()
+                    page.allow_clipboard(False)
+                    page.script("document.getElementById('pasteTool').click()")
+                    page.wait(lambda: not page.script("return document.getElementById('clipboardArea').hidden"),
+                              "no field for a refused clipboard")
+                    page.cell("a8").send_keys("h")
+                    self.assertFalse(page.script("return document.getElementById('hintMark').hidden"))
                 page.script(axe)
                 result = page.driver.execute_async_script(
                     "const done = arguments[arguments.length - 1];"
