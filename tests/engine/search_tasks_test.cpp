@@ -66,6 +66,34 @@ TEST(SearchTasks, QueenLimitKeepsTheSmallerCoverings) {
   }
 }
 
+// A search with no queen limit never bounds what the queens left can cover,
+// so its counts check every bound of the limited searches, --min's among
+// them: at the fewest and a few above, with symmetry and (eight times
+// slower, to 12 by 12) without.
+TEST(SearchTasks, LimitedAndFewestCountsMatchTheUnlimitedCount) {
+  for (int n = 1; n <= 13; ++n) {
+    for (bool symmetry : {true, false}) {
+      if (!symmetry && n > 12) continue;
+      const std::vector<uint64_t> all = Coverings(Search(Board(n, symmetry)));
+      const auto first = std::find_if(all.begin(), all.end(), [](uint64_t c) { return c > 0; });
+      ASSERT_NE(first, all.end()) << n << "x" << n;
+      const int fewest = static_cast<int>(first - all.begin());
+      SearchRunOptions options;
+      options.threads = 2;
+      const FewestResult found = FindFewest(Board(n, symmetry), options);
+      EXPECT_EQ(found.queens, fewest) << n << "x" << n << " symmetry " << symmetry;
+      EXPECT_EQ(found.tally.weighted[static_cast<size_t>(fewest)], all[static_cast<size_t>(fewest)] * CoveringTally::Scale)
+          << n << "x" << n << " symmetry " << symmetry;
+      for (int limit = fewest; limit < std::min(n, fewest + 4); ++limit) {
+        std::vector<uint64_t> limited = all;
+        for (int k = limit + 1; k <= n; ++k) limited[static_cast<size_t>(k)] = 0;
+        EXPECT_EQ(Coverings(Search(Board(n, symmetry, limit), 2)), limited)
+            << n << "x" << n << " at most " << limit << " symmetry " << symmetry;
+      }
+    }
+  }
+}
+
 TEST(SearchTasks, DistinctCountsMatchABruteForceSymmetryCount) {
   for (int n = 1; n <= 7; ++n) {
     SearchSettings s = Board(n);
