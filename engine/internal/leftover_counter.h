@@ -165,7 +165,18 @@ class LeftoverCounter {
       out.byQueens[static_cast<size_t>(added + 1)] += static_cast<uint64_t>(CountOf(fits));
       return;
     }
-    if (most <= 3 && OutOfReach(uncovered, allowed, most)) return;
+    // The best cover counts bound what the queens left can reach. With three
+    // to go they bound the two after each branch's queen too (the counts
+    // before a queen bound those after it): a branch whose queen covers
+    // fewer than `least` uncovered squares ends here, not a step later, as
+    // most branches of a search with few queens left would, each after a
+    // count of its own.
+    int least = 0;
+    if (most <= 3) {
+      const BestCounts best = BestCovers(uncovered, allowed, most);
+      least = CountOf(uncovered) - best.first - (most == 3 ? best.second : 0);
+      if ((most == 3 ? best.third : best.second) < least) return;
+    }
     // That square, and the allowed squares that cover every uncovered one.
     Set fits = allowed;
     unsigned best = ~0u;  // candidates << 8 | square
@@ -185,6 +196,10 @@ class LeftoverCounter {
       const int q = LowestOf(c);
       const Set hit = reach_[static_cast<size_t>(q)];
       const Set next = open & ~hit;
+      if (most == 3 && CountOf(hit & uncovered) < least) {
+        open &= ~(Set{1} << q);
+        continue;
+      }
       if constexpr (OneWord) {
         if (CountOf(next) > 8)
           search(uncovered & ~hit, next, added + 1, most - 1, out);
@@ -228,29 +243,31 @@ class LeftoverCounter {
     }
   }
 
-  // True when two or three queens cannot cover every uncovered square: even
-  // the allowed squares that cover the most do not add up to enough. With
+  // The largest cover counts of the allowed squares on the uncovered ones,
+  // as many as most (two or three): that many queens cannot cover more. With
   // more queens to go the bound seldom cuts, and costs more than it saves.
-  bool OutOfReach(Set uncovered, Set allowed, int most) const {
-    // The three largest counts are kept: right for at most three queens.
-    assert(most >= 0 && most <= 3);
-    int first = 0, second = 0, third = 0;  // the largest cover counts; without branches
+  struct BestCounts {
+    int first = 0, second = 0, third = 0;
+  };
+  BestCounts BestCovers(Set uncovered, Set allowed, int most) const {
+    assert(most == 2 || most == 3);
+    BestCounts best;  // kept without branches
     if (most == 2) {
       for (Set x = allowed; x != 0; x &= x - 1) {
         const int c = CountOf(reach_[static_cast<size_t>(LowestOf(x))] & uncovered);
-        second = std::max(second, std::min(c, first));
-        first = std::max(first, c);
+        best.second = std::max(best.second, std::min(c, best.first));
+        best.first = std::max(best.first, c);
       }
     } else {
       for (Set x = allowed; x != 0; x &= x - 1) {
         const int c = CountOf(reach_[static_cast<size_t>(LowestOf(x))] & uncovered);
-        const int below = std::min(c, first);
-        first = std::max(first, c);
-        third = std::max(third, std::min(below, second));
-        second = std::max(second, below);
+        const int below = std::min(c, best.first);
+        best.first = std::max(best.first, c);
+        best.third = std::max(best.third, std::min(below, best.second));
+        best.second = std::max(best.second, below);
       }
     }
-    return first + second + third < CountOf(uncovered);
+    return best;
   }
 
   // Each leaf of a queue, with the masks of its size.
