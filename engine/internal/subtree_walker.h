@@ -172,57 +172,6 @@ class SubtreeWalker {
       tally_.add(placed, static_cast<uint64_t>(inside), task_.weights[static_cast<size_t>(inOrbit + 1)]);
   }
 
-  // A handful of uncovered squares: the queens still to come stand among
-  // them (free squares are uncovered), so every choice of them is tried
-  // as a small set. False when there are too many, or the coverings must be
-  // seen one by one.
-  bool FewLeft(const SquareSet<W>& uncovered, const SquareSet<W>& free, int depth, int inOrbit) {
-    constexpr int Most = 3;  // more costs more than the search it saves
-    if (sink_) return false;
-    std::array<int, Most> squares{};
-    int count = 0;
-    bool many = false;
-    uncovered.forEach([&](int square) {
-      if (count == Most) {
-        many = true;
-        return false;
-      }
-      squares[static_cast<size_t>(count++)] = square;
-      return true;
-    });
-    if (many) return false;
-    // covers[i]: the small squares a queen on square i covers, itself included.
-    std::array<unsigned, Most> covers{};
-    unsigned freeSet = 0, orbitSet = 0;
-    for (int i = 0; i < count; ++i) {
-      const int square = squares[static_cast<size_t>(i)];
-      covers[static_cast<size_t>(i)] |= 1u << i;
-      if (free.test(square)) freeSet |= 1u << i;
-      if (task_.orbit.test(square)) orbitSet |= 1u << i;
-      for (int j = i + 1; j < count; ++j)
-        if (board_.linesThrough(square).test(squares[static_cast<size_t>(j)])) {
-          covers[static_cast<size_t>(i)] |= 1u << j;
-          covers[static_cast<size_t>(j)] |= 1u << i;
-        }
-    }
-    const unsigned all = (1u << count) - 1;
-    for (unsigned set = freeSet; set != 0; set = (set - 1) & freeSet) {
-      unsigned covered = 0;
-      bool apart = true;
-      for (unsigned rest = set; rest != 0; rest &= rest - 1) {
-        const unsigned coversOfLowest = covers[static_cast<size_t>(__builtin_ctz(rest))];
-        apart = apart && (coversOfLowest & set) == (rest & -rest);
-        covered |= coversOfLowest;
-      }
-      if (!apart || covered != all) continue;
-      const int placed = depth + __builtin_popcount(set);
-      if (placed > board_.queenLimit()) continue;
-      tally_.add(static_cast<size_t>(placed), 1,
-                 task_.weights[static_cast<size_t>(inOrbit + __builtin_popcount(set & orbitSet))]);
-    }
-    return true;
-  }
-
   void Search(const SquareSet<W>& uncovered, const SquareSet<W>& free, int depth, int inOrbit) {
     // The stop flag is read every thousand steps, and once it is set the
     // whole subtree unwinds.
@@ -256,7 +205,7 @@ class SubtreeWalker {
       } else {
         const SquareSet<W> next = allowed.without(covered);
         // No free square left for an uncovered one: a dead end, not worth a call.
-        if (next.any() && !FewLeft(rest, next, depth + 1, nowInOrbit)) Search(rest, next, depth + 1, nowInOrbit);
+        if (next.any()) Search(rest, next, depth + 1, nowInOrbit);
       }
       allowed.reset(queen);
       return true;
