@@ -136,6 +136,7 @@ QUEENS_EXPORT int queens_message() {
 QUEENS_EXPORT int queens_messages_said() { return ThePage().listener.said + ThePage().outsideHintsShown; }
 QUEENS_EXPORT double queens_steps_taken() { return static_cast<double>(TheGame().search().stepsTaken()); }
 QUEENS_EXPORT int queens_fewest_above_chosen() { return TheGame().fewestAboveChosen(); }
+QUEENS_EXPORT int queens_fewest_covering() { return FewestCoveringQueens(TheGame().board().side()); }
 
 QUEENS_EXPORT const uint8_t* queens_squares() {
   Page& page = ThePage();

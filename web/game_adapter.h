@@ -54,6 +54,8 @@ int queens_message();
 int queens_messages_said();
 double queens_steps_taken();
 int queens_fewest_above_chosen();
+// The fewest queens that cover the board (FewestCoveringQueens).
+int queens_fewest_covering();
 // The squares' bytes (QueensSquareBits), side × side of them, filled anew.
 const uint8_t* queens_squares();
 // The queens in the order they were put down, as square indexes.

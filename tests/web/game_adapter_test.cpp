@@ -317,6 +317,15 @@ TEST_F(AdapterTest, AnAnswerToABoardThatChangedIsDropped) {
   EXPECT_EQ(queens_hint_question(), nullptr) << "in solve mode";
 }
 
+TEST_F(AdapterTest, TheFewestFollowTheBoardsSide) {
+  // Each row: a side and the fewest queens that cover it.
+  const int rows[][2] = {{1, 1}, {4, 3}, {8, 5}, {11, 5}, {12, 7}, {26, 14}};
+  for (const auto& row : rows) {
+    queens_set_board_side(row[0]);
+    EXPECT_EQ(queens_fewest_covering(), row[1]) << row[0] << " x " << row[0];
+  }
+}
+
 TEST_F(AdapterTest, AHintShownStaysUntilTheBoardChanges) {
   queens_press(Index("a8"));
   queens_press(Index("c7"));
