@@ -18,7 +18,7 @@
     "search interrupted", "nothing to undo", "nothing to redo", null, null,
     "no hint: this board takes too long to answer", null, "no step to go back to",
   ];
-  const Message = { Solved: 7, HintPutDown: 14, HintTakeUp: 15, PositionRefused: 17 };
+  const Message = { AllCovered: 6, Solved: 7, HintPutDown: 14, HintTakeUp: 15, PositionRefused: 17 };
   // What undo, redo and the step back did (the game's Outcome).
   const Outcome = { Done: 0, NothingToDo: 1, Refused: 2 };
   // Why a text is no position (PositionTextError's kinds, in their order), as the window says it.
@@ -709,14 +709,23 @@
       hintSought = true;
       hintAsked += 1;
       worker.postMessage({ asked: hintAsked, question, mostMs: look.hintMs });
-      page.dataset.hint = "seeking";
+      noteHint("seeking");
       showLine(`${tr("PageTools", "hint")} …`);
     }
+    // What became of each question, for the tests: shown, dropped, or
+    // late (an answer to a question dropped before).
+    function noteHint(what) {
+      page.dataset.hint = what;
+      page.dataset.hintLog = `${page.dataset.hintLog ?? ""} ${what}`.trim();
+    }
     function hintAnswered({ asked, kind, square }) {
-      if (!hintSought || asked !== hintAsked) return;
+      if (!hintSought || asked !== hintAsked) {
+        noteHint("late");
+        return;
+      }
       hintSought = false;
       const shown = kind >= 0 && q("show_hint", kind, square) === 1;
-      page.dataset.hint = shown ? "shown" : "dropped";
+      noteHint(shown ? "shown" : "dropped");
       if (!shown) saidShown = -1;  // the line says the game's message again
       update();
     }
@@ -724,7 +733,7 @@
       if (!hintSought || q("hint_question_holds") === 1) return;
       hintSought = false;
       stopHintWorker();
-      page.dataset.hint = "dropped";
+      noteHint("dropped");
       saidShown = -1;
     }
 
