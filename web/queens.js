@@ -163,7 +163,8 @@
     const textAt = (pointer) => {
       let end = pointer;
       while (wasm.HEAPU8[end] !== 0) ++end;
-      return utf8.decode(wasm.HEAPU8.subarray(pointer, end));
+      // A copy: the module with threads has shared memory, which a decoder does not read.
+      return utf8.decode(wasm.HEAPU8.slice(pointer, end));
     };
     const squareDescription = (bits) =>
       tr("BoardAccessible", bits & Bits.Queen ? "queen" : bits ? "covered" : "not covered");

@@ -356,6 +356,12 @@ class PageTest(unittest.TestCase):
         page.press("try")
         page.cell("e4").click()
         self.assertEqual(page.cell("e4").get_attribute("aria-label"), "e4 queen")
+        # The hint's worker comes from the page itself too.
+        page.cell("e4").send_keys("h")
+        page.wait(lambda: page.hint_log()[-1:] == ["shown"], "no hint shown")
+        self.assertRegex(page.status(), r"^hint: a queen on [a-h][1-8]$")
+        self.assertEqual(page.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        self.assertEqual(page.errors(), [])
 
     def test_helper_threads_where_isolated_find_the_same_coverings(self):
         alone = self.open()
@@ -367,6 +373,13 @@ class PageTest(unittest.TestCase):
         self.assertEqual(isolated.driver.find_element("id", "window").get_attribute("data-helpers"),
                          str(min(7, max(0, cores - 1))))
         self.assertEqual(isolated.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        # The hint's worker runs beside the helper threads as it does alone.
+        for page in (alone, isolated):
+            page.set_number("Board", 8)
+            page.press("try")
+            page.cell("a8").click()
+            page.cell("a8").send_keys("h")
+            page.wait_status("hint: a queen on c7")
         # Boards where the cut hands its scans to the helpers (from 10 x 10,
         # four queens left); 11 x 11 has two coverings with five queens.
         for side, queens, count in ((11, 5, 3), (12, 7, 12), (14, 8, 4)):
