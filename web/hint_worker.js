@@ -19,5 +19,5 @@ self.onmessage = (event) => {
     wasm._queens_set_hint_tries(-1);  // as the window: the time alone bounds a hint
     const kind = wasm._queens_hint(mostMs);
     self.postMessage({ asked, kind, square: wasm._queens_hint_square() });
-  });
+  }, () => self.postMessage({ asked, failed: true }));
 };

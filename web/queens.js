@@ -673,23 +673,35 @@
     let hintWorker = null;
     let hintAsked = 0;      // the questions asked, the last one numbered so
     let hintSought = false; // the last is not answered yet
+    let workersFail = false; // a browser that runs no worker from a blob
     function startHintWorker() {
-      if (hintWorker) return hintWorker;
+      if (hintWorker || workersFail) return hintWorker;
       const source = [$("module").textContent, "\n", $("hintWorker").textContent];
       const url = URL.createObjectURL(new Blob(source, { type: "text/javascript" }));
       try {
         hintWorker = new Worker(url);
       } catch {
-        hintWorker = null;  // a browser without workers from blobs
+        workersFail = true;
       }
       URL.revokeObjectURL(url);
       if (!hintWorker) return null;
-      hintWorker.onmessage = (event) => hintAnswered(event.data);
-      hintWorker.onerror = () => {
-        stopHintWorker();
-        hintAnswered({ asked: hintAsked, kind: -1, square: -1 });
+      hintWorker.onmessage = (event) => (event.data.failed ? hintWorkerFailed() : hintAnswered(event.data));
+      hintWorker.onerror = (event) => {
+        event.preventDefault();
+        hintWorkerFailed();
       };
       return hintWorker;
+    }
+    // Where the worker cannot run, the hint is sought here, as the window seeks it.
+    function hintWorkerFailed() {
+      stopHintWorker();
+      workersFail = true;
+      if (!hintSought) return;
+      hintSought = false;
+      noteHint("here");
+      saidShown = -1;
+      if (q("hint_question_holds") === 1) act(() => q("hint", look.hintMs));
+      else update();
     }
     function stopHintWorker() {
       if (hintWorker) hintWorker.terminate();
@@ -704,6 +716,7 @@
       const question = textAt(q("hint_question"));
       const worker = startHintWorker();
       if (!worker) {
+        noteHint("here");
         act(() => q("hint", look.hintMs));
         return;
       }

@@ -639,6 +639,27 @@ class PageTest(unittest.TestCase):
         self.assertEqual(page.hint_log()[6:], ["seeking", "shown"])
         self.assertEqual(page.errors(), [])
 
+    def test_a_hint_where_no_worker_runs(self):
+        # A browser that refuses the worker, or one whose worker fails: the
+        # hint is sought on the page's thread, as the window seeks it.
+        refusals = {
+            "no worker from a blob": "window.Worker = class { constructor() { throw new Error('refused'); } };",
+            "a worker that fails": "window.Worker = class { constructor() { setTimeout(() => this.onerror("
+                                   "new Event('error')), 0); } postMessage() {} terminate() {} };",
+        }
+        for name, refusal in refusals.items():
+            with self.subTest(name):
+                page = self.open()
+                page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": refusal})
+                page.driver.get(PAGE.as_uri())
+                page.wait(lambda: page.driver.find_element("id", "window").get_attribute("data-ready") == "yes", "not ready")
+                page.press("try")
+                page.cell("a8").click()
+                page.cell("a8").send_keys("h")
+                page.wait_status("hint: a queen on c7")
+                self.assertEqual(page.hint_log()[-1:], ["here"])
+                self.assertEqual(what_the_page_shows(page, "hint"), "c7")
+
     def test_axe_finds_no_violation(self):
         if not AXE or not pathlib.Path(AXE).is_file():
             raise unittest.SkipTest("axe-core is not installed (scripts/test installs it)")
