@@ -27,6 +27,7 @@ class QPushButton;
 class QueenCountSpinBox;
 class ReaderQueryPause;
 class StatusLabel;
+class ZoomedButtonStyle;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -198,6 +199,7 @@ class MainWindow : public QWidget {
   ModeButton* solveModeButton_ = nullptr;
   QPushButton* goButton_ = nullptr;
   QPushButton* resetButton_ = nullptr;
+  ZoomedButtonStyle* buttonStyle_ = nullptr;  // the four buttons' frames at the zoom
   QueenCountSpinBox* queenCountSpinBox_ = nullptr;
   QLabel* boardSideLabel_ = nullptr;
   BoardSideSpinBox* boardSideSpinBox_ = nullptr;

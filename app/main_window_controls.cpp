@@ -20,6 +20,7 @@
 #include "app/status_label.h"
 #include "app/window_widgets.h"
 #include "app/window_zoom.h"
+#include "app/zoomed_button_style.h"
 #include "view/board_view.h"
 
 namespace L = WindowLayout;
@@ -147,6 +148,10 @@ void MainWindow::createButtons() {
   goButton_->setEnabled(game_.isGoEnabled());
   solveModeButton_ = MakeButton<ModeButton>(this, "solveModeButton", tr("solve"), L::Black);
   tryModeButton_ = MakeButton<ModeButton>(this, "tryModeButton", tr("try"), L::Black);
+  buttonStyle_ = new ZoomedButtonStyle;  // their frames and focus frames grow with the zoom
+  buttonStyle_->setParent(this);
+  for (QWidget* b : std::initializer_list<QWidget*>{resetButton_, goButton_, solveModeButton_, tryModeButton_})
+    b->setStyle(buttonStyle_);
   // Exactly one mode button is down. Not a QButtonGroup: a group keeps only
   // one of its buttons in the Tab order, and these stand beside GO and reset.
   tryModeButton_->setChecked(isTryMode());  // before the connections: no message yet, both captions black
@@ -181,6 +186,7 @@ void MainWindow::layOut() {
   setMaximumSize(WindowZoom::WindowSizeAt(WindowZoom::Most));
   setFont(FontPx(L::ZoomedFont(L::TextPixels, zoom), false));  // the labels' and the pace list's
   const QFont buttonFont = FontPx(L::ZoomedFont(L::ButtonPixels, zoom), true);
+  buttonStyle_->setZoom(zoom);
   const struct {
     QWidget* control;
     QRect geometry;

@@ -1,23 +1,19 @@
 // SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
-// A list box's look at the window's zoom: its frame, button and arrow drawn
-// by the application's style at zoom 1's size on that many more device
-// pixels, so that they grow with the zoom as with QT_SCALE_FACTOR; its text
-// is the box's own, in the zoomed font.
+// A list box's look at the window's zoom: its frame and button drawn by the
+// application's style at zoom 1's size on that many more device pixels, so
+// that they grow with the zoom as with QT_SCALE_FACTOR, and its arrow drawn
+// afresh at the zoom; its text is the box's own, in the zoomed font.
 #pragma once
 
-#include <QProxyStyle>
+#include "app/zoomed_style.h"
 
-class ZoomedComboStyle : public QProxyStyle {
+class ZoomedComboStyle : public ZoomedStyle {
  public:
-  using QProxyStyle::QProxyStyle;
+  using ZoomedStyle::ZoomedStyle;
 
-  void setZoom(qreal zoom) { zoom_ = zoom; }
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget) const override;
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                        const QWidget* widget) const override;
-
- private:
-  qreal zoom_ = 1.0;
 };

@@ -7,6 +7,7 @@
 // the zoom as they do with QT_SCALE_FACTOR, and stay crisp.
 #pragma once
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 #include <functional>
@@ -15,3 +16,8 @@
 // as ever, else into the zoomed picture, with rect its size at zoom 1.
 void DrawZoomed(QPainter* painter, const QRect& rect, qreal zoom,
                 const std::function<void(QPainter* painter, const QRect& rect)>& draw);
+
+// The metrics of font on a screen of zoom times dpi dots per inch. A style
+// sizes its arrows by the dots per inch of the option's font metrics: an
+// option given these has its arrows drawn afresh at the zoom.
+QFontMetrics FontMetricsAtZoom(const QFont& font, qreal dpi, qreal zoom);

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/usable_processors.h"
+
 #ifndef QUEENS_NO_THREADS
-#if defined(__linux__)
-#include <sched.h>
-#endif
 
 FirstMatchFinder::FirstMatchFinder(int helpers) {
   for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { help(); });
@@ -21,16 +20,7 @@ FirstMatchFinder::~FirstMatchFinder() {
   for (auto& thread : threads_) thread.join();
 }
 
-int FirstMatchFinder::DefaultHelpers() {
-  // The processors this process may run on (taskset, a batch allotment), not the machine's.
-  int cores = static_cast<int>(std::thread::hardware_concurrency());
-#if defined(__linux__)
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
-#endif
-  return std::clamp(cores - 1, 0, 7);
-}
+int FirstMatchFinder::DefaultHelpers() { return std::clamp(UsableProcessors() - 1, 0, 7); }
 
 #else
 

@@ -5,8 +5,10 @@
 // reading order, and a square goes only where the cut's bounds say that the
 // queens left might still cover the board. The first covering found names
 // the hint. Where none keeps every queen, fewer are kept, the ones put down
-// last given up first. On the large boards with a covering known
-// (KnownCovering), queens that are some of its queens get their hint from it.
+// last given up first. Where every covering with the fewest is listed
+// (EveryFewestCovering), the hint is read off them; on the larger boards
+// with a covering known (KnownCovering), queens that are some of its queens
+// get their hint from it.
 #include "core/hint_finder.h"
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "core/cover_cut.h"
+#include "core/every_fewest_covering.h"
 #include "core/first_match.h"
 #include "core/fewest_queens.h"
 #include "core/known_coverings.h"
@@ -109,6 +112,46 @@ std::optional<Square> SquareOfAKnownCovering(const Board& board) {
   return std::nullopt;
 }
 
+// The hint read off every covering with the fewest, where they are all
+// listed: none when they are not.
+std::optional<Hint> HintFromEveryCovering(const Board& board, int fewest) {
+  const std::vector<std::vector<Square>>& coverings = EveryFewestCovering(board.side());
+  if (coverings.empty()) return std::nullopt;
+  const std::vector<Square> queens = PositionOf(board).queens;
+  const auto keptBy = [&](const std::vector<Square>& covering) {
+    return std::count_if(queens.begin(), queens.end(), [&](Square queen) {
+      return std::binary_search(covering.begin(), covering.end(), queen);
+    });
+  };
+  long mostKept = 0;
+  for (const auto& covering : coverings) mostKept = std::max(mostKept, static_cast<long>(keptBy(covering)));
+  Hint hint;
+  hint.fewest = fewest;
+  if (mostKept == static_cast<long>(queens.size())) {
+    // The first free square, in reading order, of a covering that keeps them all.
+    hint.kind = Hint::Kind::PutDown;
+    bool found = false;
+    for (const auto& covering : coverings) {
+      if (keptBy(covering) != mostKept) continue;
+      for (Square square : covering)
+        if (board.state(square).isFree() && (!found || square < hint.square)) {
+          hint.square = square;
+          found = true;
+        }
+    }
+    return hint;
+  }
+  // The queen put down last that some covering keeping the most leaves out.
+  hint.kind = Hint::Kind::TakeUp;
+  for (auto queen = queens.rbegin(); queen != queens.rend(); ++queen)
+    for (const auto& covering : coverings)
+      if (keptBy(covering) == mostKept && !std::binary_search(covering.begin(), covering.end(), *queen)) {
+        hint.square = *queen;
+        return hint;
+      }
+  return hint;
+}
+
 // Calls visit(chosen) for every choice of `count` of n items, as index lists
 // ascending, in lexicographic order, until visit returns true; returns that.
 template <typename Visit>
@@ -128,6 +171,12 @@ bool ForEachChoice(int n, int count, Visit&& visit) {
 }  // namespace
 
 Hint FindHint(const Board& board, long long tries, int helpers, const std::function<bool()>& giveUp) {
+  if (!board.isCovered())
+    if (const std::optional<Hint> read = HintFromEveryCovering(board, FewestCoveringQueens(board.side()))) return *read;
+  return FindHintBySearch(board, tries, helpers, giveUp);
+}
+
+Hint FindHintBySearch(const Board& board, long long tries, int helpers, const std::function<bool()>& giveUp) {
   Hint hint;
   hint.fewest = FewestCoveringQueens(board.side());
   if (board.isCovered()) {

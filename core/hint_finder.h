@@ -25,7 +25,9 @@ struct Hint {
   long long triesUsed = 0;  // squares tried, out of the tries allowed
 };
 
-// The hint for board. At most `tries` squares are tried (each try tests,
+// The hint for board. Where every covering with the fewest is listed
+// (EveryFewestCovering), it is read off them, with no tries; elsewhere it
+// is FindHintBySearch's. At most `tries` squares are tried (each try tests,
 // with the cut search's bounds, whether a queen there can still lead to a
 // covering); past them the hint is Unknown. From 10 × 10 on, `helpers`
 // threads beside the caller's test the next squares at the same time (the
@@ -33,3 +35,8 @@ struct Hint {
 // set, is asked between tries whether to stop (the hint is then Unknown).
 Hint FindHint(const Board& board, long long tries, int helpers = FirstMatchFinder::DefaultHelpers(),
               const std::function<bool()>& giveUp = {});
+
+// The hint found by the search alone, the listed coverings left aside (for
+// the benchmark, and the tests that check the one against the other).
+Hint FindHintBySearch(const Board& board, long long tries, int helpers = FirstMatchFinder::DefaultHelpers(),
+                      const std::function<bool()>& giveUp = {});

@@ -20,4 +20,4 @@
 #include "engine/covering_tally.h"
 #include "engine/search_run.h"
 #include "engine/search_tasks.h"
-#include "engine/usable_processors.h"
+#include "platform/usable_processors.h"

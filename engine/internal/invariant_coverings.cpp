@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int MostWords = (notation::EngineMaxSide * notation::EngineMaxSide + 63) / 64;
+constexpr int MostWords = notation::SquareWordsFor(notation::EngineMaxSide);
 
 struct Squares {
   std::array<uint64_t, MostWords> w{};
@@ -26,7 +26,7 @@ struct Squares {
 class InvariantSearch {
  public:
   InvariantSearch(int side, int g, int maxQueens, const std::atomic<bool>* stop)
-      : side_(side), words_((side * side + 63) / 64), cap_(maxQueens > 0 ? maxQueens : side), stop_(stop),
+      : side_(side), words_(notation::SquareWordsFor(side)), queenLimit_(maxQueens > 0 ? maxQueens : side), stop_(stop),
         counts_(static_cast<size_t>(side + 1)), orbitOf_(static_cast<size_t>(side * side), -1) {
     const BoardSymmetry symmetry(side);
     std::vector<Squares> attacks(static_cast<size_t>(side * side));
@@ -115,7 +115,7 @@ class InvariantSearch {
       tried.push_back(o);
       const Orbit& orbit = orbits_[static_cast<size_t>(o)];
       const int placed = queens + static_cast<int>(orbit.members.size());
-      if (placed <= cap_) {
+      if (placed <= queenLimit_) {
         const Squares rest = Without(uncovered, orbit.hit);
         if (!Any(rest))
           ++counts_[static_cast<size_t>(placed)];
@@ -126,7 +126,7 @@ class InvariantSearch {
     });
   }
 
-  int side_, words_, cap_;
+  int side_, words_, queenLimit_;
   const std::atomic<bool>* stop_;
   std::vector<uint64_t> counts_;
   std::vector<int> orbitOf_;

@@ -487,7 +487,7 @@ class PageTest(unittest.TestCase):
             ("Ctrl+, a step back", ctrl(","), ["a8", "c7"], "solving puzzle...", "step 2 back: queens on a8, c7", None),
             ("Ctrl+. forward again", ctrl("."), ["a8", "c7", "e6"], None, None, None),
         ])
-        self.assertRegex(progress(), r"3 steps in 0:00$")
+        self.assertRegex(progress(), r"^3 steps in \d+:\d\d$")  # the time is the machine's
         # A search that runs long at the fast pace: the fewest queens of 26 x 26.
         page.set_number("Board", 26)
         page.set_number("Queens", 14)

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
-// The engine's default thread count follows the processors the process may
-// run on, as taskset or a batch system sets them, not the machine's.
+// The processor count that the engine's threads and the cut's helpers
+// follow is that of the processors the process may run on, as taskset or a
+// batch system sets them, not the machine's.
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "engine/usable_processors.h"
+#include "platform/usable_processors.h"
 
 #if defined(__linux__)
 #include <sched.h>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2027 The Queens developers
 // SPDX-License-Identifier: MIT
-#include "engine/usable_processors.h"
+// How many processors this process may run on: those of its affinity mask
+// (taskset, cgroups, a batch system's allotment), not every one the machine has.
+#pragma once
 
 #include <algorithm>
 #include <thread>
@@ -9,7 +11,8 @@
 #include <sched.h>
 #endif
 
-int UsableProcessors() {
+// At least 1.
+inline int UsableProcessors() {
 #if defined(__linux__)
   cpu_set_t set;
   CPU_ZERO(&set);
