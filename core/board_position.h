@@ -15,7 +15,8 @@ struct BoardPosition {
   friend bool operator==(const BoardPosition&, const BoardPosition&) = default;
 };
 
-// The board's side and queens, in the order they went down as far as the
-// board knows it (a queen taken up by hand that was not the last leaves the
-// last one's place in the order to it): the rest after, in reading order.
+// The board's side and every queen on it once, in the order they went down
+// as far as the board knows it (a queen taken up by hand that was not the
+// last leaves the last one's place in the order to it): the rest after, in
+// reading order.
 BoardPosition PositionOf(const Board& board);

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/cover_search.h"
+#include "core/fewest_queens.h"
 #include "core/game.h"
 #include "core/search_estimate.h"
 #include "core/search_forecast.h"
@@ -22,21 +24,42 @@
 
 namespace {
 
-// Counts what a reader is told; the page draws from the squares' bytes.
-class SaidCounter : public Game::Listener {
+// Counts what a reader is told, and every change of the board (a square
+// redrawn, or the whole board); the page draws from the squares' bytes.
+class SaidCounter : public Game::Listener, public SquarePainter {
  public:
   void modeChanged() override {}
   void messageSaid(Message) override { ++said; }
-  void boardCleared() override {}
+  void boardCleared() override { ++boardChanges; }
   void searchStarted() override {}
   void searchStopped() override {}
+  void boardResized() override { ++boardChanges; }
+  void paintSquare(Square) override { ++boardChanges; }
   int said = 0;
+  unsigned long long boardChanges = 0;
+};
+
+// A hint found by another instance of the game (the page's worker) for the
+// board as it stood when asked, shown as the game shows its own: its
+// message until the game says another, its mark until the board changes.
+struct OutsideHint {
+  Hint hint;
+  Message message = Message::Blank;
+  int saidAt = 0;                     // the messages said when it was shown
+  unsigned long long boardAt = 0;     // the board's changes when it was asked
 };
 
 struct Page {
-  Page() { game.setListener(&listener); }
+  Page() {
+    game.setListener(&listener);
+    game.setPainter(&listener);
+  }
   SaidCounter listener;
   Game game;
+  // The board's changes when a hint was last asked for elsewhere (none: no question open).
+  std::optional<unsigned long long> hintAskedAt;
+  std::optional<OutsideHint> outsideHint;
+  int outsideHintsShown = 0;
   std::vector<uint8_t> squares;
   std::string text;  // the position text handed out, or the one handed in
   SearchEstimate estimate;
@@ -49,6 +72,18 @@ Page& ThePage() {
 }
 
 Game& TheGame() { return ThePage().game; }
+
+// The hint the page shows: one found elsewhere, while the board has not
+// changed since it was asked for, else the game's own.
+const Hint* ShownHint() {
+  const Page& page = ThePage();
+  if (page.outsideHint) {
+    if (page.outsideHint->boardAt != page.listener.boardChanges) return nullptr;
+    return &page.outsideHint->hint;
+  }
+  const auto& hint = page.game.lastHint();
+  return hint && page.game.hintSquare() ? &*hint : nullptr;
+}
 
 uint8_t SquareByte(const SquareState& state) {
   uint8_t bits = state.hasQueen ? QueensQueenBit : 0;
@@ -93,10 +128,15 @@ QUEENS_EXPORT int queens_is_searching() { return TheGame().isSearching() ? 1 : 0
 QUEENS_EXPORT int queens_helpers() { return TheGame().search().helpers(); }
 QUEENS_EXPORT int queens_uses_cut() { return TheGame().usesCut() ? 1 : 0; }
 QUEENS_EXPORT int queens_slice_steps() { return CoverSearch::StepsPerSlice; }
-QUEENS_EXPORT int queens_message() { return static_cast<int>(TheGame().message()); }
-QUEENS_EXPORT int queens_messages_said() { return ThePage().listener.said; }
+QUEENS_EXPORT int queens_message() {
+  const Page& page = ThePage();
+  if (page.outsideHint && page.outsideHint->saidAt == page.listener.said) return static_cast<int>(page.outsideHint->message);
+  return static_cast<int>(page.game.message());
+}
+QUEENS_EXPORT int queens_messages_said() { return ThePage().listener.said + ThePage().outsideHintsShown; }
 QUEENS_EXPORT double queens_steps_taken() { return static_cast<double>(TheGame().search().stepsTaken()); }
 QUEENS_EXPORT int queens_fewest_above_chosen() { return TheGame().fewestAboveChosen(); }
+QUEENS_EXPORT int queens_fewest_covering() { return FewestCoveringQueens(TheGame().board().side()); }
 
 QUEENS_EXPORT const uint8_t* queens_squares() {
   Page& page = ThePage();
@@ -142,6 +182,7 @@ QUEENS_EXPORT int queens_hint(double mostMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   const std::chrono::duration<double, std::milli> most(mostMs);
+  ThePage().outsideHint.reset();
   const auto hint = TheGame().hint([&] { return mostMs > 0 && Clock::now() - start > most; });
   return hint ? static_cast<int>(hint->kind) : -1;
 }
@@ -149,16 +190,63 @@ QUEENS_EXPORT void queens_set_hint_tries(double tries) {
   TheGame().setHintTries(tries < 0 ? std::numeric_limits<long long>::max() : static_cast<long long>(tries));
 }
 QUEENS_EXPORT int queens_hint_square() {
-  const auto square = TheGame().hintSquare();
-  return square ? square->index() : -1;
+  const Hint* hint = ShownHint();
+  return hint && (hint->kind == Hint::Kind::PutDown || hint->kind == Hint::Kind::TakeUp) ? hint->square.index() : -1;
 }
 QUEENS_EXPORT int queens_hint_takes_up() {
-  const auto& hint = TheGame().lastHint();
+  const Hint* hint = ShownHint();
   return hint && hint->kind == Hint::Kind::TakeUp ? 1 : 0;
 }
 QUEENS_EXPORT int queens_hint_fewest() {
-  const auto& hint = TheGame().lastHint();
+  const Page& page = ThePage();
+  if (page.outsideHint) return page.outsideHint->hint.fewest;
+  const auto& hint = page.game.lastHint();
   return hint ? hint->fewest : 0;
+}
+
+QUEENS_EXPORT const char* queens_hint_question() {
+  Page& page = ThePage();
+  if (page.game.mode() != Game::Mode::Try) return nullptr;
+  page.hintAskedAt = page.listener.boardChanges;
+  page.text = page.game.positionText();
+  return page.text.c_str();
+}
+QUEENS_EXPORT int queens_hint_question_holds() {
+  const Page& page = ThePage();
+  return page.hintAskedAt == page.listener.boardChanges && page.game.mode() == Game::Mode::Try ? 1 : 0;
+}
+QUEENS_EXPORT int queens_show_hint(int kind, int square) {
+  Page& page = ThePage();
+  const Board& board = page.game.board();
+  const bool holds = queens_hint_question_holds() == 1;
+  page.hintAskedAt.reset();
+  if (!holds || kind < 0 || kind > static_cast<int>(Hint::Kind::Unknown)) return 0;
+  OutsideHint shown;
+  shown.hint.kind = static_cast<Hint::Kind>(kind);
+  shown.hint.fewest = FewestCoveringQueens(board.side());
+  shown.boardAt = page.listener.boardChanges;
+  // An answer that does not fit the board is none for it.
+  const bool onBoard = square >= 0 && square < board.squareCount();
+  switch (shown.hint.kind) {
+    case Hint::Kind::PutDown:
+      if (!onBoard || !board.state(board.square(square)).isFree()) return 0;
+      shown.message = Message::HintPutDown;
+      break;
+    case Hint::Kind::TakeUp:
+      if (!onBoard || !board.state(board.square(square)).hasQueen) return 0;
+      shown.message = Message::HintTakeUp;
+      break;
+    case Hint::Kind::Covered:
+      if (!board.isCovered()) return 0;
+      shown.message = Message::AllCovered;
+      break;
+    case Hint::Kind::Unknown: shown.message = Message::HintUnknown; break;
+  }
+  if (onBoard) shown.hint.square = board.square(square);
+  shown.saidAt = page.listener.said;
+  page.outsideHint = shown;
+  ++page.outsideHintsShown;
+  return 1;
 }
 
 QUEENS_EXPORT const char* queens_position_text() {

@@ -54,6 +54,8 @@ int queens_message();
 int queens_messages_said();
 double queens_steps_taken();
 int queens_fewest_above_chosen();
+// The fewest queens that cover the board (FewestCoveringQueens).
+int queens_fewest_covering();
 // The squares' bytes (QueensSquareBits), side × side of them, filled anew.
 const uint8_t* queens_squares();
 // The queens in the order they were put down, as square indexes.
@@ -91,6 +93,19 @@ void queens_set_hint_tries(double tries);
 int queens_hint_square();
 int queens_hint_takes_up();
 int queens_hint_fewest();
+// The hint asked of another instance of the game (the page's worker, which
+// opens the text, asks queens_hint and answers its kind and square): the
+// board as a position text, UTF-8 ended by a zero byte and valid until the
+// next call (null in solve mode, where no hint is given).
+const char* queens_hint_question();
+// The board has not changed, nor the mode, since the question was asked.
+int queens_hint_question_holds();
+// Shows the answer (the kind and square as queens_hint and
+// queens_hint_square give them) as the game shows its own hint: said, and
+// its square marked until the board changes. 1 shown; 0 dropped, when the
+// question no longer holds or the answer does not fit the board. Each
+// question is answered once.
+int queens_show_hint(int kind, int square);
 // The board as one line of text, "8×8: a8 c7 e6 b5 d4", UTF-8 and ended by
 // a zero byte, valid until the next call.
 const char* queens_position_text();

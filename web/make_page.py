@@ -5,7 +5,8 @@
 the window's places as style rules, the look and the texts as JSON, the
 WebAssembly modules (their binaries embedded; the one with threads and its
 worker as text, which the page starts only where it is cross-origin
-isolated) and the page's script, all inline, so that it opens from a file
+isolated), the hint's worker as text (run after the module's own text)
+and the page's script, all inline, so that it opens from a file
 and fetches nothing."""
 
 import json
@@ -37,10 +38,10 @@ def window_places(look):
 
 
 def main():
-    if len(sys.argv) != 10:
+    if len(sys.argv) != 11:
         sys.exit("usage: make_page.py OUTPUT TEMPLATE STYLE SCRIPT MODULE THREADS_MODULE THREADS_WORKER"
-                 " LOOK.json TEXTS.json")
-    output, template, style, script, module, threads_module, threads_worker, look_file, texts_file = \
+                 " HINT_WORKER LOOK.json TEXTS.json")
+    output, template, style, script, module, threads_module, threads_worker, hint_worker, look_file, texts_file = \
         map(Path, sys.argv[1:])
     look = json.loads(look_file.read_text(encoding="utf-8"))
     texts = json.loads(texts_file.read_text(encoding="utf-8"))
@@ -63,6 +64,7 @@ def main():
         "@MODULE@": inline_script(module.read_text(encoding="utf-8")),
         "@THREADS_MODULE@": inline_script(threads_module.read_text(encoding="utf-8")),
         "@THREADS_WORKER@": inline_script(threads_worker.read_text(encoding="utf-8")),
+        "@HINT_WORKER@": inline_script(hint_worker.read_text(encoding="utf-8")),
         "@SCRIPT@": inline_script(script.read_text(encoding="utf-8")),
     }
     # The style first: its own text may not hold a later placeholder.

@@ -3,7 +3,7 @@
 // The page's front end: the window's controls, board and status line over
 // the game compiled to WebAssembly. The game is deterministic; the page
 // keeps the time, running the search in slices on animation frames so that
-// input is answered within a frame.
+// input is answered within a frame, and seeking hints in a worker.
 "use strict";
 
 (() => {
@@ -18,7 +18,7 @@
     "search interrupted", "nothing to undo", "nothing to redo", null, null,
     "no hint: this board takes too long to answer", null, "no step to go back to",
   ];
-  const Message = { Solved: 7, HintPutDown: 14, HintTakeUp: 15, PositionRefused: 17 };
+  const Message = { AllCovered: 6, Solved: 7, HintPutDown: 14, HintTakeUp: 15, PositionRefused: 17 };
   // What undo, redo and the step back did (the game's Outcome).
   const Outcome = { Done: 0, NothingToDo: 1, Refused: 2 };
   // Why a text is no position (PositionTextError's kinds, in their order), as the window says it.
@@ -133,6 +133,8 @@
     let longestSlice = 0;  // ms, in the last frame
     let stepsShown = 0;
     let searchMs = 0, searchStartedAt = 0, progressTimer = 0;
+    // The covering the player's last press made beat their best on this board.
+    let newBest = false;
     // The queen's outline for a queen `pixels` device pixels each way, and the
     // units it is drawn in: the window's plain silhouette in device pixels
     // below its least size for the detailed one, else the outline on its
@@ -161,7 +163,8 @@
     const textAt = (pointer) => {
       let end = pointer;
       while (wasm.HEAPU8[end] !== 0) ++end;
-      return utf8.decode(wasm.HEAPU8.subarray(pointer, end));
+      // A copy: the module with threads has shared memory, which a decoder does not read.
+      return utf8.decode(wasm.HEAPU8.slice(pointer, end));
     };
     const squareDescription = (bits) =>
       tr("BoardAccessible", bits & Bits.Queen ? "queen" : bits ? "covered" : "not covered");
@@ -297,6 +300,8 @@
         showLine(text);
       }
       if (q("message") === Message.Solved) say(arg(tr("ReaderWords", "puzzle solved: queens on %1. Press GO for more solutions."), queenNames()));
+      // A reader hears how well a covering by hand did with it, as the window says it.
+      if (q("message") === Message.AllCovered && answerLine()) say(spoken(`${text}. ${answerLine()}`));
     }
 
     // The message's text, with what the game names in it (the hint's square,
@@ -355,8 +360,59 @@
       return `< ${format(0.01, 2)}`;
     };
 
-    // The progress line, as the window draws it under the status line.
+    // How many queens, and how many squares still open; on a covered board
+    // how it compares with the fewest, and the player's best on the board.
+    const counted = (one, many, count) =>
+      (count === 1 ? tr("MainWindow", one) : plural("MainWindow", many, count).replaceAll("%n", String(count)));
+    function answerLine() {
+      const queens = q("placed_count");
+      if (q("mode") !== 0 || q("is_searching") === 1 || queens === 0) return "";
+      const open = shown.filter((bits) => bits === 0).length;
+      if (open > 0) return `${counted("1 queen", "%n queens", queens)} · ${counted("1 square not covered", "%n squares not covered", open)}`;
+      const fewest = q("fewest_covering");
+      // More queens than the fewest are two at least.
+      let line = queens > fewest
+        ? arg(plural("MainWindow", "with %n queens; the fewest that cover %1 × %1 is %2", queens).replaceAll("%n", String(queens)), side, fewest)
+        : counted("with 1 queen: the fewest there is", "with %n queens: the fewest there is", queens);
+      const best = bestOn(side);
+      if (newBest) line += ` · ${tr("MainWindow", "a new best")}`;
+      else if (best > 0) line += ` · ${arg(counted("your best on %1 × %1: 1 queen", "your best on %1 × %1: %n queens", best), side)}`;
+      return line;
+    }
+    // The player's best per board, kept in the browser (none where it keeps nothing).
+    const bestKey = (boardSide) => `queens.best.${boardSide}`;
+    function bestOn(boardSide) {
+      try {
+        const best = Number(localStorage.getItem(bestKey(boardSide)));
+        return Number.isInteger(best) && best > 0 && best <= boardSide ? best : 0;
+      } catch {
+        return 0;
+      }
+    }
+    function storeBest(boardSide, queens) {
+      try {
+        localStorage.setItem(bestKey(boardSide), String(queens));
+      } catch {
+        // A browser that keeps nothing: the best lasts as long as the page.
+      }
+    }
+    // After a press: a covering by hand with fewer queens than ever on the board is the new best.
+    function noteHandMove(move) {
+      newBest = false;
+      if (move !== 1 || q("mode") !== 0 || q("message") !== Message.AllCovered) return;
+      const best = bestOn(side), queens = q("placed_count");
+      newBest = best === 0 || queens < best;
+      if (newBest) storeBest(side, queens);
+    }
+
+    // The progress line, as the window draws it under the status line; in
+    // try mode, with queens down by hand, the answer line in its place.
     function showProgress() {
+      const answer = answerLine();
+      if (answer) {
+        progressLine.textContent = answer;
+        return;
+      }
       const steps = q("steps_taken");
       const seconds = (searchMs + (searchingShown ? performance.now() - searchStartedAt : 0)) / 1000;
       if (steps === 0 && !searchingShown) {
@@ -411,8 +467,10 @@
         showProgress();
       }
       draw();
+      dropStaleHint();
       showHintMark();
       showControls();
+      if (!searching) showProgress();
       showMessage();
       if (searching) requestFrame();
       page.dataset.searching = searching ? "yes" : "no";
@@ -526,6 +584,7 @@
     function pressSquare(index) {
       act(() => {
         const move = q("press", index);
+        noteHandMove(move);
         if (move < 0) say(tr("MainWindow", "in solve mode GO places the queens"));
       });
     }
@@ -593,6 +652,7 @@
       : arg(tr("MainWindow", "queens on %1"), queenNames()));
     // Undo or redo: what the board shows now, or why nothing changed.
     function undoOrRedo(tool, done) {
+      newBest = false;
       const outcome = q(tool);
       update();  // with nothing to do, the status line says so
       if (outcome === Outcome.Refused) {
@@ -605,12 +665,90 @@
     const undoBoard = () => undoOrRedo("undo", "undone: %1");
     const redoBoard = () => undoOrRedo("redo", "redone: %1");
 
+    // The hint is sought by a worker with a game of its own, from the
+    // module this page runs (its text, then the worker's, as one blob): the
+    // page goes on answering meanwhile. Its answer is for the board as it
+    // stood when asked; a change meanwhile drops the question (and stops
+    // the worker, whose answer could only come late).
+    let hintWorker = null;
+    let hintAsked = 0;      // the questions asked, the last one numbered so
+    let hintSought = false; // the last is not answered yet
+    let workersFail = false; // a browser that runs no worker from a blob
+    function startHintWorker() {
+      if (hintWorker || workersFail) return hintWorker;
+      const source = [$("module").textContent, "\n", $("hintWorker").textContent];
+      const url = URL.createObjectURL(new Blob(source, { type: "text/javascript" }));
+      try {
+        hintWorker = new Worker(url);
+      } catch {
+        workersFail = true;
+      }
+      URL.revokeObjectURL(url);
+      if (!hintWorker) return null;
+      hintWorker.onmessage = (event) => (event.data.failed ? hintWorkerFailed() : hintAnswered(event.data));
+      hintWorker.onerror = (event) => {
+        event.preventDefault();
+        hintWorkerFailed();
+      };
+      return hintWorker;
+    }
+    // Where the worker cannot run, the hint is sought here, as the window seeks it.
+    function hintWorkerFailed() {
+      stopHintWorker();
+      workersFail = true;
+      if (!hintSought) return;
+      hintSought = false;
+      noteHint("here");
+      saidShown = -1;
+      if (q("hint_question_holds") === 1) act(() => q("hint", look.hintMs));
+      else update();
+    }
+    function stopHintWorker() {
+      if (hintWorker) hintWorker.terminate();
+      hintWorker = null;
+    }
     function showHint() {
       if (q("mode") !== 0) {
         say(tr("MainWindow", "hints are given in try mode"));
         return;
       }
-      act(() => q("hint", look.hintMs));
+      if (hintSought && q("hint_question_holds") === 1) return;  // sought for this board already
+      const question = textAt(q("hint_question"));
+      const worker = startHintWorker();
+      if (!worker) {
+        noteHint("here");
+        act(() => q("hint", look.hintMs));
+        return;
+      }
+      hintSought = true;
+      hintAsked += 1;
+      worker.postMessage({ asked: hintAsked, question, mostMs: look.hintMs });
+      noteHint("seeking");
+      showLine(`${tr("PageTools", "hint")} …`);
+    }
+    // What became of each question, for the tests: shown, dropped, or
+    // late (an answer to a question dropped before).
+    function noteHint(what) {
+      page.dataset.hint = what;
+      page.dataset.hintLog = `${page.dataset.hintLog ?? ""} ${what}`.trim();
+    }
+    function hintAnswered({ asked, kind, square }) {
+      if (!hintSought || asked !== hintAsked) {
+        noteHint("late");
+        return;
+      }
+      hintSought = false;
+      const shown = kind >= 0 && q("show_hint", kind, square) === 1;
+      noteHint(shown ? "shown" : "dropped");
+      if (!shown) saidShown = -1;  // the line says the game's message again
+      update();
+    }
+    function dropStaleHint() {
+      if (!hintSought || q("hint_question_holds") === 1) return;
+      hintSought = false;
+      stopHintWorker();
+      noteHint("dropped");
+      saidShown = -1;
     }
 
     function stepBack() {
@@ -635,6 +773,7 @@
     function openPosition(text) {
       const bytes = new TextEncoder().encode(text);
       wasm.HEAPU8.set(bytes, q("text_room", bytes.length));
+      newBest = false;
       let opened = false;
       act(() => { opened = q("open_position", bytes.length) === 1; });
       if (opened) say(arg(tr("MainWindow", "position opened: %1"), queensWords()));

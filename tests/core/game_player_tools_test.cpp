@@ -4,12 +4,14 @@
 // headless as the window plays them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
+#include "core/position_text.h"
 #include "tests/core/board_picture.h"
 
 namespace {
@@ -60,6 +62,39 @@ TEST(GameHistory, UndoAndRedoGoThroughQueensResetSizePasteAndTheBoardAFreshGoCle
   EXPECT_EQ(Text(game), "8×8:") << "the board GO cleared, not the search's covering";
   EXPECT_EQ(game.redo(), Outcome::NothingToDo);
   EXPECT_EQ(game.message(), Message::NothingToRedo);
+}
+
+// A queen other than the last taken up by hand leaves the board's order of
+// placement behind: the text, and so the history, still name each queen on
+// the board once, and undo brings back the very boards played.
+TEST(GameHistory, QueensTakenUpOutOfOrderAreEachNamedOnceAndComeBackOnUndo) {
+  Game game;
+  const auto queensOf = [](const Board& board) {
+    std::vector<int> queens;
+    for (int i = 0; i < board.squareCount(); ++i)
+      if (board.state(board.square(i)).hasQueen) queens.push_back(i);
+    return queens;
+  };
+  const auto named = [&game] {
+    const auto read = ReadPositionText(game.positionText(), 8);
+    std::vector<int> queens;
+    if (const auto* position = std::get_if<BoardPosition>(&read))
+      for (Square queen : position->queens) queens.push_back(queen.index());
+    std::sort(queens.begin(), queens.end());
+    return queens;
+  };
+  std::vector<std::vector<int>> boards{queensOf(game.board())};
+  // a8, c7, a8 again (taken up), e6, a8 once more.
+  for (Square square : {At(1, 1), At(3, 2), At(1, 1), At(5, 3), At(1, 1)}) {
+    game.pressSquare(square);
+    boards.push_back(queensOf(game.board()));
+    EXPECT_EQ(named(), boards.back()) << game.positionText();
+  }
+  boards.pop_back();
+  for (auto it = boards.rbegin(); it != boards.rend(); ++it) {
+    ASSERT_EQ(game.undo(), Outcome::Done);
+    EXPECT_EQ(queensOf(game.board()), *it) << game.positionText();
+  }
 }
 
 TEST(GameHistory, IsRefusedWhileASearchRunsAndAHandMoveAfterASearchKeepsItsCovering) {

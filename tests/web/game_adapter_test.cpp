@@ -208,4 +208,142 @@ TEST_F(AdapterTest, TheSearchStepsBackAndForwardAgain) {
   EXPECT_EQ(Queens(), third);
 }
 
+// What the page's worker does with a question: its own game opens the
+// text and answers the hint's kind and square.
+struct Answer {
+  int kind;
+  int square;
+  friend bool operator==(const Answer&, const Answer&) = default;
+};
+Answer HintFor(const std::string& question) {
+  EXPECT_EQ(Open(question), 1) << question;
+  const int kind = queens_hint(0);
+  return {kind, queens_hint_square()};
+}
+
+TEST_F(AdapterTest, AHintFoundElsewhereIsShownAsTheGamesOwn) {
+  // Each row: the board as presses (a second press on a square takes its
+  // queen up, which changes the queens' order), the tries allowed, what the
+  // hint says and whether it marks a queen to take up.
+  const struct {
+    const char* name;
+    int side;
+    std::vector<const char*> presses;
+    double tries;
+    int message;
+    int takesUp;
+  } rows[] = {
+      {"one queen short of the fewest", 8, {"a8", "c7", "e6", "b5"}, -1, HintPutDown, 0},
+      {"a queen taken up in between", 8, {"b1", "a8", "c7", "b1", "e6", "b5"}, -1, HintPutDown, 0},
+      {"no covering with the fewest keeps these", 5, {"a5", "c4"}, -1, HintTakeUp, 1},
+      {"the same queens put down the other way", 5, {"c4", "a5"}, -1, HintTakeUp, 1},
+      {"covered", 5, {"a5", "d4", "c2"}, -1, AllCovered, 0},
+      {"not known within the tries", 12, {"a1", "c2"}, 10, HintUnknown, 0},
+  };
+  for (const auto& row : rows) {
+    queens_set_board_side(row.side);
+    for (const char* square : row.presses) queens_press(Index(square));
+    const std::string board = queens_position_text();
+    queens_set_hint_tries(row.tries);
+    // The game's own answer, on the page's board.
+    const Answer own{queens_hint(0), queens_hint_square()};
+    const std::string question = queens_hint_question();
+    // The worker's, from the text alone.
+    const Answer elsewhere = HintFor(question);
+    EXPECT_EQ(elsewhere, own) << row.name << ": " << question;
+    // Back on the page's board, the answer shown.
+    while (queens_position_text() != board && queens_undo() == Done) {
+    }
+    ASSERT_EQ(queens_position_text(), board) << row.name;
+    ASSERT_NE(queens_hint_question(), nullptr) << row.name;
+    const int said = queens_messages_said();
+    EXPECT_EQ(queens_show_hint(elsewhere.kind, elsewhere.square), 1) << row.name;
+    EXPECT_EQ(queens_message(), row.message) << row.name;
+    EXPECT_EQ(queens_messages_said(), said + 1) << row.name << ": the hint is news";
+    EXPECT_EQ(queens_hint_square(), own.square) << row.name;
+    EXPECT_EQ(queens_hint_takes_up(), row.takesUp) << row.name;
+    if (row.message == HintTakeUp) {
+      EXPECT_EQ(queens_hint_fewest(), 3) << row.name;
+    }
+    EXPECT_EQ(queens_show_hint(elsewhere.kind, elsewhere.square), 0) << row.name << ": answered twice";
+    queens_set_hint_tries(-1);
+    queens_reset();
+  }
+}
+
+TEST_F(AdapterTest, AnAnswerToABoardThatChangedIsDropped) {
+  // Each row: what the player does between the question and its answer,
+  // and whether the answer is still shown.
+  const struct {
+    const char* name;
+    void (*meanwhile)();
+    int shown;
+  } rows[] = {
+      {"nothing", [] {}, 1},
+      {"a refused press (the board stays)", [] { queens_press(Index("b8")); }, 1},
+      {"a queen put down", [] { queens_press(Index("b1")); }, 0},
+      {"a queen taken up and put down again",
+       [] {
+         queens_press(Index("c7"));
+         queens_press(Index("c7"));
+       },
+       0},
+      {"undo", [] { queens_undo(); }, 0},
+      {"reset", [] { queens_reset(); }, 0},
+      {"another side", [] { queens_set_board_side(9); }, 0},
+      {"a position opened", [] { Open("8×8: a8 c7"); }, 0},
+      {"solve mode", [] { queens_choose_mode(1); }, 0},
+  };
+  for (const auto& row : rows) {
+    queens_choose_mode(0);
+    queens_set_board_side(8);
+    queens_reset();
+    queens_press(Index("a8"));
+    queens_press(Index("c7"));
+    const std::string question = queens_hint_question();
+    row.meanwhile();
+    const int message = queens_message(), said = queens_messages_said();
+    // The answer the worker gives: e6, a queen there on the board asked about.
+    EXPECT_EQ(queens_show_hint(0, Index("e6")), row.shown) << row.name;
+    if (row.shown == 1) {
+      EXPECT_EQ(queens_message(), HintPutDown) << row.name;
+      EXPECT_EQ(queens_hint_square(), Index("e6")) << row.name;
+    } else {
+      EXPECT_EQ(queens_message(), message) << row.name << ": something was said";
+      EXPECT_EQ(queens_messages_said(), said) << row.name;
+      EXPECT_EQ(queens_hint_square(), -1) << row.name;
+    }
+  }
+  EXPECT_EQ(queens_hint_question(), nullptr) << "in solve mode";
+}
+
+TEST_F(AdapterTest, TheFewestFollowTheBoardsSide) {
+  // Each row: a side and the fewest queens that cover it.
+  const int rows[][2] = {{1, 1}, {4, 3}, {8, 5}, {11, 5}, {12, 7}, {26, 14}};
+  for (const auto& row : rows) {
+    queens_set_board_side(row[0]);
+    EXPECT_EQ(queens_fewest_covering(), row[1]) << row[0] << " x " << row[0];
+  }
+}
+
+TEST_F(AdapterTest, AHintShownStaysUntilTheBoardChanges) {
+  queens_press(Index("a8"));
+  queens_press(Index("c7"));
+  ASSERT_NE(queens_hint_question(), nullptr);
+  ASSERT_EQ(queens_show_hint(0, Index("e6")), 1);
+  // An answer that does not fit the board is none: a queen to put down on
+  // a covered square, one to take up where none stands, a covered board.
+  for (const Answer& unfit : {Answer{0, Index("b8")}, Answer{1, Index("e6")}, Answer{2, -1}, Answer{0, 64}, Answer{7, 0}}) {
+    ASSERT_NE(queens_hint_question(), nullptr);
+    EXPECT_EQ(queens_show_hint(unfit.kind, unfit.square), 0) << unfit.kind << " " << unfit.square;
+  }
+  EXPECT_EQ(queens_hint_square(), Index("e6")) << "the hint shown stays";
+  queens_press(Index("b8"));  // refused: the board stays
+  EXPECT_EQ(queens_message(), 5);
+  EXPECT_EQ(queens_hint_square(), Index("e6"));
+  queens_press(Index("e6"));
+  EXPECT_EQ(queens_hint_square(), -1);
+  EXPECT_EQ(queens_message(), Blank);
+}
+
 }  // namespace

@@ -152,11 +152,18 @@ class Page:
             "const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(() => done(), (e) => done())", text)
 
     def cell(self, square):
-        cells = self.driver.find_elements(By.CSS_SELECTOR, "[role=grid] [role=gridcell]")
-        for cell in cells:
-            if cell.get_attribute("aria-label").split(" ")[0] == square:
-                return cell
-        raise AssertionError(f"no square {square}")
+        found = self.driver.find_elements(By.CSS_SELECTOR, f'[role=grid] [role=gridcell][aria-label^="{square} "]')
+        if len(found) != 1:
+            raise AssertionError(f"no square {square}")
+        return found[0]
+
+    def progress(self):
+        """The line under the status line: the search's progress, or how well the player does."""
+        return self.driver.find_element(By.ID, "progress").text
+
+    def hint_log(self):
+        """What became of each hint sought: shown, dropped (the board changed), late (an older question's answer)."""
+        return (self.driver.find_element(By.ID, "window").get_attribute("data-hint-log") or "").split()
 
     def queens(self):
         return sorted(name.split(" ")[0] for name in self.cell_names() if name.endswith(" queen"))

@@ -356,6 +356,12 @@ class PageTest(unittest.TestCase):
         page.press("try")
         page.cell("e4").click()
         self.assertEqual(page.cell("e4").get_attribute("aria-label"), "e4 queen")
+        # The hint's worker comes from the page itself too.
+        page.cell("e4").send_keys("h")
+        page.wait(lambda: page.hint_log()[-1:] == ["shown"], "no hint shown")
+        self.assertRegex(page.status(), r"^hint: a queen on [a-h][1-8]$")
+        self.assertEqual(page.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        self.assertEqual(page.errors(), [])
 
     def test_helper_threads_where_isolated_find_the_same_coverings(self):
         alone = self.open()
@@ -367,6 +373,13 @@ class PageTest(unittest.TestCase):
         self.assertEqual(isolated.driver.find_element("id", "window").get_attribute("data-helpers"),
                          str(min(7, max(0, cores - 1))))
         self.assertEqual(isolated.script("return performance.getEntriesByType('resource').map(e => e.name)"), [])
+        # The hint's worker runs beside the helper threads as it does alone.
+        for page in (alone, isolated):
+            page.set_number("Board", 8)
+            page.press("try")
+            page.cell("a8").click()
+            page.cell("a8").send_keys("h")
+            page.wait_status("hint: a queen on c7")
         # Boards where the cut hands its scans to the helpers (from 10 x 10,
         # four queens left); 11 x 11 has two coverings with five queens.
         for side, queens, count in ((11, 5, 3), (12, 7, 12), (14, 8, 4)):
@@ -404,7 +417,8 @@ class PageTest(unittest.TestCase):
                 if queens is not None:
                     self.assertEqual(page.queens(), sorted(queens), name)
                 if status is not None:
-                    self.assertEqual(page.status(), status, name)
+                    # A hint's answer comes when the worker gives it.
+                    page.wait(lambda: page.status() == status, f"{name}: the status line says {page.status()!r}, not {status!r}")
                 for what, expected in (extra or {}).items():
                     # A clipboard's answer comes when the browser gives it.
                     page.wait(lambda: what_the_page_shows(page, what) == expected,
@@ -519,7 +533,7 @@ class PageTest(unittest.TestCase):
             german.control(name)
         german.tap(german.cell("a8"))
         german.tap(german.control("Tipp"))
-        self.assertEqual(german.status(), translation("de", "MainWindow", "hint: a queen on %1").replace("%1", "c7"))
+        german.wait_status(translation("de", "MainWindow", "hint: a queen on %1").replace("%1", "c7"))
         # The reader's words in German too, the squares left among them.
         german.cell("a8").send_keys("q")
         open_squares = picture_of(german.cell_names(), translation("de", "BoardAccessible", "queen"),
@@ -527,11 +541,131 @@ class PageTest(unittest.TestCase):
         self.assertEqual(german.notice(), translation("de", "MainWindow", "queens on %1").replace("%1", "a8") + ". "
                          + translation("de", "ReaderWords", "squares not covered: %1").replace("%1", str(open_squares)))
 
+    def test_the_answer_line_and_the_best_per_board(self):
+        page = self.open()
+        page.press("try")
+        page.set_number("Board", 11)
+        url = page.driver.current_url
+        # Coverings of 11 x 11 (queens-solve --list): with 6 queens, and with the fewest, 5.
+        six, five = "a1 e2 j3 k5 b8 h11".split(), "d2 j4 f6 b8 h10".split()
+        open_squares = lambda: picture(page).count(".")
+        click = lambda squares: lambda: [page.cell(square).click() for square in squares]
+        # Each row: what the player does, then the status line, the line under
+        # it and what a reader is told (None: not checked).
+        rows = [
+            ("one queen", click(six[:1]), "", lambda: f"1 queen · {open_squares()} squares not covered", None),
+            ("three queens", click(six[1:3]), "", lambda: f"3 queens · {open_squares()} squares not covered", None),
+            ("covered with six", click(six[3:]), "all fields covered",
+             lambda: "with 6 queens; the fewest that cover 11 × 11 is 5 · a new best",
+             "all fields covered. with 6 queens; the fewest that cover 11 × 11 is 5, a new best"),
+            ("one taken up", click(six[5:]), "", lambda: f"5 queens · {open_squares()} squares not covered", None),
+            ("covered with six again", click(six[5:]), "all fields covered",
+             lambda: "with 6 queens; the fewest that cover 11 × 11 is 5 · your best on 11 × 11: 6 queens", None),
+            ("undone", lambda: page.ctrl("z"), "", lambda: f"5 queens · {open_squares()} squares not covered", None),
+            ("redone: no new best", lambda: page.ctrl("y"), "all fields covered",
+             lambda: "with 6 queens; the fewest that cover 11 × 11 is 5 · your best on 11 × 11: 6 queens", None),
+            ("reset", lambda: page.press("reset"), None, lambda: "", None),
+            ("covered with the fewest", click(five), "all fields covered",
+             lambda: "with 5 queens: the fewest there is · a new best",
+             "all fields covered. with 5 queens: the fewest there is, a new best"),
+            ("solve mode", lambda: page.press("solve"), None, lambda: "", None),
+            ("try mode again", lambda: page.press("try"), None, lambda: "with 5 queens: the fewest there is · a new best", None),
+            # The best is kept by the browser: the page opened again knows it.
+            ("the page opened again", lambda: (page.driver.get(url), page.wait(
+                lambda: page.driver.find_element("id", "window").get_attribute("data-ready") == "yes", "not ready"),
+                page.press("try"), page.set_number("Board", 11), click(six)()), "all fields covered",
+             lambda: "with 6 queens; the fewest that cover 11 × 11 is 5 · your best on 11 × 11: 5 queens", None),
+            ("another board has no best yet", lambda: (page.set_number("Board", 5), click(["a5", "d4", "c2"])()),
+             "all fields covered", lambda: "with 3 queens: the fewest there is · a new best", None),
+        ]
+        for name, action, status, answer, notice in rows:
+            with self.subTest(name):
+                page.script("document.getElementById('notice').textContent = ''")
+                action()
+                if status is not None:
+                    page.wait_status(status)
+                self.assertEqual(page.progress(), answer(), name)
+                if notice is not None:
+                    page.wait(lambda: page.notice() == notice, f"{name}: told {page.notice()!r}, not {notice!r}")
+        # In German, with the plural forms of the translation.
+        german = self.open(url=PAGE.as_uri() + "?lang=de")
+        german.press(translation("de", "MainWindow", "try"))
+        for square in ("a8", "c7", "e6", "b5"):
+            german.cell(square).click()
+        self.assertEqual(german.progress(), f"4 Damen · {picture_of(german.cell_names(), translation('de', 'BoardAccessible', 'queen'), translation('de', 'BoardAccessible', 'not covered')).count('.')} Felder nicht bedroht")
+        german.cell("d4").click()
+        self.assertEqual(german.progress(), "mit 5 Damen: weniger geht nicht · neue Bestleistung")
+        self.assertEqual(page.errors(), [])
+
+    def test_a_long_hint_leaves_the_page_answering(self):
+        page = self.open()
+        page.press("try")
+        page.set_number("Board", 26)
+        # 26 x 26 takes the hint its whole time (then "no hint: ...").
+        page.cell("a1").click()
+        page.cell("a1").send_keys("h")
+        self.assertEqual(page.status(), "Hint …")
+        self.assertEqual(page.hint_log(), ["seeking"])
+        # A key and a click answered while the hint is sought: each seen
+        # before the hint's answer, which would come only after the page's
+        # thread is free again if the hint held it.
+        page.cell("a1").send_keys("q")
+        page.wait(lambda: page.notice() == f"queens on a1. squares not covered: {picture(page).count('.')}", "Q not answered")
+        self.assertEqual(page.hint_log(), ["seeking"], "the hint came first")
+        page.cell("b2").click()  # covered by a1: refused, the board stays
+        page.wait_status("field already covered")
+        self.assertEqual(page.hint_log(), ["seeking"], "the hint came first")
+        # A queen put down meanwhile: the question is dropped, its late answer with it.
+        page.cell("c5").click()
+        self.assertEqual(page.hint_log(), ["seeking", "dropped"])
+        self.assertEqual(page.status(), "")
+        self.assertEqual(page.progress(), f"2 queens · {picture(page).count('.')} squares not covered")
+        self.assertEqual(page.cell("c5").get_attribute("aria-label"), "c5 queen")
+        # Asked again on this board, the hint answers, and only for it.
+        page.cell("c5").send_keys("h")
+        self.assertEqual(page.status(), "Hint …")
+        page.wait_status("no hint: this board takes too long to answer")
+        self.assertEqual(page.hint_log(), ["seeking", "dropped", "seeking", "shown"])
+        # H again while a hint is sought for the same board asks nothing new;
+        # on a board answered at once the hint shows, and the worker goes on serving.
+        page.cell("c5").send_keys("h")
+        page.cell("c5").send_keys("h")
+        page.wait_status("no hint: this board takes too long to answer")
+        self.assertEqual(page.hint_log()[4:], ["seeking", "shown"])
+        page.set_number("Board", 8)
+        page.cell("a8").click()
+        page.cell("a8").send_keys("h")
+        page.wait_status("hint: a queen on c7")
+        self.assertEqual(page.hint_log()[6:], ["seeking", "shown"])
+        self.assertEqual(page.errors(), [])
+
+    def test_a_hint_where_no_worker_runs(self):
+        # A browser that refuses the worker, or one whose worker fails: the
+        # hint is sought on the page's thread, as the window seeks it.
+        refusals = {
+            "no worker from a blob": "window.Worker = class { constructor() { throw new Error('refused'); } };",
+            "a worker that fails": "window.Worker = class { constructor() { setTimeout(() => this.onerror("
+                                   "new Event('error')), 0); } postMessage() {} terminate() {} };",
+        }
+        for name, refusal in refusals.items():
+            with self.subTest(name):
+                page = self.open()
+                page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": refusal})
+                page.driver.get(PAGE.as_uri())
+                page.wait(lambda: page.driver.find_element("id", "window").get_attribute("data-ready") == "yes", "not ready")
+                page.press("try")
+                page.cell("a8").click()
+                page.cell("a8").send_keys("h")
+                page.wait_status("hint: a queen on c7")
+                self.assertEqual(page.hint_log()[-1:], ["here"])
+                self.assertEqual(what_the_page_shows(page, "hint"), "c7")
+
     def test_axe_finds_no_violation(self):
         if not AXE or not pathlib.Path(AXE).is_file():
             raise unittest.SkipTest("axe-core is not installed (scripts/test installs it)")
         axe = pathlib.Path(AXE).read_text(encoding="utf-8")
-        for width, setup in ((1200, "start"), (1200, "played"), (360, "played"), (1200, "tools"), (360, "tools")):
+        for width, setup in ((1200, "start"), (1200, "played"), (360, "played"), (1200, "tools"), (360, "tools"),
+                             (1200, "answer"), (360, "answer"), (1200, "seeking")):
             with self.subTest(width=width, board=setup):
                 page = self.open(width=width, height=900)
                 if setup == "played":
@@ -545,7 +679,19 @@ class PageTest(unittest.TestCase):
                     page.wait(lambda: not page.script("return document.getElementById('clipboardArea').hidden"),
                               "no field for a refused clipboard")
                     page.cell("a8").send_keys("h")
-                    self.assertFalse(page.script("return document.getElementById('hintMark').hidden"))
+                    page.wait(lambda: not page.script("return document.getElementById('hintMark').hidden"), "no hint shown")
+                if setup == "answer":
+                    # The answer line under the status line, for a covering by hand.
+                    for square in ("a8", "c7", "e6", "b5", "d4"):
+                        page.cell(square).click()
+                    page.wait_status("all fields covered")
+                    self.assertEqual(page.progress(), "with 5 queens: the fewest there is · a new best")
+                if setup == "seeking":
+                    # A long hint under way: the status line says the page is looking.
+                    page.set_number("Board", 26)
+                    page.cell("a1").click()
+                    page.cell("a1").send_keys("h")
+                    self.assertEqual(page.status(), "Hint …")
                 page.script(axe)
                 result = page.driver.execute_async_script(
                     "const done = arguments[arguments.length - 1];"
